@@ -1,0 +1,47 @@
+#include "platform/bitmap_font.h"
+
+#include "platform/platform.h"
+#include "platform/rounding.h"
+
+namespace zandivar {
+
+void clsDXBitmapFont::CreateSpriteFromFile(Platform& sys, const std::string& strFile,
+                                           int32_t intWidth, int32_t intHeight, int16_t Colums_,
+                                           bool VidMem) {
+  Colums = Colums_ > 0 ? Colums_ : 1;
+  width = intWidth;
+  height = intHeight;
+  sys.CreateSurfaceFromFile(dds, strFile, VidMem, "clsDXBitmapFont.CreateSpriteFromFile");
+}
+
+void clsDXBitmapFont::UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth,
+                                 int32_t intHeight, int16_t Colums_) {
+  Colums = Colums_ > 0 ? Colums_ : 1;
+  width = intWidth;
+  height = intHeight;
+  dds = std::move(surface);
+}
+
+void clsDXBitmapFont::SetTransColor(int color) {
+  if (dds) SetSurfaceColorKey(*dds, color);
+}
+
+Rect clsDXBitmapFont::CellRect(int code) const {
+  const int32_t n = code - 32;
+  const int32_t col = n % Colums, row = n / Colums;
+  return Rect{width * col, height * row, width * col + width, height * row + height};
+}
+
+void clsDXBitmapFont::DrawText(Surface& DstSurface, const std::string& sText, int ColKey) {
+  if (!dds) return;
+  for (size_t i = 0; i < sText.size(); ++i) {
+    const int code = static_cast<unsigned char>(sText[i]);
+    CurrentChar = static_cast<int16_t>(code - 32);
+    const Rect cell = CellRect(code);
+    if (CurrentChar < 0 || cell.Bottom > dds->Height() || cell.Right > dds->Width()) continue;
+    const float x = XPos + static_cast<float>((width - 2) * static_cast<int32_t>(i));
+    ClippedBlit(*dds, DstSurface, cell, RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
+  }
+}
+
+}  // namespace zandivar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace zandivar {
+
+class Platform;
+
+// A bitmap font: one picture of equal cells, cell n holding character code n + 32,
+// Colums cells per row. Glyphs advance by width - 2 pixels.
+class clsDXBitmapFont {
+ public:
+  // Loads the picture through the platform (a failure ends through ExitDX with
+  // this routine's heading).
+  void CreateSpriteFromFile(Platform& sys, const std::string& strFile, int32_t intWidth,
+                            int32_t intHeight, int16_t Colums, bool VidMem);
+  // Uses an already decoded picture (tools and tests).
+  void UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
+                  int16_t Colums);
+  void SetTransColor(int color);
+  // Draws sText at (XPos, YPos), clipped against DstSurface.ClipRect. Characters
+  // whose cell lies outside the picture are skipped.
+  void DrawText(Surface& DstSurface, const std::string& sText, int ColKey);
+  // The cell rectangle of a character code.
+  Rect CellRect(int code) const;
+
+  float XPos = 0;
+  float YPos = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::unique_ptr<Surface> dds;
+
+ private:
+  int32_t Colums = 1;
+  int16_t CurrentChar = 0;
+};
+
+}  // namespace zandivar

@@ -1,0 +1,61 @@
+#include "platform/headless/headless_platform.h"
+
+#include "platform/decode/picture_decode.h"
+
+namespace zandivar {
+
+HeadlessPlatform::HeadlessPlatform(uint64_t seed) : seed_(seed), last_frame_(800, 600) {
+  Randomize(seed);
+}
+
+void HeadlessPlatform::DirectX(bool /*FullScreen*/, bool /*UseVideoMemory*/) {
+  CursorVisible = true;
+  ClearBackBuffer();
+  ScreenRect = {0, 0, ScreenWidth(), ScreenHeight()};
+  display_open_ = true;
+}
+
+void HeadlessPlatform::Present() {
+  last_frame_ = BackBuffer();
+  ++frames_;
+}
+
+std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path, std::string& error) {
+  return DecodePictureFile(path, error);
+}
+
+void HeadlessPlatform::Mouse() {
+  SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
+  MouseX = ScreenWidth() / 2;
+  MouseY = ScreenHeight() / 2;
+}
+
+void HeadlessPlatform::PollMouse() {
+  MouseX = cursor_x_;
+  MouseY = cursor_y_;
+  ClampMouse();
+  MouseButtons = scripted_buttons_;
+}
+
+void HeadlessPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
+  if (!SoundEnabled) return;
+  sounds_loaded_.push_back(path);
+  var = static_cast<SoundBuffer>(sounds_loaded_.size());
+}
+
+void HeadlessPlatform::PlaySound(SoundBuffer buffer, bool /*looping*/) {
+  if (!SoundEnabled || buffer <= 0 || static_cast<size_t>(buffer) > sounds_loaded_.size()) return;
+  sounds_played_.push_back({buffer, sounds_loaded_[static_cast<size_t>(buffer) - 1]});
+}
+
+void HeadlessPlatform::MessageBox(const std::string& text, const std::string& caption) {
+  messages_.push_back({text, caption});
+}
+
+void HeadlessPlatform::ReleaseDisplayAndSound() {
+  SoundEnabled = false;
+  display_open_ = false;
+  released_ = true;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zandivar {
+
+// A platform without a window: manual clock, scripted keys and mouse, sounds and
+// message boxes recorded, the presented frame kept in memory. For tests and tools.
+class HeadlessPlatform : public Platform {
+ public:
+  struct PlayedSound {
+    SoundBuffer Buffer;
+    std::string Path;
+  };
+  struct Message {
+    std::string Text;
+    std::string Caption;
+  };
+
+  explicit HeadlessPlatform(uint64_t seed = 1);
+
+  void DirectX(bool FullScreen, bool UseVideoMemory) override;
+  void Present() override;
+  bool DisplayReady() override { return display_ready_; }
+  void WaitForWindowEvent() override {}
+  void ProcessMessages() override {}
+  bool CloseRequested() const override { return close_requested_; }
+  std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
+
+  void GiveMeInput() override {}
+  void KeyBoard() override {}
+  void Mouse() override;
+  void UnAcquireKeyBoard() override {}
+  void UnAcquireMouse() override {}
+  void PollKeyboard() override { KeyState = scripted_keys_; }
+  void PollMouse() override;
+  void SetSystemCursor(bool show) override { CursorVisible = show; }
+
+  void OpenSound() override { SoundEnabled = sound_available_; }
+  void LoadSound(SoundBuffer& var, const std::string& path) override;
+  void PlaySound(SoundBuffer buffer, bool looping) override;
+  void ReleaseSound(SoundBuffer& var) override { var = 0; }
+
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  int64_t GetTickCount() override { return ticks_; }
+  LocalTime Now() override { return local_time_; }
+  void RandomizeFromClock() override { Randomize(seed_); }
+
+  // Scripting.
+  void AdvanceClock(int64_t ms) { ticks_ += ms; }
+  void SetKey(uint8_t code, bool down) { scripted_keys_[code] = down ? 0x80 : 0; }
+  void SetCursor(int32_t x, int32_t y) { cursor_x_ = x, cursor_y_ = y; }
+  void SetButton(int button, bool down) { scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0; }
+  void SetDisplayReady(bool ready) { display_ready_ = ready; }
+  void RequestClose() { close_requested_ = true; }
+  void SetSoundAvailable(bool available) { sound_available_ = available; }
+  void SetLocalTime(LocalTime t) { local_time_ = t; }
+
+  // What happened.
+  const std::vector<PlayedSound>& Sounds() const { return sounds_played_; }
+  const std::vector<std::string>& LoadedSounds() const { return sounds_loaded_; }
+  const std::vector<Message>& Messages() const { return messages_; }
+  const Surface& LastFrame() const { return last_frame_; }
+  int64_t FramesPresented() const { return frames_; }
+  bool DisplayOpen() const { return display_open_; }
+  bool Released() const { return released_; }
+
+ protected:
+  void ReleaseDisplayAndSound() override;
+
+ private:
+  uint64_t seed_;
+  int64_t ticks_ = 0;
+  LocalTime local_time_{12, 0};
+  std::array<uint8_t, 256> scripted_keys_{};
+  std::array<uint8_t, 4> scripted_buttons_{};
+  int32_t cursor_x_ = 400, cursor_y_ = 300;
+  bool display_ready_ = true;
+  bool close_requested_ = false;
+  bool sound_available_ = true;
+  bool display_open_ = false;
+  bool released_ = false;
+  std::vector<std::string> sounds_loaded_;
+  std::vector<PlayedSound> sounds_played_;
+  std::vector<Message> messages_;
+  Surface last_frame_;
+  int64_t frames_ = 0;
+};
+
+}  // namespace zandivar

@@ -1,0 +1,77 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/error_text.h"
+#include "platform/rounding.h"
+
+namespace zandivar {
+
+Platform::Platform(int32_t screenWidth, int32_t screenHeight)
+    : screen_width_(screenWidth), screen_height_(screenHeight),
+      back_buffer_(screenWidth, screenHeight) {
+  MouseX = RoundHalfEven(screenWidth / 2.0);
+  MouseY = RoundHalfEven(screenHeight / 2.0);
+}
+
+Platform::~Platform() = default;
+
+void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path,
+                                     bool /*VidMem: every surface lives in memory*/,
+                                     const std::string& routine) {
+  std::string error;
+  std::unique_ptr<Surface> picture = LoadPicture(path, error);
+  if (!picture) {
+    ExitDX(PlatformErrorText(routine, 53, error.empty() ? "File not found: " + path : error) +
+           "\r\n\r\nThe game files may be damaged; please reinstall the game.");
+  }
+  var = std::move(picture);
+}
+
+void Platform::ResetClipRect() { back_buffer_.ClipRect = {0, 0, screen_width_, screen_height_}; }
+
+void Platform::ClearBackBuffer() {
+  // Before the display opens ScreenRect is empty: then the whole buffer is cleared.
+  back_buffer_.Fill(ScreenRect == EmptyRect ? Rect{0, 0, screen_width_, screen_height_} : ScreenRect,
+                    0);
+}
+
+void Platform::SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY) {
+  MouseMinX = minX;
+  MouseMinY = minY;
+  MouseMaxX = maxX;
+  MouseMaxY = maxY;
+}
+
+void Platform::ClampMouse() {
+  MouseX = std::clamp(MouseX, MouseMinX, std::max(MouseMinX, MouseMaxX));
+  MouseY = std::clamp(MouseY, MouseMinY, std::max(MouseMinY, MouseMaxY));
+}
+
+void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
+                               int32_t height, int keyFlag) {
+  PollMouse();
+  ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, MouseX - hotX, MouseY - hotY,
+              keyFlag);
+}
+
+void Platform::ExitDX(const std::string& message) {
+  if (exiting_) throw ProgramExit{1};  // a release step failed: abandon only that step
+  exiting_ = true;
+  // Each step runs even when an earlier one failed, and none can loop back here.
+  auto step = [](auto&& f) {
+    try {
+      f();
+    } catch (const ProgramExit&) {
+    }
+  };
+  step([&] { SetSystemCursor(true); });
+  step([&] { UnAcquireMouse(); });
+  step([&] { UnAcquireKeyBoard(); });
+  step([&] { ReleaseDisplayAndSound(); });
+  if (!message.empty()) step([&] { MessageBox(message, "Zandivar"); });
+  throw ProgramExit{message.empty() ? 0 : 1};
+}
+
+}  // namespace zandivar

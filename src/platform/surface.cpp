@@ -1,0 +1,91 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zandivar {
+
+Surface::Surface(int32_t width, int32_t height)
+    : ClipRect{0, 0, std::max(width, 0), std::max(height, 0)},
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+void Surface::SetColorKey(Pixel key) {
+  has_key_ = true;
+  key_ = key;
+  runs_valid_ = false;
+}
+
+void Surface::Fill(const Rect& r, Pixel colour) {
+  const int32_t l = std::max(r.Left, 0), t = std::max(r.Top, 0);
+  const int32_t rr = std::min(r.Right, width_), b = std::min(r.Bottom, height_);
+  for (int32_t y = t; y < b; ++y) std::fill(MutableRow(y) + l, MutableRow(y) + std::max(l, rr), colour);
+}
+
+const std::vector<Surface::Span>& Surface::OpaqueSpans(int32_t y) const {
+  if (!runs_valid_) BuildRuns();
+  return runs_[static_cast<size_t>(y)];
+}
+
+void Surface::BuildRuns() const {
+  runs_.assign(static_cast<size_t>(height_), {});
+  for (int32_t y = 0; y < height_; ++y) {
+    const Pixel* row = Row(y);
+    int32_t x = 0;
+    while (x < width_) {
+      while (x < width_ && row[x] == key_) ++x;
+      const int32_t start = x;
+      while (x < width_ && row[x] != key_) ++x;
+      if (x > start) runs_[static_cast<size_t>(y)].emplace_back(start, x - start);
+    }
+  }
+  runs_valid_ = true;
+}
+
+void SetSurfaceColorKey(Surface& surface, int mode) {
+  if (mode == 1) surface.SetColorKey(kKeyBlack);
+  if (mode == 2) surface.SetColorKey(kKeyMagenta);
+}
+
+void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
+                 int keyFlag) {
+  Rect s = (r == EmptyRect) ? Rect{0, 0, src.Width(), src.Height()} : r;
+  // The clip limits can never lie outside the destination itself.
+  const Rect c{std::max(dst.ClipRect.Left, 0), std::max(dst.ClipRect.Top, 0),
+               std::min(dst.ClipRect.Right, dst.Width()), std::min(dst.ClipRect.Bottom, dst.Height())};
+  if (s.Width() + x > c.Right) s.Right = c.Right + s.Left - x;
+  if (s.Height() + y > c.Bottom) s.Bottom = c.Bottom + s.Top - y;
+  if (x < c.Left) {
+    s.Left = c.Left + s.Left - x;
+    x = c.Left;
+  }
+  if (y < c.Top) {
+    s.Top = c.Top + s.Top - y;
+    y = c.Top;
+  }
+  // A source rectangle reaching outside the source shrinks to what exists.
+  if (s.Left < 0) { x -= s.Left; s.Left = 0; }
+  if (s.Top < 0) { y -= s.Top; s.Top = 0; }
+  s.Right = std::min(s.Right, src.Width());
+  s.Bottom = std::min(s.Bottom, src.Height());
+  if (s.Right <= s.Left || s.Bottom <= s.Top) return;
+  if (x >= c.Right || y >= c.Bottom) return;
+
+  const int32_t w = s.Width();
+  const bool keyed = keyFlag == -1 && src.HasColorKey();
+  for (int32_t row = 0; row < s.Height(); ++row) {
+    Pixel* out = dst.MutableRow(y + row) + x;
+    if (!keyed) {
+      std::memcpy(out, src.Row(s.Top + row) + s.Left, static_cast<size_t>(w) * sizeof(Pixel));
+      continue;
+    }
+    const Pixel* in = src.Row(s.Top + row);
+    for (const auto& [start, len] : src.OpaqueSpans(s.Top + row)) {
+      const int32_t a = std::max(start, s.Left), b = std::min(start + len, s.Right);
+      if (a < b) std::memcpy(out + (a - s.Left), in + a, static_cast<size_t>(b - a) * sizeof(Pixel));
+    }
+  }
+}
+
+}  // namespace zandivar

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/rect.h"
+
+namespace zandivar {
+
+// An RGB565 picture in memory with an optional source colour key.
+// Pitch equals width. Surfaces never lose their contents.
+class Surface {
+ public:
+  Surface(int32_t width, int32_t height);
+
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  const Pixel* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel* MutableRow(int32_t y) {
+    runs_valid_ = false;
+    return pixels_.data() + static_cast<size_t>(y) * width_;
+  }
+  const std::vector<Pixel>& Pixels() const { return pixels_; }
+  std::vector<Pixel>& MutablePixels() {
+    runs_valid_ = false;
+    return pixels_;
+  }
+
+  bool HasColorKey() const { return has_key_; }
+  Pixel ColorKey() const { return key_; }
+  void SetColorKey(Pixel key);
+
+  // Fills r (clipped to the surface) with one colour.
+  void Fill(const Rect& r, Pixel colour);
+
+  // Limits applied when this surface is the destination of a blit.
+  Rect ClipRect;
+
+  // Opaque spans of one row: (first x, length) pairs, for keyed blits.
+  using Span = std::pair<int32_t, int32_t>;
+  const std::vector<Span>& OpaqueSpans(int32_t y) const;
+
+ private:
+  void BuildRuns() const;
+
+  int32_t width_;
+  int32_t height_;
+  std::vector<Pixel> pixels_;
+  bool has_key_ = false;
+  Pixel key_ = 0;
+  mutable bool runs_valid_ = false;
+  mutable std::vector<std::vector<Span>> runs_;
+};
+
+// Colour-key modes: 1 black, 2 magenta; any other mode changes nothing.
+void SetSurfaceColorKey(Surface& surface, int mode);
+
+// Blits src's rectangle r (EmptyRect: the whole source) to dst at (x, y),
+// clipped against dst.ClipRect. keyFlag -1 uses the source colour key.
+// Blits that clip to nothing are skipped.
+void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
+                 int keyFlag);
+
+}  // namespace zandivar

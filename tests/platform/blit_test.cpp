@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/bitmap_font.h"
+#include "platform/surface.h"
+
+namespace zandivar {
+namespace {
+
+// A source whose every pixel names its own position, so a copied pixel shows
+// exactly where it came from.
+Surface Numbered(int w, int h) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.MutableRow(y)[x] = static_cast<Pixel>(1 + y * 100 + x);
+  return s;
+}
+
+struct BlitCase {
+  const char* name;
+  Rect src;
+  int x, y;
+  Rect drawn;       // destination rectangle expected to change
+  int srcX, srcY;   // source pixel expected at drawn's top-left
+};
+
+class ClippedBlitTest : public ::testing::TestWithParam<BlitCase> {};
+
+TEST_P(ClippedBlitTest, CopiesExactlyTheClippedPart) {
+  const BlitCase& c = GetParam();
+  const Surface src = Numbered(10, 8);
+  Surface dst(20, 20);
+  dst.ClipRect = {2, 3, 15, 16};
+  ClippedBlit(src, dst, c.src, c.x, c.y, 0);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool inside = x >= c.drawn.Left && x < c.drawn.Right && y >= c.drawn.Top && y < c.drawn.Bottom;
+      const Pixel want = inside ? static_cast<Pixel>(1 + (c.srcY + y - c.drawn.Top) * 100 +
+                                                     (c.srcX + x - c.drawn.Left))
+                                : 0;
+      ASSERT_EQ(dst.Row(y)[x], want) << c.name << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClippedBlitTest,
+    ::testing::Values(BlitCase{"whole source via EmptyRect", EmptyRect, 4, 4, {4, 4, 14, 12}, 0, 0},
+                      BlitCase{"cut at the right edge", {0, 0, 10, 8}, 10, 4, {10, 4, 15, 12}, 0, 0},
+                      BlitCase{"cut at the bottom edge", {0, 0, 10, 8}, 4, 12, {4, 12, 14, 16}, 0, 0},
+                      BlitCase{"moved onto the left edge", {0, 0, 10, 8}, -1, 4, {2, 4, 9, 12}, 3, 0},
+                      BlitCase{"moved onto the top edge", {2, 1, 6, 5}, 5, 1, {5, 3, 9, 5}, 2, 3},
+                      BlitCase{"wholly off to the right", {0, 0, 10, 8}, 15, 4, {0, 0, 0, 0}, 0, 0},
+                      BlitCase{"wholly above", {0, 0, 10, 8}, 4, -20, {0, 0, 0, 0}, 0, 0},
+                      BlitCase{"source rect beyond the source", {5, 5, 30, 30}, 4, 4, {4, 4, 9, 7}, 5, 5}),
+    [](const auto& p) {
+      std::string n = p.param.name;
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(ColorKey, ModesSelectWhichPixelsAreTransparent) {
+  struct Case {
+    int mode;
+    bool keyed;
+    Pixel key;
+  } cases[] = {{1, true, kKeyBlack}, {2, true, kKeyMagenta}, {3, false, 0}, {0, false, 0}};
+  for (const Case& c : cases) {
+    Surface src(3, 1);
+    src.MutableRow(0)[0] = kKeyMagenta;
+    src.MutableRow(0)[1] = kKeyBlack;
+    src.MutableRow(0)[2] = 0x1234;
+    SetSurfaceColorKey(src, c.mode);
+    EXPECT_EQ(src.HasColorKey(), c.keyed) << c.mode;
+    Surface dst(3, 1);
+    dst.Fill({0, 0, 3, 1}, 0x7777);
+    ClippedBlit(src, dst, EmptyRect, 0, 0, -1);
+    for (int x = 0; x < 3; ++x) {
+      const Pixel p = src.Row(0)[x];
+      const Pixel want = (c.keyed && p == c.key) ? 0x7777 : p;
+      EXPECT_EQ(dst.Row(0)[x], want) << "mode " << c.mode << " x " << x;
+    }
+    // Without the key flag every pixel is copied.
+    ClippedBlit(src, dst, EmptyRect, 0, 0, 0);
+    EXPECT_EQ(dst.Row(0)[0], kKeyMagenta);
+  }
+}
+
+TEST(ColorKey, KeyedBlitFollowsPixelChangesAfterKeying) {
+  Surface src(4, 1);
+  SetSurfaceColorKey(src, 2);
+  src.MutablePixels().assign(4, kKeyMagenta);
+  src.MutableRow(0)[2] = 0x0042;
+  Surface dst(4, 1);
+  ClippedBlit(src, dst, EmptyRect, 0, 0, -1);
+  EXPECT_EQ(dst.Pixels(), (std::vector<Pixel>{0, 0, 0x42, 0}));
+}
+
+TEST(BitmapFont, CellsAdvanceAndClip) {
+  clsDXBitmapFont font;
+  auto sheet = std::make_unique<Surface>(19 * 20, 27 * 5);
+  for (int code = 32; code < 127; ++code) {
+    const int n = code - 32;
+    sheet->Fill({19 * (n % 20), 27 * (n / 20), 19 * (n % 20) + 19, 27 * (n / 20) + 27},
+                static_cast<Pixel>(code));
+  }
+  font.UseSurface(std::move(sheet), 19, 27, 20);
+  EXPECT_EQ(font.CellRect('A'), (Rect{247, 27, 266, 54}));
+
+  Surface dst(100, 40);
+  font.XPos = 10.4f;  // rounds to 10
+  font.YPos = 2;
+  font.DrawText(dst, "", -1);
+  EXPECT_EQ(dst.Row(2)[10], 0);
+  font.DrawText(dst, "ABC", -1);
+  EXPECT_EQ(dst.Row(2)[10], 'A');
+  EXPECT_EQ(dst.Row(2)[10 + 17], 'B');
+  EXPECT_EQ(dst.Row(2)[10 + 34], 'C');  // the third glyph starts 34 pixels right
+  EXPECT_EQ(dst.Row(2)[10 + 34 + 18], 'C');
+  EXPECT_EQ(dst.Row(2)[10 + 34 + 19], 0);
+
+  Surface clipped(100, 40);
+  clipped.ClipRect = {12, 0, 30, 40};
+  font.DrawText(clipped, "A\x01~", -1);  // a character without a cell is skipped
+  EXPECT_EQ(clipped.Row(2)[11], 0);
+  EXPECT_EQ(clipped.Row(2)[12], 'A');
+  EXPECT_EQ(clipped.Row(2)[29], 0);  // the second position has no glyph drawn under it
+  EXPECT_EQ(clipped.Row(2)[30], 0);
+}
+
+}  // namespace
+}  // namespace zandivar

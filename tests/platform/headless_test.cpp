@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/error_text.h"
+#include "platform/headless/headless_platform.h"
+
+namespace zandivar {
+namespace {
+
+TEST(HeadlessPlatform, MouseStartsCentredAndIsClamped) {
+  HeadlessPlatform sys;
+  EXPECT_EQ(sys.MouseX, 400);
+  EXPECT_EQ(sys.MouseY, 300);
+  sys.Mouse();
+  sys.SetCursor(900, -5);
+  sys.PollMouse();
+  EXPECT_EQ(sys.MouseX, 800);
+  EXPECT_EQ(sys.MouseY, 0);
+}
+
+TEST(HeadlessPlatform, SoundsDoNothingWithoutADevice) {
+  HeadlessPlatform sys;
+  sys.SetSoundAvailable(false);
+  sys.OpenSound();
+  SoundBuffer b = 0;
+  sys.LoadSound(b, "x.wav");
+  sys.PlaySound(b, false);
+  EXPECT_EQ(b, 0);
+  EXPECT_TRUE(sys.Sounds().empty());
+}
+
+TEST(HeadlessPlatform, SameSeedSameNumbers) {
+  HeadlessPlatform a(7), b(7), c(8);
+  for (int i = 0; i < 100; ++i) {
+    const double x = a.Rnd();
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+    EXPECT_EQ(x, b.Rnd());
+  }
+  EXPECT_NE(a.Rnd(), c.Rnd());
+}
+
+TEST(ExitDX, EmptyMessageEndsWithoutAMessageBox) {
+  HeadlessPlatform sys;
+  sys.SetSystemCursor(false);
+  try {
+    sys.ExitDX("");
+    FAIL();
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.Status, 0);
+  }
+  EXPECT_TRUE(sys.Messages().empty());
+  EXPECT_TRUE(sys.CursorVisible);
+  EXPECT_TRUE(sys.Released());
+}
+
+TEST(ExitDX, MissingPictureShowsTheRoutineHeading) {
+  HeadlessPlatform sys;
+  std::unique_ptr<Surface> s;
+  EXPECT_THROW(sys.CreateSurfaceFromFile(s, "/nonexistent/a.bmp", false), ProgramExit);
+  ASSERT_EQ(sys.Messages().size(), 1u);
+  EXPECT_EQ(sys.Messages()[0].Text.rfind("Error in function CreateSurfaceFromFile() \r\nError Number: ", 0), 0u);
+  // A second call while exiting cannot loop back into the release.
+  EXPECT_THROW(sys.ExitDX("again"), ProgramExit);
+  EXPECT_EQ(sys.Messages().size(), 1u);
+}
+
+TEST(ErrorText, HasHeadingNumberAndDescription) {
+  EXPECT_EQ(PlatformErrorText("Mouse", 5, "Access denied"),
+            "Error in function Mouse() \r\nError Number: 5\r\nAccess denied");
+}
+
+}  // namespace
+}  // namespace zandivar
