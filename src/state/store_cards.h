@@ -25,6 +25,8 @@ struct CardStore {
   int ScreenHeight = 0;
   bool UseVideoMemory = false;
   bool FullScreen = false;
+  // The program's own folder, ending in '/'; the resource tree is unpacked under it.
+  std::string AppPath;
 
   // Seat constants.
   int SeatHuman = 0, SeatOne = 0, SeatTwo = 0, SeatPickup = 0;
