@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+
+namespace zandivar {
+
+// Loads the ten sounds from the unpacked tree, in their fixed order.
+void LoadSounds(Game& g);
+// Loads every picture and font from the unpacked tree, sets CardHeight for the
+// chosen deck and builds the card tables. A missing picture ends the program
+// through the platform's error path.
+void LoadImages(Game& g);
+
+// The folder that holds the unpacked "res" tree: ResourcePath when set
+// (unpacking moved it to a writable place), else AppPath. Ends in '/'.
+std::string ResourceRoot(const Game& g);
+// ResourceRoot + rel ('/'-separated), each folder and file name matched without
+// regard to case against what is on disk; names not found are kept as given.
+std::string AssetPath(const Game& g, const std::string& rel);
+
+}  // namespace zandivar

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace zandivar {
+
+// Releases the loaded assets in the shutdown order, then ends the program
+// through g.Sys->ExitDX("") (which throws ProgramExit).
+[[noreturn]] void QuitGame(Game& g);
+
+}  // namespace zandivar
