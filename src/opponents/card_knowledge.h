@@ -1,0 +1,35 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace zandivar {
+
+// Rank strength of a CardIndex: 0 for a two up to 12 for an ace.
+int Strength(const Game& g, int cardIndex);
+
+// The seen set of the deciding seat (ActivePlayer): the cards in the won piles
+// of seats 0..2, the cards on the table, the seat's own exchange discards and
+// the first `count` cards of `hand`.
+// Seen cards of the card's suit that are stronger / weaker than it.
+int CountSeenAbove(const Game& g, const Card& card, int count, const Hand& hand);
+int CountSeenBelow(const Game& g, const Card& card, int count, const Hand& hand);
+// Seen cards of the suit.
+int CountSeenOfSuit(const Game& g, int count, const Hand& hand, int suit);
+
+// Some card among the first `count` of `hand` has the suit.
+bool HoldsSuit(const Game& g, int count, const Hand& hand, int suit);
+// 1 when the card is a trump, else 0.
+int IsTrump(const Game& g, const Card& card);
+
+// The card would take the trick against the cards now on the table.
+bool BeatsTrick(const Game& g, const Card& card);
+// Like BeatsTrick, but a trump wins whenever the led card is not a trump.
+bool BeatsLead(const Game& g, const Card& card);
+// The suit can be led by ActivePlayer without fear of being trumped.
+bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit);
+
+// The human's accepted play of HandHuman[position]: a failure to follow the led
+// suit marks the human void in it.
+void NoteHumanPlay(Game& g, int position);
+
+}  // namespace zandivar

@@ -1,0 +1,70 @@
+#include "opponents/contract_choice.h"
+
+#include "opponents/card_knowledge.h"
+
+namespace zandivar {
+
+bool HoldsCard(const Game& g, int strength, int suit, int count, const Hand& hand) {
+  for (int i = 0; i < count; ++i) {
+    const int c = hand[i].CardIndex;
+    if (Strength(g, c) == strength && g.CardSuit[c] == suit) return true;
+  }
+  return false;
+}
+
+std::array<float, 6> ContractValuations(const Game& g, int count, const Hand& hand) {
+  std::array<float, 6> valuation{};
+  for (int t = 0; t < 4; ++t) {
+    std::array<float, 4> suitTotal{};
+    for (int s = 0; s < 4; ++s) {
+      suitTotal[s] = 0.0f;
+      float v = 100.0f;
+      for (int r = 12; r >= 0; --r) {
+        if (HoldsCard(g, r, s, count, hand)) {
+          suitTotal[s] = suitTotal[s] + v;
+          // In the trump suit every card held keeps the full weight.
+          if (s != t) v = v * 0.6f;
+        } else {
+          v = v * (s == t ? 0.75f : 0.33f);
+        }
+      }
+    }
+    // Summed in this order, so equal hands tie exactly.
+    valuation[t] = suitTotal[1] + suitTotal[0] + suitTotal[2] + suitTotal[3];
+  }
+  return valuation;
+}
+
+int ChooseContract(Game& g, int seat) {
+  Hand hand{};
+  const int count = g.HandCountOf(seat);
+  const IdList16& ids = g.DealtIdsOf(seat);
+  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  const std::array<float, 6> valuation = ContractValuations(g, count, hand);
+  const PlayerRecord& player = g.Players[seat];
+
+  auto pick = [&](bool honourFlags) {
+    float best = -100.0f;
+    int chosen = -1;
+    for (int j = 0; j <= 4; ++j) {
+      if (valuation[j] > best && !(honourFlags && player.ContractUsed[j])) {
+        best = valuation[j];
+        chosen = j;
+      }
+    }
+    return chosen;
+  };
+  int chosen = pick(true);
+  // Every contract already used: name the best one anyway.
+  if (chosen < 0) chosen = pick(false);
+
+  g.Contract = chosen;
+  g.TrumpSuit = chosen;
+  return g.Contract;
+}
+
+void ShowContractMenu(Game& g) {
+  for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
+}
+
+}  // namespace zandivar
