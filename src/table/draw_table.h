@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/platform.h"
 #include "state/card.h"
 #include "state/game.h"
 
@@ -18,5 +21,15 @@ void DrawCursor(Game& g);
 void DrawCard(Game& g, const Card& card);
 // The score table on the score page: header, rows, totals and result.
 void DrawScoreText(Game& g);
+
+// Stacks the shown contract buttons upward from HumanHandY - 60 at x = 325, in
+// contract order. DrawTable does this every frame while the menu is open; a
+// match played without drawing calls it itself so the menu can still be hit.
+void PlaceMenuButtons(Game& g);
+
+// The clock text "hh:mm AM" / "hh:mm PM" (12-hour clock, two digits each).
+std::string ClockText(const LocalTime& t);
+// The one-line mark at the bottom left of the table.
+inline constexpr const char* kMarkText = "Zandivar 1.0.0";
 
 }  // namespace zandivar
