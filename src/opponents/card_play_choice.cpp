@@ -70,7 +70,7 @@ int ChooseCard(Game& g, int count, const Hand& hand) {
   for (int i = 0; i < count; ++i) {
     if (eval[i].Score > best) best = eval[i].Score;
   }
-  // The first of equal best scores; position 0 should no score reach the floor.
+  // The first of equal best scores (every score lies above the -10000 floor).
   int chosen = 0;
   for (int i = 0; i < count; ++i) {
     if (eval[i].Score == best) {
