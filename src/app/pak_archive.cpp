@@ -1,0 +1,158 @@
+#include "app/pak_archive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "app/pak_archive_format.h"
+#include "platform/rounding.h"
+
+namespace zandivar {
+
+namespace {
+
+int32_t ReadInt32(const uint8_t* p) {
+  const uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<int32_t>(v);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct FileDescriptor {
+  int fd = -1;
+  explicit FileDescriptor(int f) : fd(f) {}
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+};
+
+// Reads exactly size bytes at offset; false on a short read or an error.
+bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, out, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    out += n;
+    size -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+std::string SystemError() { return std::strerror(errno); }
+
+}  // namespace
+
+bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
+  auto fail = [&](const std::string& why) {
+    last_error_ = PAKpath + ": " + why;
+    return false;
+  };
+  FileDescriptor file(::open(PAKpath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.fd < 0) return fail("cannot be opened (" + SystemError() + ")");
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return fail("cannot be read (" + SystemError() + ")");
+  if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
+  const int64_t fileSize = st.st_size;
+
+  uint8_t header[kPakHeaderSize];
+  if (fileSize < kPakHeaderSize || !ReadAt(file.fd, header, sizeof header, 0))
+    return fail("is too short to be a resource archive");
+  if (std::memcmp(header, kPakMagic, 4) != 0) return fail("is not a resource archive");
+  const int32_t dirOffset = ReadInt32(header + 4);
+  const int32_t dirLength = ReadInt32(header + 8);
+  if (dirOffset < kPakHeaderSize || dirLength < 0)
+    return fail("has a damaged header (directory at " + std::to_string(dirOffset) + ", length " +
+                std::to_string(dirLength) + ")");
+  if (dirLength == 0) return fail("has an empty directory");
+  if (dirLength % kPakEntrySize != 0)
+    return fail("has a directory length that is not a multiple of 64");
+  if (static_cast<int64_t>(dirOffset) + dirLength > fileSize)
+    return fail("is truncated: its directory lies beyond the end of the file");
+
+  // The last index as the directory length / 64 - 1, rounded half to even; for
+  // a multiple of 64 this is exact.
+  const int32_t last = RoundHalfEven(static_cast<double>(dirLength) / kPakEntrySize - 1);
+  std::vector<uint8_t> raw(static_cast<size_t>(dirLength));
+  if (!ReadAt(file.fd, raw.data(), raw.size(), dirOffset))
+    return fail("is truncated: its directory cannot be read");
+
+  std::vector<Entry> entries(static_cast<size_t>(last) + 1);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const uint8_t* p = raw.data() + i * kPakEntrySize;
+    Entry& e = entries[i];
+    std::memcpy(e.Name, p, kPakNameSize);
+    e.Offset = ReadInt32(p + kPakNameSize);
+    e.Size = ReadInt32(p + kPakNameSize + 4);
+    const std::string which = "member " + std::to_string(i);
+    if (e.Offset < 0 || e.Size < 0)
+      return fail(which + " has a negative offset or size");
+    if (e.Size > kMaxMemberSize) return fail(which + " is implausibly large");
+    if (static_cast<int64_t>(e.Offset) + e.Size > fileSize)
+      return fail("is truncated: " + which + " lies beyond the end of the file");
+  }
+
+  entries_ = std::move(entries);
+  num_entrys_ = last;
+  file_loaded_ = PAKpath;
+  last_error_.clear();
+  return true;
+}
+
+const PakArchive::Entry& PakArchive::At(int32_t id) const {
+  if (id < 0 || static_cast<size_t>(id) >= entries_.size())
+    throw PakError("archive entry " + std::to_string(id) + " does not exist");
+  return entries_[static_cast<size_t>(id)];
+}
+
+std::string PakArchive::EntryName(int32_t id) const {
+  const Entry& e = At(id);
+  std::string name(e.Name, strnlen(e.Name, kPakNameSize));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+int32_t PakArchive::EntryOffset(int32_t id) const { return At(id).Offset; }
+
+int32_t PakArchive::EntrySize(int32_t id) const { return At(id).Size; }
+
+std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
+  const Entry& e = At(id);
+  FileDescriptor file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.fd < 0) throw PakError(file_loaded_ + ": cannot be opened (" + SystemError() + ")");
+  std::vector<uint8_t> data(static_cast<size_t>(e.Size));
+  // The file may have changed since the directory was read: a short read is an error.
+  if (!data.empty() && !ReadAt(file.fd, data.data(), data.size(), e.Offset))
+    throw PakError(file_loaded_ + ": is truncated: member " + std::to_string(id) +
+                   " cannot be read");
+  for (uint8_t& b : data) b = UnscramblePakByte(b);
+  return data;
+}
+
+void PakArchive::SaveFileFromPAK(int32_t id, const std::string& SaveToPath) const {
+  const std::vector<uint8_t> data = ReadMember(id);
+  FileDescriptor out(
+      ::open(SaveToPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (out.fd < 0) throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(out.fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
+    done += static_cast<size_t>(n);
+  }
+  if (::close(out.fd) != 0) {
+    out.fd = -1;
+    throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
+  }
+  out.fd = -1;
+}
+
+}  // namespace zandivar
