@@ -1,0 +1,171 @@
+#include "flow/contract_exchange.h"
+
+#include "flow/deal_setup.h"
+#include "flow/exchange_discards.h"
+#include "flow/flow_observer.h"
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "opponents/contract_choice.h"
+#include "opponents/discard_choice.h"
+#include "state/game_state.h"
+#include "table/card_motion.h"
+
+namespace zandivar {
+
+void SetQuotas(Game& g) {
+  const bool nullo = g.DealNumber > 9;
+  const int first = g.FirstPlayer;
+  const int second = SeatBelow(first);
+  const int dealer = SeatBelow(second);
+  g.Players[first].Quota = 4;
+  g.Players[second].Quota = nullo ? 6 : 3;
+  g.Players[dealer].Quota = nullo ? 3 : 6;
+  if (g.Observer) g.Observer->QuotasSet(g);
+}
+
+void FinishExchangeTurn(Game& g) {
+  const int seat = g.ActivePlayer;
+  g.Players[seat].ExchangeDone = true;
+  g.ActivePlayer = SeatBelow(g.ActivePlayer);
+  g.GameState = kStateSelectDiscard;
+  if (g.Observer) g.Observer->ExchangeTurnEnded(g, seat);
+  if (AllExchanged(g) || TalonEmpty(g)) {
+    g.GameState = kStateNormalPlay;
+    // Trick play steps ActivePlayer down before each card: FirstPlayer leads.
+    g.ActivePlayer = SeatAbove(g.FirstPlayer);
+    SetQuotas(g);
+  }
+}
+
+bool AllExchanged(const Game& g) {
+  return g.Players[0].ExchangeDone && g.Players[1].ExchangeDone && g.Players[2].ExchangeDone;
+}
+
+bool TalonEmpty(const Game& g) { return g.DeckPos == 52; }
+
+int FirstFreeEntry(Game& g, int seat) {
+  const Hand& hand = g.HandOf(seat);
+  for (int i = 0; i < g.HandSize; ++i)
+    if (!hand[i].InUse) return i;
+  return 0;
+}
+
+void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
+  Card& slot = g.HandOf(seat)[entry];
+  slot.CardIndex = card.CardIndex;
+  slot.XPos = card.XPos;
+  slot.YPos = card.YPos;
+  slot.InUse = true;
+  slot.FaceUp = seat == 0;
+  int& count = g.HandCountOf(seat);
+  g.DealtIdsOf(seat)[count] = card.CardIndex;
+  count = count + 1;
+}
+
+int HeldCount(Game& g, int seat) { return g.HandCountOf(seat); }
+
+void ContractMenuClick(Game& g, int x, int y) {
+  // Only an open menu takes a click: the entries keep their Shown flags and
+  // places from an earlier deal, and a click then must not name the contract
+  // of a deal another seat deals.
+  if (!g.ContractMenuOpen) return;
+  for (int i = 5; i >= 0; --i) {
+    const MenuButton& b = g.MenuButtons[i];
+    if (!(b.Shown && x > b.XPos && x < b.XPos + b.Width && y > b.YPos && y < b.YPos + b.Height))
+      continue;
+    g.SeatBanners[0].Image = i;
+    g.SeatBanners[0].Shown = true;
+    g.TrumpSuit = i >= 4 ? 4 : i;
+    g.Players[0].ContractUsed[i] = true;
+    g.Contract = i;
+    g.SeatBanners[SeatAfter(g, 1)].Shown = false;
+    g.SeatBanners[SeatAfter(g, 2)].Shown = false;
+    g.WaitingForHuman = false;
+    g.HumanActed = true;
+    g.StepPhase = true;
+    g.ContractMenuOpen = false;
+    if (g.Observer) g.Observer->ContractFixed(g, 0);
+  }
+}
+
+void StepAnnounceContract(Game& g) {
+  if (g.WaitingForHuman) return;
+  if (!g.StepPhase) {
+    if (g.DelayDone) g.DelayDone = false;
+    g.ActivePlayer = SeatBelow(g.ActivePlayer);  // now the dealer
+    g.SeatBanners[SeatAfter(g, 1)].Shown = false;
+    g.SeatBanners[SeatAfter(g, 2)].Shown = false;
+    if (g.ActivePlayer == 0) {
+      g.ContractMenuOpen = true;
+      ShowContractMenu(g);
+      g.HumanActed = false;
+      g.WaitingForHuman = true;
+    } else {
+      const int c = ChooseContract(g, g.ActivePlayer);
+      g.SeatBanners[g.ActivePlayer].Image = c;
+      g.SeatBanners[g.ActivePlayer].Shown = true;
+      g.StepPhase = true;
+      if (g.Observer) g.Observer->ContractFixed(g, g.ActivePlayer);
+    }
+    return;
+  }
+  if (g.HumanActed) g.WaitingForHuman = false;
+  g.GameState = kStateSelectDiscard;
+  if (!g.DelayDone) StartDelay(g, 1700);  // the named contract stays on show
+  g.StepPhase = false;
+}
+
+void StepSelectDiscard(Game& g) {
+  if (AnyCardMoving(g) && g.GameState == kStateSelectDiscard) MoveDiscards(g, g.ActivePlayer);
+  if (g.GameState != kStateSelectDiscard) return;  // the discards have just arrived
+  g.SeatBanners[g.ActivePlayer].Shown = false;
+  if (g.WaitingForHuman) return;
+  if (AnyCardMoving(g)) {
+    // A computer seat's discards make two steps per frame.
+    MoveDiscards(g, g.ActivePlayer);
+    return;
+  }
+  if (g.DelayDone) g.DelayDone = false;
+  if (g.ActivePlayer == 0) {
+    g.HumanInputLocked = false;
+    g.HumanActed = false;
+    g.WaitingForHuman = true;
+    return;
+  }
+  ChooseDiscards(g, g.ActivePlayer);
+  if (g.Players[g.ActivePlayer].DiscardTotal > 0) {
+    StartDiscardMotion(g, g.ActivePlayer);
+  } else {
+    FinishExchangeTurn(g);
+  }
+}
+
+void ArriveSelectDiscard(Game& g) {
+  StopDiscards(g);
+  if (g.HumanActed) g.WaitingForHuman = false;
+  TransferDiscards(g);
+  g.GameState = kStateRefillCards;
+}
+
+void StepRefillCards(Game& g) {
+  if (AnyCardMoving(g)) {
+    AdvanceCard(g, g.Deck[g.DeckPos - 1]);
+    return;
+  }
+  const int e = FirstFreeEntry(g, g.ActivePlayer);
+  DealToHandSlot(g, e, g.Deck[g.DeckPos], g.ActivePlayer);
+  g.DeckPos = g.DeckPos + 1;
+  g.CardsDealt = g.CardsDealt + 1;
+}
+
+void ArriveRefillCards(Game& g, Card& card) {
+  const int seat = g.ActivePlayer;
+  const int e = FirstFreeEntry(g, seat);
+  PutCardInHandSlot(g, card, seat, e);
+  if (g.Observer) g.Observer->CardDrawn(g, seat, card.CardIndex);
+  ResetToHome(card);
+  LayOutDeckPile(g);
+  if (HeldCount(g, seat) == g.HandSize) FinishExchangeTurn(g);
+}
+
+}  // namespace zandivar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "state/card.h"
+#include "state/game.h"
+
+namespace zandivar {
+
+// Quotas of the deal: FirstPlayer 4, FirstPlayer - 1 3 (6 in nullo deals),
+// the dealer 6 (3 in nullo deals).
+void SetQuotas(Game& g);
+// Ends ActivePlayer's exchange turn: next seat, or trick play when every seat
+// has exchanged or the talon is empty.
+void FinishExchangeTurn(Game& g);
+bool AllExchanged(const Game& g);
+bool TalonEmpty(const Game& g);
+// Lowest free entry of the seat's hand; 0 when there is none.
+int FirstFreeEntry(Game& g, int seat);
+// A drawn card fills the seat's hand entry and joins the seat's held cards.
+void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry);
+int HeldCount(Game& g, int seat);
+
+// The human's left click on the contract menu at (x, y): names the hit entry.
+void ContractMenuClick(Game& g, int x, int y);
+
+// The contract and exchange states and their arrivals.
+void StepAnnounceContract(Game& g);
+void StepSelectDiscard(Game& g);
+void StepRefillCards(Game& g);
+void ArriveSelectDiscard(Game& g);
+void ArriveRefillCards(Game& g, Card& card);
+
+}  // namespace zandivar

@@ -1,0 +1,155 @@
+#include "flow/game_states.h"
+
+#include <cmath>
+#include <string>
+
+#include "flow/contract_exchange.h"
+#include "flow/deal_setup.h"
+#include "flow/hand_sorting.h"
+#include "flow/state_names.h"
+#include "flow/trick_play.h"
+#include "platform/platform.h"
+
+namespace zandivar {
+
+void StepGameState(Game& g) {
+  // Dispatch on the state as it was when the step began; a change made by one
+  // state's step is acted on in the next frame.
+  const std::string state = g.GameState;
+  if (state == kStatePaused) {
+    StepPaused(g);
+  } else if (state == kStateNormalPlay) {
+    StepNormalPlay(g);
+  } else if (state == kStateAnnounceContract) {
+    StepAnnounceContract(g);
+  } else if (state == kStateDummyInitialDelay) {
+    StepDummyInitialDelay(g);
+  } else if (state == kStateDealingTalon) {
+    StepDealingTalon(g);
+  } else if (state == kStateSelectDiscard) {
+    StepSelectDiscard(g);
+  } else if (state == kStateDealingCards) {
+    StepDealingCards(g);
+  } else if (state == kStateRefillCards) {
+    StepRefillCards(g);
+  } else if (state == kStateBriscolaCard) {
+    StepBriscolaCard(g);
+  } else if (state == kStateBriscolaCardUnder) {
+    StepBriscolaCardUnder(g);
+  } else if (state == kStateGathering) {
+    StepGathering(g);
+  } else if (state == kStateGettingCards) {
+    StepGettingCards(g);
+  } else if (state == kStateGatherHand) {
+    StepGatherHand(g);
+  } else if (state == kStateSpreadHand) {
+    StepSpreadHand(g);
+  } else if (state == kStateEndOfMatch) {
+    // The score page waits for the human's click (UpdateFrame).
+  }
+}
+
+void OnCardArrived(Game& g, Card& card) {
+  if (!card.Moving) return;
+  if (!(std::fabs(card.XPos - card.TargetX) <= static_cast<float>(g.ArriveDX) &&
+        std::fabs(card.YPos - card.TargetY) <= static_cast<float>(g.ArriveDY)))
+    return;
+  card.Moving = false;
+  const std::string state = g.GameState;
+  if (state == kStateNormalPlay) {
+    ArriveNormalPlay(g, card);
+  } else if (state == kStateSelectDiscard) {
+    ArriveSelectDiscard(g);
+  } else if (state == kStateRefillCards) {
+    ArriveRefillCards(g, card);
+  } else if (state == kStateDealingTalon) {
+    ArriveDealingTalon(g, card);
+  } else if (state == kStateBriscolaCard) {
+    ArriveBriscolaCard(g);
+  } else if (state == kStateBriscolaCardUnder) {
+    ArriveBriscolaCardUnder(g);
+  } else if (state == kStateDealingCards) {
+    ArriveDealingCards(g, card);
+  } else if (state == kStateGathering) {
+    ArriveGathering(g);
+  } else if (state == kStateGettingCards) {
+    ArriveGettingCards(g);
+  } else if (state == kStateGatherHand) {
+    ArriveGatherHand(g);
+  } else if (state == kStateSpreadHand) {
+    ArriveSpreadHand(g);
+  }
+}
+
+void AdvanceCard(Game& g, Card& card) {
+  if (!card.Moving) return;
+  card.XPos = card.XPos + static_cast<float>(card.DirX) * card.StepX;
+  card.YPos = card.YPos + static_cast<float>(card.DirY) * card.StepY;
+  OnCardArrived(g, card);
+}
+
+void AdvanceTrickCards(Game& g, WinnerRule rule) {
+  for (int i = 0; i < g.TrickCount; ++i) {
+    Card& c = g.TrickCards[i];
+    if (!c.Moving) continue;
+    c.XPos = c.XPos + static_cast<float>(c.DirX) * c.StepX;
+    c.YPos = c.YPos + static_cast<float>(c.DirY) * c.StepY;
+  }
+  auto isWinner = [&](int i) {
+    return rule == WinnerRule::ByPositionModulo4 ? i % 4 == g.WinningCardPos % 4
+                                                 : i == g.WinningCardPos;
+  };
+  int probe = 0;
+  for (int i = 0; i < g.TrickCount; ++i) {
+    if (!isWinner(i)) {
+      probe = i;
+      break;
+    }
+  }
+  // All trick cards move with the same number of steps: the probe stands for all.
+  if (g.TrickCards[probe].Moving) OnCardArrived(g, g.TrickCards[probe]);
+}
+
+void StartDelay(Game& g, int64_t ms) {
+  g.StateBeforeDelay = g.GameState;
+  g.GameState = kStatePaused;
+  g.DelayStart = g.Sys->GetTickCount();
+  g.DelayLength = ms;
+}
+
+void StepPaused(Game& g) {
+  if (g.Sys->GetTickCount() > g.DelayStart + g.DelayLength) {
+    g.GameState = g.StateBeforeDelay;
+    g.DelayDone = true;
+  }
+}
+
+void RemoveFromHand(Game& g, Card& card) {
+  card.InUse = false;
+  card.XPos = static_cast<float>(card.HomeX);
+  card.YPos = static_cast<float>(card.HomeY);
+  const int seat = g.ActivePlayer;
+  Hand& hand = g.HandOf(seat);
+  IdList16& ids = g.DealtIdsOf(seat);
+  int& count = g.HandCountOf(seat);
+  count = 0;
+  for (int i = 0; i < g.HandSize; ++i) {
+    if (hand[i].InUse) ids[count++] = hand[i].CardIndex;
+  }
+}
+
+bool AnyCardMoving(const Game& g) {
+  for (int i = 0; i < g.DiscardCount; ++i)
+    if (g.DiscardPile[i].Moving) return true;
+  for (int i = 0; i < g.TalonCount; ++i)
+    if (g.Talon[i].Moving) return true;
+  for (int i = 0; i < g.HandSize; ++i)
+    if (g.HandHuman[i].Moving || g.HandOne[i].Moving || g.HandTwo[i].Moving) return true;
+  for (int i = 0; i <= g.DeckLastIndex; ++i)
+    if (g.Deck[i].Moving) return true;
+  for (int i = 0; i < g.TrickCount; ++i)
+    if (g.TrickCards[i].Moving) return true;
+  return false;
+}
+
+}  // namespace zandivar

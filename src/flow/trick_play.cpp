@@ -1,0 +1,177 @@
+#include "flow/trick_play.h"
+
+#include "flow/card_beats.h"
+#include "flow/deal_scoring.h"
+#include "flow/flow_observer.h"
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "opponents/card_play_choice.h"
+#include "state/game_state.h"
+#include "table/card_motion.h"
+
+namespace zandivar {
+
+void PutOnTable(Game& g, const Card& card) {
+  Card& t = g.TrickCards[g.TrickCount];
+  t.CardIndex = card.CardIndex;
+  t.XPos = card.XPos;
+  t.YPos = card.YPos;
+  t.SlotIndex = card.SlotIndex;
+  t.InUse = true;
+  t.FaceUp = true;
+  g.TableSlots[card.SlotIndex].Taken = true;
+  g.TrickCount = g.TrickCount + 1;
+  g.TrickIds[g.TrickIdCount] = card.CardIndex;
+  g.TrickIdCount = g.TrickIdCount + 1;
+}
+
+void ResolveTrick(Game& g) {
+  if (g.CardsInTrick < g.TrickSize) return;
+  const int lead = g.TrickCards[0].CardIndex;
+  const int second = g.TrickCards[1].CardIndex;
+  const int third = g.TrickCards[2].CardIndex;
+  g.TrickWinner = SeatAfter(g, 2);
+  g.WinningCardPos = 0;
+  if (CardBeats(g, second, lead)) {
+    g.TrickWinner = SeatAfter(g, 1);
+    g.WinningCardPos = 1;
+  }
+  if ((g.TrickWinner == SeatAfter(g, 2) && CardBeats(g, third, lead)) ||
+      (g.TrickWinner == SeatAfter(g, 1) && CardBeats(g, third, second))) {
+    g.TrickWinner = g.ActivePlayer;
+    g.WinningCardPos = 2;
+  }
+  g.CardsInTrick = 0;
+  g.ActivePlayer = g.TrickWinner;
+  for (int i = 0; i < g.TrickCount; ++i) g.TrickCards[i].Gathered = true;
+  g.GameState = kStateGathering;
+  if (g.Observer) g.Observer->TrickResolved(g);
+}
+
+int FindCardInHand(Game& g, int cardIndex, int seat) {
+  const Hand& hand = g.HandOf(seat);
+  for (int i = 0; i < g.HandSize; ++i)
+    if (hand[i].CardIndex == cardIndex) return i;
+  return 0;
+}
+
+void StopTrickMotion(Game& g) {
+  for (int i = 0; i < g.TrickCount; ++i) g.TrickCards[i].Moving = false;
+}
+
+void MoveTrickToWonPile(Game& g) {
+  WonPile& pile = g.WonPileOf(g.TrickWinner);
+  int& count = g.WonCountOf(g.TrickWinner);
+  IdList56& ids = g.WonIdsOf(g.TrickWinner);
+  int& idCount = g.WonIdCountOf(g.TrickWinner);
+  for (int i = 0; i < g.TrickCount; ++i) {
+    const Card& t = g.TrickCards[i];
+    if (!t.Gathered && i != g.TrickCount - 1) continue;
+    Card& w = pile[count];
+    w.CardIndex = t.CardIndex;
+    w.XPos = t.XPos;
+    w.YPos = t.YPos;
+    w.FaceUp = t.FaceUp;
+    w.InUse = true;
+    count = count + 1;
+    ids[idCount] = g.TrickIds[i];
+    idCount = idCount + 1;
+  }
+}
+
+void ClearTable(Game& g) {
+  for (TableSlot& s : g.TableSlots) s.Taken = false;
+  int kept = 0;
+  for (int i = 0; i < g.TrickCount; ++i) {
+    if (g.TrickCards[i].Gathered) continue;
+    g.TrickCards[kept++] = g.TrickCards[i];
+  }
+  g.TrickCount = kept;
+  g.TrickIdCount = kept;
+  for (int i = 0; i < kept; ++i) g.TrickIds[i] = g.TrickCards[i].CardIndex;
+}
+
+void CheckDealEnd(Game& g) {
+  if (g.CardsPlayed != 3 * g.HandSize) return;
+  g.GameState = kStateEndOfMatch;
+  RecordDealScores(g);
+}
+
+void StepNormalPlay(Game& g) {
+  for (int i = 0; i <= 3; ++i) g.SeatBanners[i].Shown = false;  // play has begun
+  if (AnyCardMoving(g)) {
+    for (int i = 0; i < g.HandSize && g.GameState == kStateNormalPlay; ++i)
+      AdvanceCard(g, g.HandHuman[i]);
+  }
+  if (g.GameState != kStateNormalPlay || g.WaitingForHuman) return;
+  if (AnyCardMoving(g)) {
+    AdvanceCard(g, g.HandOf(g.ActivePlayer)[g.OpponentPlayIndex]);
+    return;
+  }
+  if (g.DelayDone) g.DelayDone = false;
+  g.ActivePlayer = SeatBelow(g.ActivePlayer);
+  if (g.ActivePlayer == 0) {
+    // The human's click on a legal card starts its motion (UpdateFrame).
+    g.HumanInputLocked = false;
+    g.HumanActed = false;
+    g.WaitingForHuman = true;
+    return;
+  }
+  const int c = PlayComputerCard(g, g.ActivePlayer);
+  g.OpponentPlayIndex = FindCardInHand(g, c, g.ActivePlayer);
+  Card& card = g.HandOf(g.ActivePlayer)[g.OpponentPlayIndex];
+  card.FaceUp = true;
+  PlayToTable(g, card);
+}
+
+void ArriveNormalPlay(Game& g, Card& card) {
+  g.CardsPlayed = g.CardsPlayed + 1;
+  g.CardsInTrick = g.CardsInTrick + 1;
+  PutOnTable(g, card);
+  RemoveFromHand(g, card);
+  card.InUse = false;
+  if (g.Observer) g.Observer->CardPlayed(g, g.ActivePlayer, g.TrickCards[g.TrickCount - 1].CardIndex);
+  ResolveTrick(g);
+  if (g.HumanActed) g.WaitingForHuman = false;
+  if (g.GameState == kStateNormalPlay) CheckDealEnd(g);
+  if (!g.DelayDone) StartDelay(g, 1100);
+}
+
+void StepGathering(Game& g) {
+  if (AnyCardMoving(g)) {
+    AdvanceTrickCards(g, WinnerRule::ByPositionModulo4);
+    return;
+  }
+  const Card& winner = g.TrickCards[g.WinningCardPos];
+  GatherTrick(g, winner.XPos, winner.YPos);
+}
+
+void ArriveGathering(Game& g) {
+  StopTrickMotion(g);
+  g.GameState = kStateGettingCards;
+}
+
+void StepGettingCards(Game& g) {
+  if (AnyCardMoving(g)) {
+    AdvanceTrickCards(g, WinnerRule::ByPosition);
+    return;
+  }
+  switch (g.TrickWinner) {
+    case 0: SendTrickToPile(g, g.WonPileX0, g.WonPileY0); break;
+    case 1: SendTrickToPile(g, g.WonPileX1, g.WonPileY1 - 20); break;
+    case 2: SendTrickToPile(g, g.WonPileX2, g.WonPileY2 - 20); break;
+    default: break;
+  }
+}
+
+void ArriveGettingCards(Game& g) {
+  StopTrickMotion(g);
+  MoveTrickToWonPile(g);
+  ClearTable(g);
+  g.GameState = kStateNormalPlay;
+  CheckDealEnd(g);
+  // ResolveTrick made the winner ActivePlayer; the next step steps it down again.
+  g.ActivePlayer = SeatAbove(g.ActivePlayer);
+}
+
+}  // namespace zandivar

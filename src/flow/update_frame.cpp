@@ -1,0 +1,120 @@
+#include "flow/update_frame.h"
+
+#include "flow/contract_exchange.h"
+#include "flow/deal_setup.h"
+#include "flow/exchange_discards.h"
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "platform/platform.h"
+#include "table/card_motion.h"
+#include "table/draw_table.h"
+#include "table/mouse_picking.h"
+#include "table/quit_game.h"
+
+namespace zandivar {
+namespace {
+
+// R sorts the hand only while the human, holding a full hand, is due to act
+// and nothing moves.
+bool SortAllowed(const Game& g) {
+  const bool state = g.GameState == kStateSelectDiscard || g.GameState == kStateNormalPlay ||
+                     g.GameState == kStateAnnounceContract;
+  return state && g.HandCount0 == g.HandSize && g.ActivePlayer == 0 && !AnyCardMoving(g);
+}
+
+}  // namespace
+
+void UpdateFrame(Game& g) {
+  Platform& sys = *g.Sys;
+  // 1. Input.
+  sys.PollKeyboard();
+  sys.PollMouse();
+
+  // 2. Escape, or the game window closed.
+  if (sys.KeyDown(kKeyEscape) || sys.CloseRequested()) QuitGame(g);
+
+  // 3. P toggles the pause once per press.
+  if (sys.KeyDown(kKeyP)) {
+    if (!g.PauseKeyLatch) {
+      sys.TogglePause();
+      g.PauseKeyLatch = true;
+    }
+  } else {
+    g.PauseKeyLatch = false;
+  }
+
+  // 4. R: sort the hand.
+  if (sys.KeyDown(kKeyR) && SortAllowed(g)) {
+    for (int i = 0; i < g.HandSize; ++i) g.HandHuman[i].Selected = false;
+    g.StateBeforeSort = g.GameState;
+    g.GameState = kStateGatherHand;
+  }
+
+  // 5. A play chosen in an earlier frame and not started is forgotten.
+  g.HumanPlayIndex = -1;
+
+  // 6. Left button.
+  if (sys.MouseButton(0)) {
+    if (g.GameState == kStateAnnounceContract) {
+      if (g.ActivePlayer == 0) ContractMenuClick(g, sys.MouseX, sys.MouseY);
+    } else if (g.GameState == kStateEndOfMatch) {
+      SetUpDeal(g);
+    } else if (g.ActivePlayer == 0 && !g.HumanInputLocked && !sys.GamePaused) {
+      // While paused no card is picked: a play accepted now could not start
+      // before the next frame forgets it, and the human's turn would be lost.
+      g.HumanPlayIndex = LeftClickPick(g, sys.MouseX, sys.MouseY);
+    }
+  }
+
+  // 7. Right button.
+  if (sys.MouseButton(1) && g.GameState == kStateSelectDiscard && g.ActivePlayer == 0 &&
+      !g.HumanInputLocked) {
+    g.DiscardClickResult = RightClickPick(g, sys.MouseX, sys.MouseY);
+  }
+
+  // 8. Paused: nothing is drawn, stepped or moved.
+  if (sys.GamePaused) return;
+
+  // 9-13. Wait for the display, background, one state step, score page tab, table.
+  WaitForDisplay(g);
+  if (g.DrawingEnabled) DrawBackground(g);
+  StepGameState(g);
+  if (g.DrawingEnabled) DrawScorePageTab(g);
+  // The menu entries are placed even when nothing is drawn, so they take clicks
+  // where they would be seen.
+  if (g.DrawingEnabled) {
+    DrawTable(g);
+  } else if (g.ContractMenuOpen) {
+    PlaceMenuButtons(g);
+  }
+
+  // 14. The human's pending action.
+  if (g.GameState == kStateSelectDiscard) {
+    if (g.DiscardClickResult > -1) ConfirmHumanDiscards(g);
+  } else if (g.HumanPlayIndex > -1) {
+    PlayToTable(g, g.HandHuman[g.HumanPlayIndex]);
+  }
+
+  // 15-16. Cursor, present.
+  if (g.DrawingEnabled) {
+    DrawCursor(g);
+    sys.Present();
+  }
+}
+
+void WaitForDisplay(Game& g) {
+  Platform& sys = *g.Sys;
+  if (!sys.DisplayReady()) {
+    // Minimised or hidden: wait for events until the window can be shown again.
+    // Our surfaces live in memory and keep their pictures, so nothing is reloaded.
+    while (!sys.DisplayReady()) {
+      sys.ProcessMessages();
+      if (sys.CloseRequested()) QuitGame(g);
+      if (!sys.DisplayReady()) sys.WaitForWindowEvent();
+    }
+  }
+  sys.ProcessMessages();
+  if (sys.CloseRequested()) QuitGame(g);
+}
+
+}  // namespace zandivar
