@@ -1,0 +1,464 @@
+#include "support/match_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <sstream>
+
+#include "flow/deal_setup.h"
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "flow/update_frame.h"
+#include "state/card_tables.h"
+#include "state/game_state.h"
+#include "support/scripted_player.h"
+#include "table/compute_layout.h"
+
+namespace zandivar {
+
+// ---------------------------------------------------------------- ObserverList
+
+void ObserverList::DealStarted(const Game& g) {
+  for (auto* o : list_) o->DealStarted(g);
+}
+void ObserverList::TrumpTurned(const Game& g, int c) {
+  for (auto* o : list_) o->TrumpTurned(g, c);
+}
+void ObserverList::ContractFixed(const Game& g, int seat) {
+  for (auto* o : list_) o->ContractFixed(g, seat);
+}
+void ObserverList::DiscardsMade(const Game& g, int seat, const std::vector<int>& cards) {
+  for (auto* o : list_) o->DiscardsMade(g, seat, cards);
+}
+void ObserverList::CardDrawn(const Game& g, int seat, int c) {
+  for (auto* o : list_) o->CardDrawn(g, seat, c);
+}
+void ObserverList::ExchangeTurnEnded(const Game& g, int seat) {
+  for (auto* o : list_) o->ExchangeTurnEnded(g, seat);
+}
+void ObserverList::QuotasSet(const Game& g) {
+  for (auto* o : list_) o->QuotasSet(g);
+}
+void ObserverList::CardPlayed(const Game& g, int seat, int c) {
+  for (auto* o : list_) o->CardPlayed(g, seat, c);
+}
+void ObserverList::TrickResolved(const Game& g) {
+  for (auto* o : list_) o->TrickResolved(g);
+}
+void ObserverList::DealScored(const Game& g) {
+  for (auto* o : list_) o->DealScored(g);
+}
+
+// ------------------------------------------------------------ InvariantChecker
+
+namespace {
+
+const Hand& HandOfSeat(const Game& g, int seat) {
+  return seat == 0 ? g.HandHuman : (seat == 1 ? g.HandOne : (seat == 2 ? g.HandTwo : g.HandPickup));
+}
+int HandCountOfSeat(const Game& g, int seat) {
+  const int counts[4] = {g.HandCount0, g.HandCount1, g.HandCount2, g.HandCount3};
+  return counts[seat];
+}
+const IdList16& DealtIdsOfSeat(const Game& g, int seat) {
+  const IdList16* lists[4] = {&g.DealtIds0, &g.DealtIds1, &g.DealtIds2, &g.DealtIds3};
+  return *lists[seat];
+}
+const WonPile& WonPileOfSeat(const Game& g, int seat) {
+  const WonPile* piles[3] = {&g.WonPile0, &g.WonPile1, &g.WonPile2};
+  return *piles[seat];
+}
+int WonCountOfSeat(const Game& g, int seat) {
+  const int counts[3] = {g.WonCount0, g.WonCount1, g.WonCount2};
+  return counts[seat];
+}
+const IdList56& WonIdsOfSeat(const Game& g, int seat) {
+  const IdList56* lists[3] = {&g.WonIds0, &g.WonIds1, &g.WonIds2};
+  return *lists[seat];
+}
+int WonIdCountOfSeat(const Game& g, int seat) {
+  const int counts[3] = {g.WonIdCount0, g.WonIdCount1, g.WonIdCount2};
+  return counts[seat];
+}
+int Below(int seat) { return seat == 0 ? 2 : seat - 1; }
+
+bool Allowed(const std::string& from, const std::string& to, int deal) {
+  auto is = [](const std::string& a, const char* b) { return a == b; };
+  if (is(to, kStateDummyInitialDelay)) return is(from, kStateEndOfMatch) || from.empty();
+  if (is(from, kStateDummyInitialDelay))
+    return deal <= 3 ? is(to, kStateBriscolaCard) : is(to, kStateDealingTalon);
+  if (is(from, kStateBriscolaCard)) return is(to, kStateBriscolaCardUnder);
+  if (is(from, kStateBriscolaCardUnder)) return is(to, kStateDealingTalon);
+  if (is(from, kStateDealingTalon)) return is(to, kStateDealingCards);
+  if (is(from, kStateDealingCards)) {
+    if (is(to, kStateDealingTalon)) return true;
+    return deal >= 4 && deal <= 6 ? is(to, kStateAnnounceContract) : is(to, kStateSelectDiscard);
+  }
+  if (is(from, kStateAnnounceContract)) return is(to, kStateSelectDiscard);
+  if (is(from, kStateSelectDiscard) || is(from, kStateRefillCards))
+    return is(to, kStateRefillCards) || is(to, kStateSelectDiscard) || is(to, kStateNormalPlay);
+  if (is(from, kStateNormalPlay)) return is(to, kStateGathering);
+  if (is(from, kStateGathering)) return is(to, kStateGettingCards);
+  if (is(from, kStateGettingCards)) return is(to, kStateNormalPlay) || is(to, kStateEndOfMatch);
+  return false;
+}
+
+// The human's hand in the order of the R key: suit, then ace down to two.
+bool HandSorted(const Game& g) {
+  int last = -1;
+  for (int i = 0; i < g.HandSize; ++i) {
+    const Card& c = g.HandHuman[i];
+    if (!c.InUse) continue;
+    const int key = g.CardSuit[c.CardIndex] * 16 + (12 - g.RankOrder[g.CardRank[c.CardIndex]]);
+    if (key < last) return false;
+    last = key;
+  }
+  return true;
+}
+
+// Everything a frame would change while the game runs: card places and motion.
+uint64_t MotionSignature(const Game& g) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](double v) {
+    h ^= static_cast<uint64_t>(static_cast<int64_t>(v * 16));
+    h *= 1099511628211ull;
+  };
+  auto pile = [&](const auto& cards, int count) {
+    for (int i = 0; i < count; ++i) {
+      mix(cards[i].XPos);
+      mix(cards[i].YPos);
+      mix(cards[i].Moving);
+      mix(cards[i].InUse);
+    }
+  };
+  pile(g.HandHuman, 16);
+  pile(g.HandOne, 16);
+  pile(g.HandTwo, 16);
+  pile(g.Deck, 53);
+  pile(g.Talon, g.TalonCount);
+  pile(g.TrickCards, g.TrickCount);
+  mix(g.DeckPos);
+  mix(g.CardsPlayed);
+  mix(static_cast<double>(g.GameState.size()));
+  return h;
+}
+
+}  // namespace
+
+void InvariantChecker::Fail(const Game& g, const std::string& what) {
+  if (failures_.size() >= 50) return;
+  std::ostringstream s;
+  s << "frame " << frame_ << ", deal " << g.DealNumber << " (" << g.GameState << "): " << what;
+  failures_.push_back(s.str());
+}
+
+void InvariantChecker::AfterFrame(const Game& g) {
+  ++frame_;
+  if (!AnyCardMoving(g)) CheckCardPlaces(g);
+  CheckStateSequence(g);
+  CheckPaused(g);
+  if (g.MatchOver != (g.DealsPlayed == 12)) Fail(g, "MatchOver differs from DealsPlayed == 12");
+  if (!g.MatchResult.empty() && g.DealsPlayed != 12 && g.DealsPlayed != 0)
+    Fail(g, "a match result during the match");
+  if (g.DealNumber < 1 || g.DealNumber > 12) Fail(g, "DealNumber outside 1..12");
+}
+
+void InvariantChecker::CheckCardPlaces(const Game& g) {
+  std::array<int, 52> seen{};
+  bool bad = false;
+  auto count = [&](int c, const char* where) {
+    if (c < 0 || c > 51) {
+      Fail(g, std::string("a card index outside 0..51 in ") + where);
+      bad = true;
+      return;
+    }
+    ++seen[c];
+  };
+  for (int seat = 0; seat <= 3; ++seat) {
+    const Hand& hand = HandOfSeat(g, seat);
+    std::multiset<int> inHand, listed;
+    for (int i = 0; i < g.HandSize; ++i) {
+      if (!hand[i].InUse) continue;
+      count(hand[i].CardIndex, "a hand");
+      inHand.insert(hand[i].CardIndex);
+    }
+    const int held = HandCountOfSeat(g, seat);
+    for (int i = 0; i < held; ++i) listed.insert(DealtIdsOfSeat(g, seat)[i]);
+    if (inHand != listed) Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
+  }
+  for (int i = g.DeckPos; i <= 51; ++i) count(g.Deck[i].CardIndex, "the deck");
+  for (int i = 0; i < g.TalonCount; ++i) count(g.Talon[i].CardIndex, "the talon");
+  if (static_cast<int>(discards_.size()) != g.DiscardCount)
+    Fail(g, "DiscardCount " + std::to_string(g.DiscardCount) + " but " +
+                std::to_string(discards_.size()) + " cards discarded");
+  for (int c : discards_) count(c, "the discard pile");
+  for (int i = 0; i < g.TrickCount; ++i) count(g.TrickCards[i].CardIndex, "the trick");
+  for (int seat = 0; seat <= 2; ++seat) {
+    const int n = WonCountOfSeat(g, seat);
+    if (n != WonIdCountOfSeat(g, seat)) Fail(g, "won pile and won list counts differ");
+    for (int i = 0; i < n; ++i) {
+      count(WonPileOfSeat(g, seat)[i].CardIndex, "a won pile");
+      if (WonPileOfSeat(g, seat)[i].CardIndex != WonIdsOfSeat(g, seat)[i])
+        Fail(g, "won pile and won list differ");
+    }
+  }
+  if (g.WonCount3 != 0) Fail(g, "the spare seat won cards");
+  if (bad) return;
+  for (int c = 0; c < 52; ++c) {
+    if (seen[c] != 1) {
+      Fail(g, "card " + std::to_string(c) + " is in " + std::to_string(seen[c]) + " places");
+      return;
+    }
+  }
+}
+
+void InvariantChecker::CheckStateSequence(const Game& g) {
+  const std::string& s = g.GameState;
+  const bool sorting = s == kStateGatherHand || s == kStateSpreadHand;
+  if (sorting) {
+    if (last_state_ != kStateGatherHand && last_state_ != kStateSpreadHand) {
+      before_sort_ = last_state_ == kStatePaused ? "" : last_state_;
+      if (s != kStateGatherHand) Fail(g, "sorting did not start by gathering the hand");
+      if (g.StateBeforeSort != before_sort_) Fail(g, "StateBeforeSort is not the interrupted state");
+    }
+  } else if (last_state_ == kStateSpreadHand || last_state_ == kStateGatherHand) {
+    if (last_state_ != kStateSpreadHand) Fail(g, "sorting ended without spreading the hand");
+    if (s != before_sort_) Fail(g, "sorting returned to " + s + " instead of " + before_sort_);
+    if (!HandSorted(g)) Fail(g, "the hand is not sorted after R");
+    ++sorts_completed_;
+  }
+  last_state_ = s;
+  if (sorting) return;
+
+  const std::string logical = s == kStatePaused ? g.StateBeforeDelay : s;
+  if (logical == logical_) return;
+  if (logical_ == kStateEndOfMatch || logical_.empty()) {
+    // A new deal: the sequence starts again.
+    talon_deals_ = 0;
+    saw_briscola_ = saw_announce_ = false;
+  }
+  if (!Allowed(logical_, logical, g.DealNumber))
+    Fail(g, "state " + logical_ + " followed by " + logical);
+  if (logical == kStateDealingTalon) ++talon_deals_;
+  if (logical == kStateBriscolaCard) saw_briscola_ = true;
+  if (logical == kStateAnnounceContract) saw_announce_ = true;
+  if (logical == kStateEndOfMatch) {
+    if (talon_deals_ != 13) Fail(g, std::to_string(talon_deals_) + " talon cards dealt");
+    if (saw_briscola_ != (g.DealNumber <= 3)) Fail(g, "a trump card turned in the wrong deal");
+    if (saw_announce_ != (g.DealNumber >= 4 && g.DealNumber <= 6))
+      Fail(g, "a contract announced in the wrong deal");
+  }
+  logical_ = logical;
+}
+
+void InvariantChecker::CheckPaused(const Game& g) {
+  const bool paused = g.Sys->GamePaused;
+  if (paused) {
+    ++paused_frames_;
+    const uint64_t sig = MotionSignature(g);
+    if (was_paused_ && sig != paused_signature_) Fail(g, "the game moved while paused");
+    paused_signature_ = sig;
+  }
+  was_paused_ = paused;
+}
+
+void InvariantChecker::DealStarted(const Game& g) {
+  discards_.clear();
+  contracts_fixed_ = 0;
+  tricks_ = 0;
+  cards_in_trick_ = 0;
+  next_seat_ = -1;
+  quotas_set_ = false;
+  if (g.DealNumber == 1) match_scores_.clear();
+  if (g.DealNumber != static_cast<int>(match_scores_.size()) + 1)
+    Fail(g, "deal " + std::to_string(g.DealNumber) + " after " +
+                std::to_string(match_scores_.size()) + " scored deals");
+  if (g.DealNumber == 1 && (g.TotalScore0 || g.TotalScore1 || g.TotalScore2 || g.ScoreRows))
+    Fail(g, "a new match kept the old scores");
+  if (g.DealNumber == 1) {
+    for (int s = 0; s <= 2; ++s)
+      for (int k = 0; k <= 5; ++k)
+        if (g.Players[s].ContractUsed[k]) Fail(g, "a new match kept ContractUsed");
+  }
+}
+
+void InvariantChecker::ContractFixed(const Game& g, int seat) {
+  ++contracts_fixed_;
+  const int deal = g.DealNumber;
+  const int dealer = (g.FirstPlayer + 1) % 3;
+  if (deal >= 4 && deal <= 6) {
+    if (seat != dealer) Fail(g, "seat " + std::to_string(seat) + " named the contract, not the dealer");
+    if (g.Contract < 0 || g.Contract > 3 || g.TrumpSuit != g.Contract)
+      Fail(g, "the named contract is not a suit");
+  } else if (deal <= 3) {
+    if (g.TrumpSuit != g.Contract || g.TrumpSuit > 3) Fail(g, "trumps not taken from the turned card");
+  } else if (g.TrumpSuit != 4 || g.Contract != (deal <= 9 ? 4 : 5)) {
+    Fail(g, "wrong contract for the deal number");
+  }
+}
+
+void InvariantChecker::DiscardsMade(const Game& g, int seat, const std::vector<int>& cards) {
+  discards_.insert(discards_.end(), cards.begin(), cards.end());
+  if (seat != g.ActivePlayer) Fail(g, "discards of a seat that is not active");
+  if (discards_.size() > 13) Fail(g, "more discards than talon cards");
+}
+
+void InvariantChecker::QuotasSet(const Game& g) {
+  quotas_set_ = true;
+  const int q[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
+  if (q[0] + q[1] + q[2] != 13) Fail(g, "quotas do not sum to 13");
+  const bool nullo = g.DealNumber > 9;
+  const int first = g.FirstPlayer, second = Below(first), dealer = Below(second);
+  if (q[first] != 4 || q[second] != (nullo ? 6 : 3) || q[dealer] != (nullo ? 3 : 6))
+    Fail(g, "quotas do not follow the table");
+  if (contracts_fixed_ != 1) Fail(g, "trick play without exactly one contract");
+}
+
+void InvariantChecker::CardPlayed(const Game& g, int seat, int c) {
+  if (!quotas_set_) Fail(g, "a card played before the exchange ended");
+  if (next_seat_ == -1) next_seat_ = g.FirstPlayer;
+  if (seat != next_seat_)
+    Fail(g, "seat " + std::to_string(seat) + " played, seat " + std::to_string(next_seat_) + " was due");
+  if (g.TrickCount != cards_in_trick_ + 1 || g.TrickCards[g.TrickCount - 1].CardIndex != c)
+    Fail(g, "the played card is not the last card of the trick");
+  if (g.TrickCount > 1) {
+    const int led = g.CardSuit[g.TrickCards[0].CardIndex];
+    if (g.CardSuit[c] != led) {
+      const Hand& hand = HandOfSeat(g, seat);
+      for (int i = 0; i < g.HandSize; ++i)
+        if (hand[i].InUse && g.CardSuit[hand[i].CardIndex] == led)
+          Fail(g, "seat " + std::to_string(seat) + " did not follow suit");
+    }
+  }
+  ++cards_in_trick_;
+  next_seat_ = Below(seat);
+}
+
+void InvariantChecker::TrickResolved(const Game& g) {
+  ++tricks_;
+  if (cards_in_trick_ != 3) Fail(g, "a trick of " + std::to_string(cards_in_trick_) + " cards");
+  // The winner holds the best card: the highest trump, else the highest of the suit led.
+  int best = 0;
+  for (int i = 1; i < 3; ++i) {
+    const int a = g.TrickCards[i].CardIndex, b = g.TrickCards[best].CardIndex;
+    const bool aTrump = g.CardSuit[a] == g.TrumpSuit, bTrump = g.CardSuit[b] == g.TrumpSuit;
+    const int sa = g.RankOrder[g.CardRank[a]], sb = g.RankOrder[g.CardRank[b]];
+    if ((aTrump && (!bTrump || sa > sb)) || (!aTrump && !bTrump && g.CardSuit[a] == g.CardSuit[b] && sa > sb))
+      best = i;
+  }
+  if (g.WinningCardPos != best) Fail(g, "the trick went to the wrong card");
+  if (g.TrickWinner != g.TrickCards[best].SlotIndex) Fail(g, "the trick went to the wrong seat");
+  cards_in_trick_ = 0;
+  next_seat_ = g.TrickWinner;
+}
+
+void InvariantChecker::DealScored(const Game& g) {
+  ++deals_scored_;
+  if (tricks_ != 13) Fail(g, std::to_string(tricks_) + " tricks in the deal");
+  const std::array<int, 3> score = {g.DealScore[0], g.DealScore[1], g.DealScore[2]};
+  if (score[0] + score[1] + score[2] != 0) Fail(g, "deal scores do not sum to 0");
+  if (g.TotalScore0 + g.TotalScore1 + g.TotalScore2 != 0) Fail(g, "totals do not sum to 0");
+  const int taken[3] = {g.TricksTaken0, g.TricksTaken1, g.TricksTaken2};
+  if (taken[0] + taken[1] + taken[2] != 13) Fail(g, "tricks taken do not sum to 13");
+  const int sign = g.Contract == 5 ? -1 : 1;
+  for (int s = 0; s <= 2; ++s)
+    if (score[s] != (taken[s] - g.Players[s].Quota) * sign) Fail(g, "a deal score off the rule");
+
+  match_scores_.push_back(score);
+  const int deals = static_cast<int>(match_scores_.size());
+  if (g.DealsPlayed != deals) Fail(g, "DealsPlayed differs from the deals scored");
+  // The sheet: deals 1-9 in rows 0-8; from deal 10 row 0 holds the totals of
+  // deals 1-9 and the later deals follow from row 1.
+  std::vector<std::array<int, 3>> rows;
+  if (deals <= 9) {
+    rows = match_scores_;
+  } else {
+    std::array<int, 3> first9{};
+    for (int d = 0; d < 9; ++d)
+      for (int s = 0; s < 3; ++s) first9[s] += match_scores_[d][s];
+    rows.push_back(first9);
+    rows.insert(rows.end(), match_scores_.begin() + 9, match_scores_.end());
+  }
+  if (g.ScoreRows != static_cast<int>(rows.size())) Fail(g, "ScoreRows off the nine-row sheet");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int sheet[3] = {g.ScoreHistory0[r], g.ScoreHistory1[r], g.ScoreHistory2[r]};
+    for (int s = 0; s < 3; ++s)
+      if (sheet[s] != rows[r][s]) Fail(g, "score sheet row " + std::to_string(r) + " is wrong");
+  }
+  std::array<int, 3> totals{};
+  for (const auto& d : match_scores_)
+    for (int s = 0; s < 3; ++s) totals[s] += d[s];
+  if (totals[0] != g.TotalScore0 || totals[1] != g.TotalScore1 || totals[2] != g.TotalScore2)
+    Fail(g, "totals are not the sum of the deals");
+  if (deals < 12) {
+    if (!g.MatchResult.empty() || g.MatchOver) Fail(g, "a match result before the twelfth deal");
+  } else {
+    const bool lost = totals[0] < totals[1] || totals[0] < totals[2];
+    if (g.MatchResult != (lost ? "We lost!" : "We Won!") || !g.MatchOver)
+      Fail(g, "wrong match result \"" + g.MatchResult + "\"");
+    ++matches_finished_;
+  }
+}
+
+// ---------------------------------------------------------------- MatchFixture
+
+MatchFixture::MatchFixture(uint64_t seed, bool slowAnimation) : Sys(seed), G(Sys) {
+  G.GameVariant = 2;
+  G.HandSize = 13;
+  G.SlowAnimation = slowAnimation;
+  G.ResolutionTag = "800x600";
+  G.DeckFolder = "Royal";
+  G.ScreenWidth = 800;
+  G.ScreenHeight = 600;
+  G.FullScreen = true;
+  G.DrawingEnabled = false;
+  ComputeLayout(G);
+  InitGameState(G);
+  Sys.DirectX(G.FullScreen, G.UseVideoMemory);
+  Sys.GiveMeInput();
+  Sys.KeyBoard();
+  Sys.Mouse();
+  Sys.OpenSound();
+  const std::pair<SoundBuffer*, const char*> sounds[] = {
+      {&G.SndCardFlip1, "CARDFLIP1.WAV"}, {&G.SndCardFlip2, "CARDFLIP2.WAV"},
+      {&G.SndCardFlip3, "CARDFLIP3.WAV"}, {&G.SndSign1, "SIGN1.WAV"},
+      {&G.SndSign2, "SIGN2.WAV"},         {&G.SndSign3, "SIGN3.WAV"},
+      {&G.SndShuffle, "SHUFFLE.WAV"},     {&G.SndIntro, "INTRO.WAV"},
+      {&G.SndWinGame, "WINGAME.WAV"},     {&G.SndLoseGame, "LOSEGAME.WAV"}};
+  for (const auto& [var, name] : sounds) Sys.LoadSound(*var, name);
+  SetCardFileNames(G);
+  G.CardHeight = 153;
+  Observers.Add(&Checker);
+  G.Observer = &Observers;
+  SetUpDeal(G);
+}
+
+MatchFixture::~MatchFixture() { G.Observer = nullptr; }
+
+void MatchFixture::Frame() {
+  if (Player) Player->BeforeFrame(G);
+  Sys.AdvanceClock(FrameMs);
+  UpdateFrame(G);
+  ++Frames;
+  Checker.AfterFrame(G);
+}
+
+bool MatchFixture::RunUntil(const std::function<bool(const Game&)>& done, int64_t maxFrames) {
+  for (int64_t i = 0; i < maxFrames; ++i) {
+    if (done(G)) return true;
+    Frame();
+  }
+  return done(G);
+}
+
+bool MatchFixture::RunMatches(int matches, int64_t maxFramesPerDeal) {
+  const int target = Checker.MatchesFinished() + matches;
+  while (Checker.MatchesFinished() < target) {
+    const int deals = Checker.DealsScored();
+    if (!RunUntil([&](const Game&) { return Checker.DealsScored() > deals; }, maxFramesPerDeal))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace zandivar
