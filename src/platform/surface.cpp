@@ -81,8 +81,13 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
       continue;
     }
     const Pixel* in = src.Row(s.Top + row);
-    for (const auto& [start, len] : src.OpaqueSpans(s.Top + row)) {
-      const int32_t a = std::max(start, s.Left), b = std::min(start + len, s.Right);
+    const std::vector<Surface::Span>& spans = src.OpaqueSpans(s.Top + row);
+    // Spans are sorted: start at the first one that ends inside the rectangle
+    // (a glyph is a narrow cell of a wide font sheet).
+    auto it = std::lower_bound(spans.begin(), spans.end(), s.Left,
+                               [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
+    for (; it != spans.end() && it->first < s.Right; ++it) {
+      const int32_t a = std::max(it->first, s.Left), b = std::min(it->first + it->second, s.Right);
       if (a < b) std::memcpy(out + (a - s.Left), in + a, static_cast<size_t>(b - a) * sizeof(Pixel));
     }
   }

@@ -1,0 +1,23 @@
+#include "platform/sdl/frame_pacing.h"
+
+#include <numeric>
+
+namespace zandivar {
+
+double RefreshRateOrDefault(int reportedHz) { return reportedHz > 0 ? reportedHz : 60.0; }
+
+PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz) {
+  if (presentIntervalsMs.empty() || refreshHz <= 0) return PacingMode::OwnTimer;
+  const double average =
+      std::accumulate(presentIntervalsMs.begin(), presentIntervalsMs.end(), 0.0) /
+      static_cast<double>(presentIntervalsMs.size());
+  const double period = 1000.0 / refreshHz;
+  return average < 0.75 * period ? PacingMode::OwnTimer : PacingMode::DisplayVsync;
+}
+
+int64_t NextFrameDeadline(int64_t deadline, int64_t now, int64_t period) {
+  if (now - deadline > 4 * period) return now + period;
+  return deadline + period;
+}
+
+}  // namespace zandivar

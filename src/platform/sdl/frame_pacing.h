@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace zandivar {
+
+// Who holds the frame rate: the display's own vertical sync (presents block)
+// or our timer (presents return at once). Never both.
+enum class PacingMode { DisplayVsync, OwnTimer };
+
+// Frames shown before timing starts, and frames timed, when the display opens.
+inline constexpr int kPacingWarmUpFrames = 5;
+inline constexpr int kPacingProbeFrames = 30;
+
+// The refresh rate to pace to: the display's, or 60 Hz where it reports none.
+double RefreshRateOrDefault(int reportedHz);
+
+// Decides from the measured intervals between consecutive presents (ms):
+// presents that return well inside one refresh period (on average under
+// three quarters of it) do not wait for the display, so our timer must pace.
+// No measurements at all also means the timer.
+PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz);
+
+// The deadline of the frame after the one due at `deadline`, measured at `now`
+// (any tick unit). A frame that ran late keeps the rhythm, so the next frames
+// catch up; one more than four periods behind starts a new rhythm from now
+// instead of racing through the backlog.
+int64_t NextFrameDeadline(int64_t deadline, int64_t now, int64_t period);
+
+}  // namespace zandivar

@@ -1,0 +1,34 @@
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace zandivar {
+namespace {
+
+// The game's texts break lines with CR LF; the box and the terminal want LF.
+std::string WithoutCarriageReturns(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+}  // namespace
+
+void SdlPlatform::MessageBox(const std::string& text, const std::string& caption) {
+  const std::string shown = WithoutCarriageReturns(text);
+  // Also on standard error: without a display the box cannot appear.
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), shown.c_str());
+  if (options_.MessageSink) {
+    options_.MessageSink(text, caption);
+    return;
+  }
+  // Works with or without the game window (and without SDL being started);
+  // blocks until the player answers.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), shown.c_str(), window_);
+}
+
+}  // namespace zandivar

@@ -1,0 +1,84 @@
+#include <SDL.h>
+
+#include "platform/rounding.h"
+#include "platform/sdl/mouse_mapping.h"
+#include "platform/sdl/scancode_map.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace zandivar {
+namespace {
+
+constexpr char kInputAdvice[] = "Please restart the game; if this keeps happening, restart the desktop session.";
+constexpr uint8_t kDown = 0x80;
+
+}  // namespace
+
+void SdlPlatform::GiveMeInput() {
+  if (events_started_) return;
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Fail("GiveMeInput", 1, SDL_GetError(), kInputAdvice);
+  events_started_ = true;
+}
+
+void SdlPlatform::KeyBoard() {
+  if (!events_started_) Fail("KeyBoard", 1, "The input system is not open.", kInputAdvice);
+  keyboard_acquired_ = true;
+}
+
+void SdlPlatform::Mouse() {
+  if (!events_started_) Fail("Mouse", 1, "The input system is not open.", kInputAdvice);
+  SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
+  MouseX = RoundHalfEven(ScreenWidth() / 2.0);
+  MouseY = RoundHalfEven(ScreenHeight() / 2.0);
+  mouse_acquired_ = true;
+}
+
+void SdlPlatform::UnAcquireKeyBoard() {
+  keyboard_acquired_ = false;
+  KeyState.fill(0);
+}
+
+void SdlPlatform::UnAcquireMouse() {
+  mouse_acquired_ = false;
+  MouseButtons.fill(0);
+}
+
+void SdlPlatform::PollKeyboard() {
+  if (!keyboard_acquired_) return;
+  SDL_PumpEvents();
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  KeyState.fill(0);
+  for (int i = 0; i < count; ++i) {
+    if (state[i] == 0) continue;
+    if (const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(i)); code != 0) KeyState[code] = kDown;
+  }
+}
+
+void SdlPlatform::PollMouse() {
+  if (!mouse_acquired_) return;
+  SDL_PumpEvents();
+  int x = 0, y = 0;
+  // Window pixels (the renderer rewrites only event coordinates), mapped here
+  // onto the letterboxed logical display.
+  const Uint32 buttons = SDL_GetMouseState(&x, &y);
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const LogicalPoint p = WindowToLogical(x, y, w, h, ScreenWidth(), ScreenHeight());
+    MouseX = p.X;
+    MouseY = p.Y;
+    ClampMouse();
+  }
+  MouseButtons[0] = (buttons & SDL_BUTTON_LMASK) ? kDown : 0;
+  MouseButtons[1] = (buttons & SDL_BUTTON_RMASK) ? kDown : 0;
+  MouseButtons[2] = (buttons & SDL_BUTTON_MMASK) ? kDown : 0;
+  MouseButtons[3] = (buttons & SDL_BUTTON_X1MASK) ? kDown : 0;
+}
+
+void SdlPlatform::SetSystemCursor(bool show) {
+  // SDL hides the cursor only while it is over our window.
+  if (video_started_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  CursorVisible = show;
+}
+
+}  // namespace zandivar

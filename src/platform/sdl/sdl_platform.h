@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/frame_upload.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Mix_Chunk;
+union SDL_Event;
+
+namespace zandivar {
+
+struct SdlPlatformOptions {
+  // Accept SDL's offscreen and dummy video drivers, which show nothing. Only
+  // tests set this; the game refuses to run invisibly.
+  bool AllowInvisibleDisplay = false;
+  // When set, receives message-box texts instead of a box on the screen.
+  std::function<void(const std::string& text, const std::string& caption)> MessageSink;
+};
+
+// The real machine: an 800 x 600 logical display shown full-screen on the
+// desktop's mode (or in a resizable window) with letterboxed scaling, the
+// keyboard and mouse, sound through SDL_mixer, SDL message boxes.
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  explicit SdlPlatform(SdlPlatformOptions options);
+  ~SdlPlatform() override;
+
+  // Display (sdl_display.cpp).
+  void DirectX(bool FullScreen, bool UseVideoMemory) override;
+  void Present() override;
+  bool DisplayReady() override;
+  void WaitForWindowEvent() override;
+  void ProcessMessages() override;
+  bool CloseRequested() const override { return close_requested_; }
+  std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
+
+  // Input (sdl_input.cpp).
+  void GiveMeInput() override;
+  void KeyBoard() override;
+  void Mouse() override;
+  void UnAcquireKeyBoard() override;
+  void UnAcquireMouse() override;
+  void PollKeyboard() override;
+  void PollMouse() override;
+  void SetSystemCursor(bool show) override;
+
+  // Sound (sdl_sound.cpp): one mixer channel per loaded sound.
+  void OpenSound() override;
+  void LoadSound(SoundBuffer& var, const std::string& path) override;
+  void PlaySound(SoundBuffer buffer, bool looping) override;
+  void ReleaseSound(SoundBuffer& var) override;
+
+  // System services (sdl_platform.cpp, message_box.cpp).
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  int64_t GetTickCount() override;
+  LocalTime Now() override;
+  void RandomizeFromClock() override;
+
+  // What the display decided and did, for tests and benchmarks.
+  PacingMode Pacing() const { return pacing_; }
+  double RefreshRate() const { return refresh_hz_; }
+  int64_t FrameUploads() const { return frame_uploads_; }
+  // Frames drawn to the screen; an unchanged frame is not drawn again.
+  int64_t FramesDrawn() const { return frames_drawn_; }
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // The mixer channel a sound plays on (-1 for none).
+  int SoundChannel(SoundBuffer buffer) const;
+
+ protected:
+  void ReleaseDisplayAndSound() override;
+
+ private:
+  // Ends the program through ExitDX with the platform's failure text and what
+  // the player can do about it.
+  [[noreturn]] void Fail(const std::string& routine, long number, const std::string& description,
+                         const std::string& advice);
+  void OpenWindow(bool fullScreen);
+  void ProbePacing();
+  bool UploadFrame();
+  void DrawTexture();
+  void WaitForNextFrame();
+  void HandleEvent(const SDL_Event& event);
+  void ReleaseSoundSystem();
+  void ReleaseDisplay();
+  Mix_Chunk* Chunk(SoundBuffer buffer) const;
+
+  SdlPlatformOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool video_started_ = false;
+  bool events_started_ = false;
+  bool audio_started_ = false;
+  bool close_requested_ = false;
+  bool keyboard_acquired_ = false;
+  bool mouse_acquired_ = false;
+
+  FrameUploadCache upload_cache_;
+  int64_t frame_uploads_ = 0;
+  int64_t frames_drawn_ = 0;
+  bool frame_shown_ = false;  // the screen shows the last uploaded frame
+  PacingMode pacing_ = PacingMode::OwnTimer;
+  double refresh_hz_ = 60;
+  int64_t frame_period_ = 0;   // performance-counter ticks
+  int64_t next_deadline_ = 0;  // 0: no frame paced yet
+
+  // Sound buffer n lives in chunks_[n - 1] and plays on mixer channel n - 1.
+  std::vector<Mix_Chunk*> chunks_;
+};
+
+}  // namespace zandivar

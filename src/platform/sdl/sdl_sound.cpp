@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace zandivar {
+
+void SdlPlatform::OpenSound() {
+  if (audio_started_) return;
+  SoundEnabled = false;
+  // Any failure leaves the game silent, without a word to the player.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  audio_started_ = true;
+  SoundEnabled = true;
+}
+
+Mix_Chunk* SdlPlatform::Chunk(SoundBuffer buffer) const {
+  if (buffer <= 0 || static_cast<size_t>(buffer) > chunks_.size()) return nullptr;
+  return chunks_[static_cast<size_t>(buffer) - 1];
+}
+
+int SdlPlatform::SoundChannel(SoundBuffer buffer) const { return Chunk(buffer) ? buffer - 1 : -1; }
+
+void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
+  if (!SoundEnabled) return;
+  ReleaseSound(var);
+  // Converted to the device's format on load.
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    // A sound is not worth ending the game for: this one stays silent.
+    std::fprintf(stderr, "Zandivar: the sound \"%s\" could not be loaded (%s); it stays silent.\n",
+                 path.c_str(), Mix_GetError());
+    return;
+  }
+  size_t slot = 0;
+  while (slot < chunks_.size() && chunks_[slot]) ++slot;
+  if (slot == chunks_.size()) chunks_.push_back(nullptr);
+  chunks_[slot] = chunk;
+  // Playing on a channel beyond the allocated ones fails silently.
+  if (Mix_AllocateChannels(-1) < static_cast<int>(chunks_.size()))
+    Mix_AllocateChannels(static_cast<int>(chunks_.size()));
+  var = static_cast<SoundBuffer>(slot + 1);
+}
+
+void SdlPlatform::PlaySound(SoundBuffer buffer, bool looping) {
+  if (!SoundEnabled) return;
+  Mix_Chunk* chunk = Chunk(buffer);
+  if (!chunk) return;
+  const int channel = buffer - 1;
+  // Starting a busy channel would restart the sound; it goes on instead.
+  if (Mix_Playing(channel)) return;
+  Mix_PlayChannel(channel, chunk, looping ? -1 : 0);
+}
+
+void SdlPlatform::ReleaseSound(SoundBuffer& var) {
+  if (Mix_Chunk* chunk = Chunk(var)) {
+    Mix_HaltChannel(var - 1);
+    Mix_FreeChunk(chunk);
+    chunks_[static_cast<size_t>(var) - 1] = nullptr;
+  }
+  var = 0;
+}
+
+void SdlPlatform::ReleaseSoundSystem() {
+  if (audio_started_) Mix_HaltChannel(-1);
+  for (Mix_Chunk*& chunk : chunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+    chunk = nullptr;
+  }
+  chunks_.clear();
+  if (audio_started_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  audio_started_ = false;
+  SoundEnabled = false;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/frame_upload.h"
+
+namespace zandivar {
+namespace {
+
+TEST(FramePacing, OwnTimerOnlyWherePresentsDoNotWait) {
+  const struct {
+    const char* name;
+    std::vector<double> intervals;
+    double hz;
+    PacingMode want;
+  } cases[] = {
+      {"blocking at 60 Hz", std::vector<double>(30, 16.7), 60, PacingMode::DisplayVsync},
+      {"simulated vsync at whole milliseconds", std::vector<double>(30, 16.0), 60, PacingMode::DisplayVsync},
+      {"non-blocking", std::vector<double>(30, 3.0), 60, PacingMode::OwnTimer},
+      {"just under three quarters", std::vector<double>(30, 12.4), 60, PacingMode::OwnTimer},
+      {"just over three quarters", std::vector<double>(30, 12.6), 60, PacingMode::DisplayVsync},
+      {"blocking at 144 Hz", std::vector<double>(30, 6.9), 144, PacingMode::DisplayVsync},
+      {"a 144 Hz display checked against 60 Hz", std::vector<double>(30, 6.9), 60, PacingMode::OwnTimer},
+      {"one slow frame among fast ones", {1, 1, 1, 1, 1, 1, 1, 1, 1, 40}, 60, PacingMode::OwnTimer},
+      {"nothing measured", {}, 60, PacingMode::OwnTimer},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecidePacing(c.intervals, c.hz), c.want) << c.name;
+}
+
+TEST(FramePacing, RefreshRateFallsBackTo60) {
+  EXPECT_EQ(RefreshRateOrDefault(0), 60.0);
+  EXPECT_EQ(RefreshRateOrDefault(-1), 60.0);
+  EXPECT_EQ(RefreshRateOrDefault(75), 75.0);
+}
+
+TEST(FramePacing, DeadlinesKeepTheRhythmAndResyncWhenFarBehind) {
+  const int64_t period = 100;
+  EXPECT_EQ(NextFrameDeadline(1000, 1000, period), 1100);  // on time
+  EXPECT_EQ(NextFrameDeadline(1000, 1003, period), 1100);  // woke a little late
+  EXPECT_EQ(NextFrameDeadline(1000, 1250, period), 1100);  // late: the next frames catch up
+  EXPECT_EQ(NextFrameDeadline(1000, 1400, period), 1100);  // four periods behind still catches up
+  EXPECT_EQ(NextFrameDeadline(1000, 1401, period), 1501);  // beyond: a new rhythm from now
+
+  // A stall of ten periods costs no burst of frames afterwards.
+  int64_t deadline = 0, now = 0;
+  deadline = NextFrameDeadline(deadline, now, period);
+  now += 10 * period;
+  deadline = NextFrameDeadline(deadline, now, period);
+  EXPECT_EQ(deadline, now + period);
+}
+
+TEST(FrameUpload, IdenticalFramesAreNotUploadedAgain) {
+  Surface frame(8, 4);
+  FrameUploadCache cache;
+  EXPECT_TRUE(cache.NeedsUpload(frame));  // the first frame always goes up
+  EXPECT_FALSE(cache.NeedsUpload(frame));
+  frame.Fill({0, 0, 8, 4}, 0);  // written again with the same pixels
+  EXPECT_FALSE(cache.NeedsUpload(frame));
+  frame.MutableRow(3)[7] = 1;  // one pixel, the very last
+  EXPECT_TRUE(cache.NeedsUpload(frame));
+  EXPECT_FALSE(cache.NeedsUpload(frame));
+  cache.Invalidate();
+  EXPECT_TRUE(cache.NeedsUpload(frame));
+  EXPECT_TRUE(cache.NeedsUpload(Surface(4, 8)));  // same pixels, other shape
+}
+
+}  // namespace
+}  // namespace zandivar

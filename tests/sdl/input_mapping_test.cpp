@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/sdl/mouse_mapping.h"
+#include "platform/sdl/scancode_map.h"
+#include "sdl_test_support.h"
+
+namespace zandivar {
+namespace {
+
+using sdltest::TestOptions;
+using sdltest::UseDummyDrivers;
+
+TEST(ScanCodes, GameKeysLettersDigitsAndUnmappedKeys) {
+  const struct {
+    SDL_Scancode sdl;
+    int code;
+  } cases[] = {
+      {SDL_SCANCODE_ESCAPE, 1}, {SDL_SCANCODE_R, 19},       {SDL_SCANCODE_P, 25},
+      {SDL_SCANCODE_1, 2},      {SDL_SCANCODE_9, 10},       {SDL_SCANCODE_0, 11},
+      {SDL_SCANCODE_Q, 16},     {SDL_SCANCODE_A, 30},       {SDL_SCANCODE_L, 38},
+      {SDL_SCANCODE_Z, 44},     {SDL_SCANCODE_M, 50},       {SDL_SCANCODE_SPACE, 57},
+      {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F12, 88},
+      {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_UP, 200}, {SDL_SCANCODE_DELETE, 211},
+      {SDL_SCANCODE_UNKNOWN, 0}, {SDL_SCANCODE_F13, 0},     {SDL_SCANCODE_AUDIOPLAY, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.code) << SDL_GetScancodeName(c.sdl);
+  EXPECT_EQ(ScanCodeFromSdl(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 5)), 0);
+}
+
+TEST(ScanCodes, NoTwoKeysShareACode) {
+  int owner[256] = {};
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) {
+    const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(sc));
+    if (code == 0) continue;
+    EXPECT_EQ(owner[code], 0) << "code " << int(code) << " from scancodes " << owner[code] << " and " << sc;
+    owner[code] = sc;
+  }
+}
+
+struct MappingCase {
+  const char* name;
+  int windowW, windowH;
+  int x, y;
+  LogicalPoint want;
+};
+
+// Window sizes and corner positions measured with SDL's renderer: full screen
+// at 1280 x 1024 (bars above and below), a 1000 x 600 window (bars left and
+// right), a 400 x 500 window (half scale).
+const MappingCase kMappingCases[] = {
+    {"identity", 800, 600, 123, 456, {123, 456}},
+    {"identity far corner", 800, 600, 799, 599, {799, 599}},
+    {"letterbox top left", 1280, 1024, 0, 0, {0, -20}},
+    {"letterbox bottom right", 1280, 1024, 1279, 1023, {799, 619}},
+    {"letterbox picture top", 1280, 1024, 640, 32, {400, 0}},
+    {"pillarbox left bar", 1000, 600, 0, 0, {-100, 0}},
+    {"pillarbox right corner", 1000, 600, 999, 599, {899, 599}},
+    {"pillarbox picture left", 1000, 600, 100, 300, {0, 300}},
+    {"small window", 400, 500, 399, 499, {798, 798}},
+    {"small window top bar", 400, 500, 0, 0, {0, -200}},
+    {"doubled", 1600, 1200, 1000, 500, {500, 250}},
+    {"outside the window", 800, 600, 900, -5, {900, -5}},
+    {"no area", 0, 0, 10, 10, {0, 0}},
+};
+
+TEST(MouseMapping, WindowPixelsToLogicalPixels) {
+  for (const MappingCase& c : kMappingCases)
+    EXPECT_EQ(WindowToLogical(c.x, c.y, c.windowW, c.windowH, 800, 600), c.want) << c.name;
+}
+
+// The mapping must agree with the picture the renderer actually draws.
+TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
+  UseDummyDrivers();
+  std::vector<sdltest::Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500}, {1366, 768}, {801, 599}, {333, 777}};
+  for (const auto& s : sizes) {
+    SDL_SetWindowSize(sys.Window(), s[0], s[1]);
+    sys.ProcessMessages();
+    const int points[][2] = {{0, 0}, {s[0] - 1, s[1] - 1}, {s[0] / 2, s[1] / 3}, {17, s[1] - 5}};
+    for (const auto& p : points) {
+      float lx = 0, ly = 0;
+      SDL_RenderWindowToLogical(sys.Renderer(), p[0], p[1], &lx, &ly);
+      const LogicalPoint got = WindowToLogical(p[0], p[1], s[0], s[1], 800, 600);
+      EXPECT_EQ(got, (LogicalPoint{static_cast<int32_t>(std::floor(lx)), static_cast<int32_t>(std::floor(ly))}))
+          << s[0] << "x" << s[1] << " at " << p[0] << "," << p[1];
+    }
+  }
+}
+
+TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
+  UseDummyDrivers();
+  std::vector<sdltest::Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  sys.GiveMeInput();
+  sys.KeyBoard();
+  sys.Mouse();
+  EXPECT_EQ(sys.MouseX, 400);  // the screen centre until the first poll
+  EXPECT_EQ(sys.MouseY, 300);
+
+  const struct {
+    int windowW, windowH, x, y, wantX, wantY;
+  } cases[] = {
+      {800, 600, 250, 125, 250, 125},
+      {1000, 600, 50, 10, 0, 10},       // over the left bar
+      {1000, 600, 999, 599, 800, 599},  // past the right edge: one past the last column
+      {400, 500, 399, 0, 798, 0},       // over the top bar
+      {400, 500, 10, 499, 20, 600},
+  };
+  for (const auto& c : cases) {
+    SDL_SetWindowSize(sys.Window(), c.windowW, c.windowH);
+    sys.ProcessMessages();
+    SDL_WarpMouseInWindow(sys.Window(), c.x, c.y);
+    sys.PollMouse();
+    EXPECT_EQ(sys.MouseX, c.wantX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    EXPECT_EQ(sys.MouseY, c.wantY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+  }
+  // No key is down on the dummy keyboard.
+  sys.PollKeyboard();
+  for (uint8_t v : sys.KeyState) EXPECT_EQ(v, 0);
+  EXPECT_FALSE(sys.MouseButton(0));
+}
+
+}  // namespace
+}  // namespace zandivar

@@ -1,0 +1,220 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/sdl_platform.h"
+#include "sdl_test_support.h"
+
+namespace zandivar {
+namespace {
+
+using sdltest::Captured;
+using sdltest::TestOptions;
+using sdltest::UseDummyDrivers;
+
+int ExitStatus(Platform& sys, const std::string& message) {
+  try {
+    sys.ExitDX(message);
+  } catch (const ProgramExit& e) {
+    return e.Status;
+  }
+  ADD_FAILURE() << "ExitDX returned";
+  return -1;
+}
+
+TEST(SdlDisplay, OpensTheLogicalScreenAndPacesWithItsOwnTimerWherePresentsDoNotWait) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.BackBuffer().Fill({0, 0, 800, 600}, 0x1234);
+  sys.DirectX(true, false);
+  ASSERT_NE(sys.Window(), nullptr);
+  EXPECT_EQ(sys.ScreenRect, (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(sys.BackBuffer().Row(599)[799], 0);  // cleared when the display opened
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(sys.Renderer(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  EXPECT_TRUE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The dummy display reports no refresh rate and its presents return at once.
+  EXPECT_EQ(sys.RefreshRate(), 60.0);
+  EXPECT_EQ(sys.Pacing(), PacingMode::OwnTimer);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  EXPECT_TRUE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_RESIZABLE);
+  EXPECT_FALSE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_STREQ(SDL_GetWindowTitle(sys.Window()), "Zandivar");
+}
+
+TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShowsTheBackBuffer) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  Surface& back = sys.BackBuffer();
+  back.Fill({0, 0, 800, 600}, 0x07E0);
+  back.Fill({100, 50, 300, 60}, 0xF81F);
+  sys.Present();
+  EXPECT_EQ(sys.FrameUploads(), 1);
+  for (int i = 0; i < 3; ++i) {
+    back.Fill({0, 0, 800, 600}, 0x07E0);  // redrawn to the same picture
+    back.Fill({100, 50, 300, 60}, 0xF81F);
+    sys.Present();
+  }
+  EXPECT_EQ(sys.FrameUploads(), 1);
+  EXPECT_EQ(sys.FramesDrawn(), 1);  // the screen already shows it
+  back.MutableRow(599)[0] = 0x001F;
+  sys.Present();
+  EXPECT_EQ(sys.FrameUploads(), 2);
+  EXPECT_EQ(sys.FramesDrawn(), 2);
+  // A resized window needs the unchanged frame drawn again, without an upload.
+  SDL_SetWindowSize(sys.Window(), 1000, 700);
+  sys.ProcessMessages();
+  sys.Present();
+  EXPECT_EQ(sys.FrameUploads(), 2);
+  EXPECT_EQ(sys.FramesDrawn(), 3);
+  SDL_SetWindowSize(sys.Window(), 800, 600);
+  sys.ProcessMessages();
+  sys.Present();
+  EXPECT_EQ(sys.FramesDrawn(), 4);
+
+  // Read back what the software renderer drew into the 800 x 600 window.
+  std::vector<Uint16> shown(800 * 600);
+  ASSERT_EQ(SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 1600), 0)
+      << SDL_GetError();
+  EXPECT_EQ(shown, back.Pixels());
+}
+
+TEST(SdlDisplay, HiddenWindowIsNotReadyAndWaitingReturns) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  EXPECT_FALSE(sys.DisplayReady());  // no display yet
+  sys.DirectX(false, false);
+  EXPECT_TRUE(sys.DisplayReady());
+  SDL_HideWindow(sys.Window());
+  EXPECT_FALSE(sys.DisplayReady());
+  sys.WaitForWindowEvent();  // comes back on an event or after its timeout
+  SDL_ShowWindow(sys.Window());
+  sys.ProcessMessages();
+  EXPECT_TRUE(sys.DisplayReady());
+}
+
+TEST(SdlDisplay, ClosingTheWindowIsReportedToTheMainLoop) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(true, false);
+  sys.GiveMeInput();
+  sys.ProcessMessages();
+  EXPECT_FALSE(sys.CloseRequested());
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(sys.Window());
+  SDL_PushEvent(&close);
+  sys.ProcessMessages();
+  EXPECT_TRUE(sys.CloseRequested());
+}
+
+TEST(SdlDisplay, RefusesToRunInvisiblyWithoutADisplay) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatformOptions options = TestOptions(&messages);
+  options.AllowInvisibleDisplay = false;
+  SdlPlatform sys(options);
+  try {
+    sys.DirectX(true, false);
+    FAIL() << "DirectX opened an invisible display";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.Status, 1);
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Text.rfind("Error in function DirectX() \r\nError Number: 2\r\n", 0), 0u)
+      << messages[0].Text;
+  EXPECT_NE(messages[0].Text.find("\"dummy\""), std::string::npos);
+  EXPECT_NE(messages[0].Text.find("Please start the game from a graphical desktop session."),
+            std::string::npos);
+  EXPECT_EQ(sys.Window(), nullptr);
+}
+
+TEST(SdlExit, ReleasesEverythingBeforeTheMessageAppears) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatformOptions options = TestOptions(&messages);
+  SdlPlatform* self = nullptr;
+  struct AtMessage {
+    bool windowGone, videoDown, soundOff, cursorShown;
+  };
+  std::vector<AtMessage> seen;
+  options.MessageSink = [&](const std::string& text, const std::string& caption) {
+    messages.push_back({text, caption});
+    seen.push_back({self->Window() == nullptr, SDL_WasInit(SDL_INIT_VIDEO) == 0,
+                    !self->SoundEnabled && SDL_WasInit(SDL_INIT_AUDIO) == 0, self->CursorVisible});
+  };
+  SdlPlatform sys(options);
+  self = &sys;
+  sys.DirectX(true, false);
+  sys.GiveMeInput();
+  sys.KeyBoard();
+  sys.Mouse();
+  sys.OpenSound();
+  ASSERT_TRUE(sys.SoundEnabled);
+  sys.SetSystemCursor(false);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+  EXPECT_EQ(ExitStatus(sys, "Error in function Mouse() \r\nError Number: 1\r\nBroken"), 1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].windowGone);
+  EXPECT_TRUE(seen[0].videoDown);
+  EXPECT_TRUE(seen[0].soundOff);
+  EXPECT_TRUE(seen[0].cursorShown);
+  EXPECT_EQ(messages[0].Caption, "Zandivar");
+  // Released devices read nothing any more; a second ExitDX shows nothing.
+  sys.PollMouse();
+  EXPECT_FALSE(sys.MouseButton(0));
+  EXPECT_EQ(ExitStatus(sys, "again"), 1);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(SdlExit, EmptyMessageEndsWithStatusZeroAndNoBox) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  EXPECT_EQ(ExitStatus(sys, ""), 0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(sys.Window(), nullptr);
+}
+
+TEST(SdlInput, KeyboardBeforeTheInputSystemEndsWithTheRoutinesHeading) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  EXPECT_THROW(sys.KeyBoard(), ProgramExit);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Text.rfind("Error in function KeyBoard() \r\nError Number: 1\r\n", 0), 0u);
+}
+
+TEST(SdlServices, ClockTimeAndSeeds) {
+  UseDummyDrivers();
+  SdlPlatform a, b;
+  const int64_t t0 = a.GetTickCount();
+  EXPECT_GE(a.GetTickCount(), t0);
+  const LocalTime now = a.Now();
+  EXPECT_GE(now.Hour, 0);
+  EXPECT_LE(now.Hour, 23);
+  EXPECT_GE(now.Minute, 0);
+  EXPECT_LE(now.Minute, 59);
+  a.RandomizeFromClock();
+  b.RandomizeFromClock();
+  EXPECT_NE(a.Rnd(), b.Rnd());  // seeded from the clock to the nanosecond
+}
+
+}  // namespace
+}  // namespace zandivar
