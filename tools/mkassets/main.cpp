@@ -1,0 +1,172 @@
+// Builds the game's resource archive res117.pak from the card themes and fonts
+// installed on the system and from pictures and sounds drawn here, plus the
+// options dialog's pictures. The same inputs give the same bytes.
+//
+// mkassets --out DIR --anglo SVG --paris SVG --hand TTF --digit TTF
+//          --digit-letters TTF --display TTF --serif TTF --symbols TTF [--dump DIR]
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "cards.h"
+#include "fonts.h"
+#include "image.h"
+#include "pak_writer.h"
+#include "pictures.h"
+#include "sounds.h"
+
+using namespace mkassets;
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "mkassets: %s\n", message.c_str());
+  return 1;
+}
+
+std::vector<uint8_t> KeyedBmp(const Image& img, Rgba matte = BaizeMatte(), float threshold = 0.5f) {
+  return EncodeBmp(img.Width(), img.Height(), FlattenKeyed(img, matte, threshold));
+}
+
+// How a keyed bitmap looks on the cloth, for a person checking the pictures.
+Image OnCloth(const Image& img, Rgba matte, float threshold) {
+  const std::vector<Rgb8> flat = FlattenKeyed(img, matte, threshold);
+  Image out(img.Width(), img.Height(), Rgb(30, 104, 55));
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x) {
+      const Rgb8 c = flat[static_cast<size_t>(y) * img.Width() + x];
+      if (c.r == 255 && c.g == 0 && c.b == 255) continue;
+      out.At(x, y) = Rgb(c.r, c.g, c.b);
+    }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--digit", "--digit-letters", "--display", "--serif", "--symbols"})
+    if (args[required].empty()) return Fail(std::string("missing ") + required);
+  const std::string outDir = args["--out"];
+  const std::string dumpDir = args["--dump"];
+  FontFiles fonts{args["--hand"], args["--digit"], args["--display"], args["--serif"], args["--symbols"]};
+
+  if (TTF_Init() != 0) return Fail(std::string("SDL_ttf: ") + TTF_GetError());
+  std::vector<PakMember> members;
+  std::map<std::string, Image> looks;  // for --dump
+  std::string error;
+
+  // Fonts.
+  struct FontJob {
+    const char* file;
+    std::string path;
+    FontSheetStyle style;
+    Rgba matte;
+    float threshold;
+  };
+  const Rgba paper = Rgb(247, 241, 222);
+  FontSheetStyle hand{Rgb(28, 38, 92), {}, 17, 0.3f, "", ""};
+  FontSheetStyle digit{Rgb(255, 214, 120), Rgb(6, 28, 12, 0.9f), 15, 0, args["--digit-letters"],
+                        "0123456789: AMPamp"};
+  FontSheetStyle deluxe{Rgb(250, 232, 170), Rgb(6, 28, 12, 0.9f), 16, 0, "", ""};
+  const FontJob fontJobs[] = {
+      {"fntHandParker.bmp", fonts.Hand, hand, paper, 0.3f},
+      {"fntDigit.bmp", fonts.Digit, digit, BaizeMatte(), 0.35f},
+      {"fntDeluxe.bmp", fonts.Display, deluxe, BaizeMatte(), 0.35f},
+  };
+  for (const FontJob& job : fontJobs) {
+    Image sheet;
+    if (!BuildFontSheet(job.path, job.style, sheet, error)) return Fail(error);
+    members.push_back({std::string("XntFonts_") + job.file, KeyedBmp(sheet, job.matte, job.threshold)});
+    looks[job.file] = OnCloth(sheet, job.matte, job.threshold);
+  }
+
+  // Sounds.
+  for (auto& [name, wav] : SynthesiseSounds()) members.push_back({"Xounds_" + name, std::move(wav)});
+
+  // Table pictures.
+  {
+    const Image back = DrawBackground(800, 600, 1117);
+    const std::vector<uint8_t> jpeg = EncodeJpeg(800, 600, FlattenOpaque(back), 92);
+    if (jpeg.empty()) return Fail(std::string("JPEG encoding failed: ") + IMG_GetError());
+    members.push_back({"Xitmaps_Back_800x600.jpg", jpeg});
+    looks["Back_800x600.jpg"] = back;
+    const Image score = DrawScorePage(fonts);
+    members.push_back({"Xitmaps_Scorepage_800x600.bmp", KeyedBmp(score)});
+    looks["Scorepage_800x600.bmp"] = OnCloth(score, BaizeMatte(), 0.5f);
+    const Image line = DrawLineHorz();
+    members.push_back({"Xitmaps_line_horz.bmp", KeyedBmp(line, paper, 0.35f)});
+    looks["line_horz.bmp"] = OnCloth(line, paper, 0.35f);
+    const Image mouse = DrawMouse();
+    members.push_back({"Xitmaps_mouse.bmp", KeyedBmp(mouse, Rgb(0, 0, 0), 0.4f)});
+    looks["mouse.bmp"] = OnCloth(mouse, Rgb(0, 0, 0), 0.4f);
+  }
+
+  // Decks.
+  struct DeckJob {
+    const char* prefix;
+    const char* svgArg;
+    int height;
+    const char* preview;
+  };
+  const DeckJob deckJobs[] = {{"Xoyal_", "--anglo", 153, "preview_royal.png"},
+                              {"Xoya2_", "--paris", 151, "preview_roya2.png"}};
+  std::map<std::string, std::vector<uint8_t>> pngs;
+  for (const DeckJob& job : deckJobs) {
+    Deck deck;
+    if (!RenderDeck(args[job.svgArg], 102, job.height, deck, error)) return Fail(error);
+    members.push_back({std::string(job.prefix) + "S_cardback.bmp", KeyedBmp(deck.Back)});
+    for (int i = 0; i < 52; ++i)
+      members.push_back({std::string(job.prefix) + CardFileName(i), KeyedBmp(deck.Faces[static_cast<size_t>(i)])});
+    const Image frame = DrawHighlightFrame(102, job.height);
+    members.push_back({std::string(job.prefix) + "FrameBlue.bmp", KeyedBmp(frame)});
+    // A contact look at the deck: every face and the back, as the game keys them.
+    Image sheet(13 * 102, 5 * job.height, Rgb(30, 104, 55));
+    for (int i = 0; i < 52; ++i)
+      sheet.Draw(OnCloth(deck.Faces[static_cast<size_t>(i)], BaizeMatte(), 0.5f), (i / 4) * 102,
+                 (i % 4) * job.height);
+    sheet.Draw(OnCloth(deck.Back, BaizeMatte(), 0.5f), 0, 4 * job.height);
+    sheet.Draw(OnCloth(frame, BaizeMatte(), 0.5f), 102, 4 * job.height);
+    looks[std::string(job.prefix) + "deck"] = sheet;
+    pngs[job.preview] = EncodePng(DrawPreview(deck));
+  }
+
+  // Contract signs and menu buttons.
+  const char* const signFiles[4] = {"CON_Clubs.bmp", "CON_Hearts.bmp", "CON_Diamonds.bmp", "CON_Spades.bmp"};
+  for (int suit = 0; suit < 4; ++suit) {
+    const Image sign = DrawContractSign(fonts, suit);
+    members.push_back({std::string("Xumbers_") + signFiles[suit], KeyedBmp(sign)});
+    looks[signFiles[suit]] = OnCloth(sign, BaizeMatte(), 0.5f);
+  }
+  const char placeholder[] = "placeholder";
+  members.push_back({"dumm117", std::vector<uint8_t>(placeholder, placeholder + sizeof placeholder - 1)});
+
+  pngs["banner.png"] = EncodePng(DrawBanner(fonts));
+  for (const auto& [name, png] : pngs)
+    if (png.empty()) return Fail("PNG encoding failed for " + name + ": " + IMG_GetError());
+
+  std::vector<uint8_t> pak;
+  if (!BuildPak(members, pak, error)) return Fail(error);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(outDir) / "generated", ec);
+  const std::string pakPath = outDir + "/res117.pak";
+  if (!WriteFile(pakPath + ".tmp", pak)) return Fail("cannot write " + pakPath + ".tmp");
+  std::filesystem::rename(pakPath + ".tmp", pakPath, ec);
+  if (ec) return Fail("cannot write " + pakPath + ": " + ec.message());
+  for (const auto& [name, png] : pngs)
+    if (!WriteFile(outDir + "/generated/" + name, png)) return Fail("cannot write generated/" + name);
+
+  if (!dumpDir.empty()) {
+    std::filesystem::create_directories(dumpDir, ec);
+    for (const auto& [name, img] : looks) WriteFile(dumpDir + "/" + name + ".png", EncodePng(img));
+  }
+  TTF_Quit();
+  return 0;
+}

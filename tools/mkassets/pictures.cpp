@@ -1,0 +1,250 @@
+#include "pictures.h"
+
+#include <memory>
+
+#include "text.h"
+
+namespace mkassets {
+
+namespace {
+
+float SmoothStep(float e0, float e1, float x) {
+  const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+Rgba Scale(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+const Rgba kInk = Rgb(28, 38, 92);
+const Rgba kPaper = Rgb(247, 241, 222);
+
+// Centres an image on (cx, cy).
+void DrawCentred(Image& dst, const Image& src, float cx, float cy) {
+  dst.Draw(src, static_cast<int>(std::lround(cx - static_cast<float>(src.Width()) / 2)),
+           static_cast<int>(std::lround(cy - static_cast<float>(src.Height()) / 2)));
+}
+
+// Vertical ink extent of an image (rows with any coverage).
+void InkRows(const Image& img, int& y0, int& y1) {
+  y0 = img.Height(), y1 = -1;
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      if (img.At(x, y).a > 0.05f) {
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+        break;
+      }
+  if (y1 < y0) y0 = 0, y1 = img.Height() - 1;
+}
+
+// Places an image so that its ink (not its line box) is centred vertically on cy.
+void DrawInkCentredY(Image& dst, const Image& src, int x, float cy) {
+  int y0 = 0, y1 = 0;
+  InkRows(src, y0, y1);
+  dst.Draw(src, x, static_cast<int>(std::lround(cy - static_cast<float>(y0 + y1 + 1) / 2)));
+}
+
+const unsigned kSuitSymbols[4] = {0x2663, 0x2665, 0x2666, 0x2660};  // clubs hearts diamonds spades
+const char* const kSuitNames[4] = {"Clubs", "Hearts", "Diamonds", "Spades"};
+bool IsRed(int suit) { return suit == 1 || suit == 2; }
+
+}  // namespace
+
+Rgba BaizeMatte() { return Rgb(26, 92, 48); }
+
+Image DrawBackground(int w, int h, uint64_t seed) {
+  Image img(w, h);
+  Noise grain(seed);
+  const ValueNoise clouds(seed + 1, 64), mottle(seed + 2, 64), fibres(seed + 3, 128);
+  const Rgba base = Rgb(34, 118, 62);
+  const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      const float nx = (fx - cx) / cx, ny = (fy - cy) / cy;
+      const float r = std::sqrt((nx * nx + ny * ny) / 2);
+      const float vignette = 1.0f - 0.45f * SmoothStep(0.3f, 1.05f, r);
+      const float cloth = 0.045f * clouds.At(fx / 110, fy / 110) + 0.03f * mottle.At(fx / 24, fy / 24) +
+                          0.025f * fibres.At(fx / 2.2f, fy / 7.0f);
+      const float fine = 0.05f * static_cast<float>(grain.Signed());
+      const float k = vignette * (1 + cloth + fine);
+      // A faint warm light in the middle of the table.
+      Rgba c = Scale(base, k);
+      c.r += 0.02f * (1 - r), c.g += 0.025f * (1 - r);
+      c.a = 1;
+      img.At(x, y) = c;
+    }
+  return img;
+}
+
+Image DrawScorePage(const FontFiles& fonts) {
+  // On screen the page lies at (156, 4): the score rows start at x = 213, y = 94
+  // and step 31; the totals are at y = 438, the result at y = 469.
+  const int w = 420, h = 520, left = kScoreTabWidth;
+  Image img(w, h);
+
+  // The index tab: the only part that shows at the right edge of the table in play.
+  const float tabTop = 40, tabBottom = 150;
+  FillRoundedRect(img, 1, tabTop, left + 12, tabBottom, 6, Rgb(96, 18, 28));
+  FillRoundedRect(img, 2, tabTop + 1, left + 12, tabBottom - 1, 5, Rgb(150, 34, 44));
+  for (int y = static_cast<int>(tabTop) + 2; y < static_cast<int>(tabBottom) - 2; ++y)
+    img.Blend(4, y, Rgb(205, 90, 95), 0.6f);  // a highlight along the tab's edge
+  {
+    Font tabFont(fonts.Serif, 13);
+    if (tabFont.Ok()) {
+      Image word = RotateLeft(RenderText(tabFont, "SCORES", Rgb(250, 236, 205)));
+      DrawCentred(img, word, 10.5f, (tabTop + tabBottom) / 2);
+    }
+  }
+
+  // The paper, its edge slightly aged.
+  Noise grain(4242);
+  const ValueNoise blotch(77, 32);
+  for (int y = 0; y < h; ++y)
+    for (int x = left; x < w; ++x) {
+      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                          static_cast<float>(left), 0, static_cast<float>(w),
+                                          static_cast<float>(h), 7);
+      const float cover = CoverageFromDistance(d);
+      if (cover <= 0) continue;
+      const float edge = SmoothStep(-14, 0, d);
+      const float k = 1 - 0.07f * edge + 0.012f * static_cast<float>(grain.Signed()) +
+                      0.015f * blotch.At(static_cast<float>(x) / 40, static_cast<float>(y) / 40);
+      Rgba c = Scale(kPaper, k);
+      c.b -= 0.03f * edge;
+      img.Blend(x, y, c, cover);
+    }
+  StrokeRoundedRect(img, static_cast<float>(left), 0, static_cast<float>(w), static_cast<float>(h), 7, 1.2f,
+                    Rgb(168, 150, 118));
+
+  // Printed rules under the deal rows and the result, and a red margin.
+  const Rgba rule = Rgb(150, 176, 216, 0.85f);
+  for (int n = 1; n <= 9; ++n) {
+    const float y = 90.0f + 31.0f * static_cast<float>(n) + 24.5f;
+    DrawLine(img, static_cast<float>(left) + 8, y, static_cast<float>(w) - 10, y, 1.0f, rule);
+  }
+  DrawLine(img, static_cast<float>(left) + 8, 465 + 24.5f, static_cast<float>(w) - 10, 465 + 24.5f, 1.0f, rule);
+  DrawLine(img, 47.5f, 6, 47.5f, static_cast<float>(h) - 6, 1.0f, Rgb(214, 110, 112, 0.8f));
+
+  // The title.
+  Font title(fonts.Serif, 26);
+  if (title.Ok()) {
+    Image t = RenderText(title, "Score Sheet", Rgb(122, 36, 40));
+    DrawInkCentredY(img, t, left + (w - left - t.Width()) / 2, 44);
+    DrawLine(img, static_cast<float>(left + 110), 66, static_cast<float>(w - 110), 66, 1.0f,
+             Rgb(122, 36, 40, 0.6f));
+  }
+  return img;
+}
+
+Image DrawLineHorz() {
+  Image img(260, 5);
+  // A hand-drawn ink rule: slightly wavy, thinner at its ends.
+  float prevX = 3, prevY = 2.5f;
+  for (int x = 4; x <= 256; ++x) {
+    const float fx = static_cast<float>(x);
+    const float y = 2.5f + 0.45f * std::sin(fx / 31.0f) + 0.25f * std::sin(fx / 7.3f);
+    const float taper = std::min({1.0f, (fx - 3) / 18.0f, (257 - fx) / 18.0f});
+    DrawLine(img, prevX, prevY, fx, y, 1.3f + 0.9f * taper, kInk);
+    prevX = fx, prevY = y;
+  }
+  return img;
+}
+
+Image DrawMouse() {
+  Image shape(32, 32);
+  // The classic arrow with its tip at the hot spot (16, 16).
+  const std::vector<Point> arrow = {{0, 0},     {0, 13.6f},  {3.2f, 10.6f}, {5.8f, 15.4f},
+                                    {7.9f, 14.4f}, {5.4f, 9.7f}, {9.6f, 9.7f}};
+  std::vector<Point> placed;
+  for (const Point& p : arrow) placed.push_back({p.x + 16, p.y + 16});
+  FillPolygon(shape, placed, Rgb(255, 255, 255));
+  Image outlined = WithShadow(shape, 0, 0, 1.4f, Rgb(0, 0, 0), 0);
+  return outlined;
+}
+
+Image DrawContractSign(const FontFiles& fonts, int suit) {
+  const int w = 270, h = 60;
+  Image img(w, h);
+  // An ivory plaque with a gilt edge.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.5f,
+                                          0.5f, w - 0.5f, h - 0.5f, 13);
+      const float t = static_cast<float>(y) / h;
+      img.Blend(x, y, Mix(Rgb(254, 250, 236), Rgb(228, 216, 186), t), CoverageFromDistance(d));
+    }
+  StrokeRoundedRect(img, 0.5f, 0.5f, w - 0.5f, h - 0.5f, 13, 2.5f, Rgb(120, 84, 30));
+  StrokeRoundedRect(img, 5, 5, w - 5.0f, h - 5.0f, 9, 1.0f, Rgb(196, 156, 72));
+
+  const Rgba ink = IsRed(suit) ? Rgb(196, 22, 34) : Rgb(22, 22, 30);
+  Font symbols(fonts.Symbols, 40);
+  if (symbols.Ok()) {
+    Image s = RenderGlyph(symbols, kSuitSymbols[suit], ink);
+    int y0 = 0, y1 = 0;
+    InkRows(s, y0, y1);
+    DrawCentred(img, s, 40, static_cast<float>(h) / 2 + static_cast<float>(s.Height()) / 2 -
+                                static_cast<float>(y0 + y1 + 1) / 2);
+  }
+  DrawLine(img, 72, 14, 72, h - 14.0f, 1.0f, Rgb(196, 156, 72));
+  Font label(fonts.Serif, 30);
+  if (label.Ok()) {
+    Image t = RenderText(label, kSuitNames[suit], Rgb(44, 32, 24));
+    DrawInkCentredY(img, t, 72 + (w - 72 - t.Width()) / 2, static_cast<float>(h) / 2);
+  }
+  return img;
+}
+
+Image DrawHighlightFrame(int w, int h) {
+  Image img(w, h);
+  StrokeRoundedRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h), 7, 4.0f, Rgb(22, 96, 232));
+  StrokeRoundedRect(img, 1, 1, w - 1.0f, h - 1.0f, 6, 1.0f, Rgb(120, 186, 255));
+  return img;
+}
+
+Image DrawBanner(const FontFiles& fonts) {
+  const int w = 480, h = 90;
+  Image img = DrawBackground(w, h, 909);
+  StrokeRoundedRect(img, 3, 3, w - 3.0f, h - 3.0f, 6, 1.5f, Rgb(214, 178, 92));
+  Font title(fonts.Display, 50);
+  if (title.Ok()) {
+    Image t = RenderText(title, "Zandivar", Rgb(242, 208, 116));
+    t = WithShadow(t, 2, 2, 1.5f, Rgb(8, 30, 14, 0.85f), 3);
+    img.Draw(t, 22, 0);
+  }
+  Font sub(fonts.Serif, 14);
+  if (sub.Ok()) {
+    Image t = RenderText(sub, "a trick-taking game for three", Rgb(236, 228, 204));
+    img.Draw(WithShadow(t, 1, 1, 0.8f, Rgb(8, 30, 14, 0.8f), 1), 30, 62);
+  }
+  Font symbols(fonts.Symbols, 30);
+  if (symbols.Ok()) {
+    const int order[4] = {3, 1, 0, 2};  // spades, hearts, clubs, diamonds
+    for (int i = 0; i < 4; ++i) {
+      const int suit = order[i];
+      Image s = RenderGlyph(symbols, kSuitSymbols[suit], IsRed(suit) ? Rgb(226, 60, 60) : Rgb(246, 240, 222));
+      s = WithShadow(s, 1, 2, 1.0f, Rgb(8, 30, 14, 0.8f), 2);
+      DrawCentred(img, s, 318.0f + 38.0f * static_cast<float>(i), 46);
+    }
+  }
+  return img;
+}
+
+Image DrawPreview(const Deck& deck) {
+  Image img(220, 160);
+  // A small fan: the back under four court cards and an ace.
+  const Image* cards[5] = {&deck.Back, &deck.Faces[3], &deck.Faces[50], &deck.Faces[44], &deck.Faces[41]};
+  const float scale = 0.6f, pivotX = 110, pivotY = 205, radius = 122;
+  for (int i = 0; i < 5; ++i) {
+    const float deg = -26.0f + 13.0f * static_cast<float>(i);
+    const float rad = deg * 3.14159265f / 180.0f;
+    const float cx = pivotX + radius * std::sin(rad), cy = pivotY - radius * std::cos(rad);
+    Image shadow(cards[i]->Width(), cards[i]->Height());
+    for (int y = 0; y < shadow.Height(); ++y)
+      for (int x = 0; x < shadow.Width(); ++x) shadow.At(x, y) = {0, 0, 0, cards[i]->At(x, y).a * 0.3f};
+    DrawTransformed(img, shadow, cx + 2, cy + 3, scale, deg);
+    DrawTransformed(img, *cards[i], cx, cy, scale, deg);
+  }
+  return img;
+}
+
+}  // namespace mkassets
