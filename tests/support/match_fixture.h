@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,13 +94,41 @@ class InvariantChecker : public FlowObserver {
   uint64_t paused_signature_ = 0;
 };
 
+// Writes the events of a match as JSON lines (the format is described in
+// docs/transcript.md): deals with their shuffled deck, the turned card, the
+// contract, each seat's exchange, every card played, tricks, scores, results.
+class TranscriptWriter : public FlowObserver {
+ public:
+  explicit TranscriptWriter(std::ostream& out) : out_(out) {}
+
+  void DealStarted(const Game& g) override;
+  void TrumpTurned(const Game& g, int c) override;
+  void ContractFixed(const Game& g, int seat) override;
+  void DiscardsMade(const Game& g, int seat, const std::vector<int>& cards) override;
+  void CardDrawn(const Game& g, int seat, int c) override;
+  void ExchangeTurnEnded(const Game& g, int seat) override;
+  void QuotasSet(const Game& g) override;
+  void CardPlayed(const Game& g, int seat, int c) override;
+  void TrickResolved(const Game& g) override;
+  void DealScored(const Game& g) override;
+
+ private:
+  std::ostream& out_;
+  int match_ = 0;
+  int trick_ = 0;
+  std::array<std::vector<int>, 3> discards_, drawn_;
+  std::vector<int> trick_seats_;
+};
+
 // A Game on a HeadlessPlatform with the options dialog's settings (deck "Royal",
 // 800x600, full screen), the card tables without pictures, named placeholder
 // sounds, and the first deal set up. Frames advance the clock by FrameMs;
 // drawing is off unless asked for.
 class MatchFixture {
  public:
-  explicit MatchFixture(uint64_t seed = 1, bool slowAnimation = false);
+  // extra, when given, hears the events from the first deal's set-up on.
+  explicit MatchFixture(uint64_t seed = 1, bool slowAnimation = false,
+                        FlowObserver* extra = nullptr);
   ~MatchFixture();
   MatchFixture(const MatchFixture&) = delete;
   MatchFixture& operator=(const MatchFixture&) = delete;
