@@ -1,0 +1,23 @@
+#include "app/app_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zandivar {
+
+std::string AppPathFromFolder(const std::string& folder) {
+  if (!folder.empty() && folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+std::string ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !exe.has_parent_path()) {
+    std::filesystem::path here = std::filesystem::current_path(error);
+    return AppPathFromFolder(error ? std::string(".") : here.string());
+  }
+  return AppPathFromFolder(exe.parent_path().string());
+}
+
+}  // namespace zandivar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "app/startup_dialog.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace zandivar {
+
+// The SDL platform, except that a message due before the game window is open
+// (a failure while starting) appears as a GTK message box, in the toolkit the
+// player has just seen.
+class GamePlatform final : public SdlPlatform {
+ public:
+  explicit GamePlatform(StartupDialog& dialog) : dialog_(dialog) {}
+
+  void DirectX(bool FullScreen, bool UseVideoMemory) override {
+    SdlPlatform::DirectX(FullScreen, UseVideoMemory);
+    window_opened_ = true;
+  }
+  void MessageBox(const std::string& text, const std::string& caption) override {
+    if (window_opened_)
+      SdlPlatform::MessageBox(text, caption);
+    else
+      dialog_.ShowError(text);
+  }
+
+ private:
+  StartupDialog& dialog_;
+  bool window_opened_ = false;
+};
+
+}  // namespace zandivar
