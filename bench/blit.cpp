@@ -40,7 +40,8 @@ Surface MakeCard() {
 Surface MakeBackground() {
   Surface bg(800, 600);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) bg.MutableRow(y)[x] = static_cast<Pixel>(0x0400 + ((x ^ y) & 0x3F));
+    for (int x = 0; x < 800; ++x)
+      bg.MutableRow(y)[x] = static_cast<Pixel>(0x0400 + ((x ^ y) & 0x3F));
   return bg;
 }
 
@@ -121,7 +122,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatio(const char* label, const std::string& blit, const std::string& copy) const {

@@ -20,7 +20,8 @@ void Surface::SetColorKey(Pixel key) {
 void Surface::Fill(const Rect& r, Pixel colour) {
   const int32_t l = std::max(r.Left, 0), t = std::max(r.Top, 0);
   const int32_t rr = std::min(r.Right, width_), b = std::min(r.Bottom, height_);
-  for (int32_t y = t; y < b; ++y) std::fill(MutableRow(y) + l, MutableRow(y) + std::max(l, rr), colour);
+  for (int32_t y = t; y < b; ++y)
+    std::fill(MutableRow(y) + l, MutableRow(y) + std::max(l, rr), colour);
 }
 
 const std::vector<Surface::Span>& Surface::OpaqueSpans(int32_t y) const {
@@ -53,7 +54,8 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
   Rect s = (r == EmptyRect) ? Rect{0, 0, src.Width(), src.Height()} : r;
   // The clip limits can never lie outside the destination itself.
   const Rect c{std::max(dst.ClipRect.Left, 0), std::max(dst.ClipRect.Top, 0),
-               std::min(dst.ClipRect.Right, dst.Width()), std::min(dst.ClipRect.Bottom, dst.Height())};
+               std::min(dst.ClipRect.Right, dst.Width()),
+               std::min(dst.ClipRect.Bottom, dst.Height())};
   if (s.Width() + x > c.Right) s.Right = c.Right + s.Left - x;
   if (s.Height() + y > c.Bottom) s.Bottom = c.Bottom + s.Top - y;
   if (x < c.Left) {
@@ -65,8 +67,14 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
     y = c.Top;
   }
   // A source rectangle reaching outside the source shrinks to what exists.
-  if (s.Left < 0) { x -= s.Left; s.Left = 0; }
-  if (s.Top < 0) { y -= s.Top; s.Top = 0; }
+  if (s.Left < 0) {
+    x -= s.Left;
+    s.Left = 0;
+  }
+  if (s.Top < 0) {
+    y -= s.Top;
+    s.Top = 0;
+  }
   s.Right = std::min(s.Right, src.Width());
   s.Bottom = std::min(s.Bottom, src.Height());
   if (s.Right <= s.Left || s.Bottom <= s.Top) return;
@@ -84,11 +92,13 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
     const std::vector<Surface::Span>& spans = src.OpaqueSpans(s.Top + row);
     // Spans are sorted: start at the first one that ends inside the rectangle
     // (a glyph is a narrow cell of a wide font sheet).
-    auto it = std::lower_bound(spans.begin(), spans.end(), s.Left,
-                               [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
+    auto it = std::lower_bound(
+        spans.begin(), spans.end(), s.Left,
+        [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
     for (; it != spans.end() && it->first < s.Right; ++it) {
       const int32_t a = std::max(it->first, s.Left), b = std::min(it->first + it->second, s.Right);
-      if (a < b) std::memcpy(out + (a - s.Left), in + a, static_cast<size_t>(b - a) * sizeof(Pixel));
+      if (a < b)
+        std::memcpy(out + (a - s.Left), in + a, static_cast<size_t>(b - a) * sizeof(Pixel));
     }
   }
 }

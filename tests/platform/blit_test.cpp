@@ -19,8 +19,8 @@ struct BlitCase {
   const char* name;
   Rect src;
   int x, y;
-  Rect drawn;       // destination rectangle expected to change
-  int srcX, srcY;   // source pixel expected at drawn's top-left
+  Rect drawn;      // destination rectangle expected to change
+  int srcX, srcY;  // source pixel expected at drawn's top-left
 };
 
 class ClippedBlitTest : public ::testing::TestWithParam<BlitCase> {};
@@ -33,7 +33,8 @@ TEST_P(ClippedBlitTest, CopiesExactlyTheClippedPart) {
   ClippedBlit(src, dst, c.src, c.x, c.y, 0);
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 20; ++x) {
-      const bool inside = x >= c.drawn.Left && x < c.drawn.Right && y >= c.drawn.Top && y < c.drawn.Bottom;
+      const bool inside =
+          x >= c.drawn.Left && x < c.drawn.Right && y >= c.drawn.Top && y < c.drawn.Bottom;
       const Pixel want = inside ? static_cast<Pixel>(1 + (c.srcY + y - c.drawn.Top) * 100 +
                                                      (c.srcX + x - c.drawn.Left))
                                 : 0;
@@ -43,14 +44,15 @@ TEST_P(ClippedBlitTest, CopiesExactlyTheClippedPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClippedBlitTest,
-    ::testing::Values(BlitCase{"whole source via EmptyRect", EmptyRect, 4, 4, {4, 4, 14, 12}, 0, 0},
-                      BlitCase{"cut at the right edge", {0, 0, 10, 8}, 10, 4, {10, 4, 15, 12}, 0, 0},
-                      BlitCase{"cut at the bottom edge", {0, 0, 10, 8}, 4, 12, {4, 12, 14, 16}, 0, 0},
-                      BlitCase{"moved onto the left edge", {0, 0, 10, 8}, -1, 4, {2, 4, 9, 12}, 3, 0},
-                      BlitCase{"moved onto the top edge", {2, 1, 6, 5}, 5, 1, {5, 3, 9, 5}, 2, 3},
-                      BlitCase{"wholly off to the right", {0, 0, 10, 8}, 15, 4, {0, 0, 0, 0}, 0, 0},
-                      BlitCase{"wholly above", {0, 0, 10, 8}, 4, -20, {0, 0, 0, 0}, 0, 0},
-                      BlitCase{"source rect beyond the source", {5, 5, 30, 30}, 4, 4, {4, 4, 9, 7}, 5, 5}),
+    ::testing::Values(
+        BlitCase{"whole source via EmptyRect", EmptyRect, 4, 4, {4, 4, 14, 12}, 0, 0},
+        BlitCase{"cut at the right edge", {0, 0, 10, 8}, 10, 4, {10, 4, 15, 12}, 0, 0},
+        BlitCase{"cut at the bottom edge", {0, 0, 10, 8}, 4, 12, {4, 12, 14, 16}, 0, 0},
+        BlitCase{"moved onto the left edge", {0, 0, 10, 8}, -1, 4, {2, 4, 9, 12}, 3, 0},
+        BlitCase{"moved onto the top edge", {2, 1, 6, 5}, 5, 1, {5, 3, 9, 5}, 2, 3},
+        BlitCase{"wholly off to the right", {0, 0, 10, 8}, 15, 4, {0, 0, 0, 0}, 0, 0},
+        BlitCase{"wholly above", {0, 0, 10, 8}, 4, -20, {0, 0, 0, 0}, 0, 0},
+        BlitCase{"source rect beyond the source", {5, 5, 30, 30}, 4, 4, {4, 4, 9, 7}, 5, 5}),
     [](const auto& p) {
       std::string n = p.param.name;
       for (char& ch : n)
@@ -93,6 +95,34 @@ TEST(ColorKey, KeyedBlitFollowsPixelChangesAfterKeying) {
   Surface dst(4, 1);
   ClippedBlit(src, dst, EmptyRect, 0, 0, -1);
   EXPECT_EQ(dst.Pixels(), (std::vector<Pixel>{0, 0, 0x42, 0}));
+}
+
+// Keyed blits of part of a wide sheet (a glyph cell, a card from a strip)
+// against a pixel-by-pixel reference: every opaque pixel inside the rectangle
+// is copied, nothing else.
+TEST(ColorKey, KeyedBlitOfPartOfAWideSheetMatchesAPixelByPixelCopy) {
+  Surface sheet(60, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 60; ++x)
+      sheet.MutableRow(y)[x] =
+          ((x + y) % 7 < 3) ? kKeyMagenta : static_cast<Pixel>(1 + y * 100 + x);
+  SetSurfaceColorKey(sheet, 2);
+  const Rect rects[] = {{0, 0, 60, 3},  {5, 0, 6, 3},   {8, 1, 23, 3},
+                        {21, 0, 22, 1}, {40, 0, 59, 2}, {57, 0, 60, 3}};
+  for (const Rect& r : rects) {
+    Surface dst(70, 5);
+    dst.Fill({0, 0, 70, 5}, 0x7777);
+    ClippedBlit(sheet, dst, r, 4, 1, -1);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 70; ++x) {
+        const int sx = r.Left + x - 4, sy = r.Top + y - 1;
+        const bool inside = sx >= r.Left && sx < r.Right && sy >= r.Top && sy < r.Bottom;
+        const Pixel p = inside ? sheet.Row(sy)[sx] : kKeyMagenta;
+        ASSERT_EQ(dst.Row(y)[x], p == kKeyMagenta ? 0x7777 : p)
+            << "rect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << " at " << x
+            << "," << y;
+      }
+  }
 }
 
 TEST(BitmapFont, CellsAdvanceAndClip) {

@@ -1,8 +1,9 @@
+#include "platform/sdl/frame_pacing.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_upload.h"
 
 namespace zandivar {
@@ -16,12 +17,14 @@ TEST(FramePacing, OwnTimerOnlyWherePresentsDoNotWait) {
     PacingMode want;
   } cases[] = {
       {"blocking at 60 Hz", std::vector<double>(30, 16.7), 60, PacingMode::DisplayVsync},
-      {"simulated vsync at whole milliseconds", std::vector<double>(30, 16.0), 60, PacingMode::DisplayVsync},
+      {"simulated vsync at whole milliseconds", std::vector<double>(30, 16.0), 60,
+       PacingMode::DisplayVsync},
       {"non-blocking", std::vector<double>(30, 3.0), 60, PacingMode::OwnTimer},
       {"just under three quarters", std::vector<double>(30, 12.4), 60, PacingMode::OwnTimer},
       {"just over three quarters", std::vector<double>(30, 12.6), 60, PacingMode::DisplayVsync},
       {"blocking at 144 Hz", std::vector<double>(30, 6.9), 144, PacingMode::DisplayVsync},
-      {"a 144 Hz display checked against 60 Hz", std::vector<double>(30, 6.9), 60, PacingMode::OwnTimer},
+      {"a 144 Hz display checked against 60 Hz", std::vector<double>(30, 6.9), 60,
+       PacingMode::OwnTimer},
       {"one slow frame among fast ones", {1, 1, 1, 1, 1, 1, 1, 1, 1, 40}, 60, PacingMode::OwnTimer},
       {"nothing measured", {}, 60, PacingMode::OwnTimer},
   };

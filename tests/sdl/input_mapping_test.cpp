@@ -18,15 +18,16 @@ TEST(ScanCodes, GameKeysLettersDigitsAndUnmappedKeys) {
     SDL_Scancode sdl;
     int code;
   } cases[] = {
-      {SDL_SCANCODE_ESCAPE, 1}, {SDL_SCANCODE_R, 19},       {SDL_SCANCODE_P, 25},
-      {SDL_SCANCODE_1, 2},      {SDL_SCANCODE_9, 10},       {SDL_SCANCODE_0, 11},
-      {SDL_SCANCODE_Q, 16},     {SDL_SCANCODE_A, 30},       {SDL_SCANCODE_L, 38},
-      {SDL_SCANCODE_Z, 44},     {SDL_SCANCODE_M, 50},       {SDL_SCANCODE_SPACE, 57},
-      {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_F1, 59},     {SDL_SCANCODE_F12, 88},
+      {SDL_SCANCODE_ESCAPE, 1},     {SDL_SCANCODE_R, 19},   {SDL_SCANCODE_P, 25},
+      {SDL_SCANCODE_1, 2},          {SDL_SCANCODE_9, 10},   {SDL_SCANCODE_0, 11},
+      {SDL_SCANCODE_Q, 16},         {SDL_SCANCODE_A, 30},   {SDL_SCANCODE_L, 38},
+      {SDL_SCANCODE_Z, 44},         {SDL_SCANCODE_M, 50},   {SDL_SCANCODE_SPACE, 57},
+      {SDL_SCANCODE_RETURN, 28},    {SDL_SCANCODE_F1, 59},  {SDL_SCANCODE_F12, 88},
       {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_UP, 200}, {SDL_SCANCODE_DELETE, 211},
-      {SDL_SCANCODE_UNKNOWN, 0}, {SDL_SCANCODE_F13, 0},     {SDL_SCANCODE_AUDIOPLAY, 0},
+      {SDL_SCANCODE_UNKNOWN, 0},    {SDL_SCANCODE_F13, 0},  {SDL_SCANCODE_AUDIOPLAY, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.code) << SDL_GetScancodeName(c.sdl);
+  for (const auto& c : cases)
+    EXPECT_EQ(ScanCodeFromSdl(c.sdl), c.code) << SDL_GetScancodeName(c.sdl);
   EXPECT_EQ(ScanCodeFromSdl(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES + 5)), 0);
 }
 
@@ -35,7 +36,8 @@ TEST(ScanCodes, NoTwoKeysShareACode) {
   for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) {
     const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(sc));
     if (code == 0) continue;
-    EXPECT_EQ(owner[code], 0) << "code " << int(code) << " from scancodes " << owner[code] << " and " << sc;
+    EXPECT_EQ(owner[code], 0) << "code " << int(code) << " from scancodes " << owner[code]
+                              << " and " << sc;
     owner[code] = sc;
   }
 }
@@ -77,7 +79,8 @@ TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
   sys.DirectX(false, false);
-  const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500}, {1366, 768}, {801, 599}, {333, 777}};
+  const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500},
+                          {1366, 768},  {801, 599},  {333, 777}};
   for (const auto& s : sizes) {
     SDL_SetWindowSize(sys.Window(), s[0], s[1]);
     sys.ProcessMessages();
@@ -86,7 +89,8 @@ TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
       float lx = 0, ly = 0;
       SDL_RenderWindowToLogical(sys.Renderer(), p[0], p[1], &lx, &ly);
       const LogicalPoint got = WindowToLogical(p[0], p[1], s[0], s[1], 800, 600);
-      EXPECT_EQ(got, (LogicalPoint{static_cast<int32_t>(std::floor(lx)), static_cast<int32_t>(std::floor(ly))}))
+      EXPECT_EQ(got, (LogicalPoint{static_cast<int32_t>(std::floor(lx)),
+                                   static_cast<int32_t>(std::floor(ly))}))
           << s[0] << "x" << s[1] << " at " << p[0] << "," << p[1];
     }
   }
@@ -106,8 +110,7 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
   const struct {
     int windowW, windowH, x, y, wantX, wantY;
   } cases[] = {
-      {800, 600, 250, 125, 250, 125},
-      {1000, 600, 50, 10, 0, 10},       // over the left bar
+      {800, 600, 250, 125, 250, 125},  {1000, 600, 50, 10, 0, 10},  // over the left bar
       {1000, 600, 999, 599, 800, 599},  // past the right edge: one past the last column
       {400, 500, 399, 0, 798, 0},       // over the top bar
       {400, 500, 10, 499, 20, 600},

@@ -1,7 +1,8 @@
+#include "platform/sdl/sdl_platform.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_platform.h"
 #include "sdl_test_support.h"
 
 namespace zandivar {
@@ -85,7 +86,8 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
 
   // Read back what the software renderer drew into the 800 x 600 window.
   std::vector<Uint16> shown(800 * 600);
-  ASSERT_EQ(SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 1600), 0)
+  ASSERT_EQ(
+      SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 1600), 0)
       << SDL_GetError();
   EXPECT_EQ(shown, back.Pixels());
 }

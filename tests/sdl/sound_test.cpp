@@ -16,7 +16,9 @@ using sdltest::WavBytes;
 using sdltest::WriteBytes;
 
 int g_finished = 0;
-void CountFinished(int /*channel*/) { ++g_finished; }
+void CountFinished(int /*channel*/) {
+  ++g_finished;
+}
 
 TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
   TempDir dir;

@@ -2,15 +2,14 @@
 // an 800 x 600 Xvfb screen, read back with xwd, must show the back buffer
 // pixel for pixel (up to the 5-6-5 rounding of the 24-bit screen).
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/decode/picture_decode.h"
 #include "platform/sdl/sdl_platform.h"
@@ -46,7 +45,9 @@ void Stop(pid_t pid, int sig) {
 }
 
 // Every pixel differs from its neighbours, and all bits of each channel vary.
-Pixel PatternAt(int x, int y) { return static_cast<Pixel>(x * 81 + y * 1021 + (x / 8) * (y / 8)); }
+Pixel PatternAt(int x, int y) {
+  return static_cast<Pixel>(x * 81 + y * 1021 + (x / 8) * (y / 8));
+}
 
 struct Screenshot {
   int Width = 0, Height = 0;
@@ -70,17 +71,19 @@ bool ParseXwd(const std::string& data, Screenshot& shot, std::string& why) {
   if (format != 2 || bpp != 32 || red != 0xFF0000 || green != 0xFF00 || blue != 0xFF)
     return why = "unexpected pixel layout", false;
   const size_t start = headerSize + static_cast<size_t>(colours) * 12;
-  if (data.size() < start + static_cast<size_t>(bytesPerLine) * height) return why = "short image", false;
+  if (data.size() < start + static_cast<size_t>(bytesPerLine) * height)
+    return why = "short image", false;
   shot.Width = static_cast<int>(width);
   shot.Height = static_cast<int>(height);
   shot.Rgb.resize(static_cast<size_t>(width) * height);
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) {
       const size_t i = start + static_cast<size_t>(y) * bytesPerLine + x * 4;
-      const uint32_t v = byteOrder == 0 ? (static_cast<uint32_t>(static_cast<unsigned char>(data[i])) |
-                                           static_cast<uint32_t>(static_cast<unsigned char>(data[i + 1])) << 8 |
-                                           static_cast<uint32_t>(static_cast<unsigned char>(data[i + 2])) << 16)
-                                        : Be32(data, i);
+      const uint32_t v =
+          byteOrder == 0 ? (static_cast<uint32_t>(static_cast<unsigned char>(data[i])) |
+                            static_cast<uint32_t>(static_cast<unsigned char>(data[i + 1])) << 8 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(data[i + 2])) << 16)
+                         : Be32(data, i);
       shot.Rgb[static_cast<size_t>(y) * width + x] = v & 0xFFFFFF;
     }
   return true;
@@ -123,8 +126,8 @@ TEST(XvfbFrame, ScreenShowsTheBackBuffer) {
   if (server == 0) {
     close(displayPipe[0]);
     const std::string fd = std::to_string(displayPipe[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(displayPipe[1]);

@@ -4,7 +4,9 @@
 
 namespace zandivar {
 
-double RefreshRateOrDefault(int reportedHz) { return reportedHz > 0 ? reportedHz : 60.0; }
+double RefreshRateOrDefault(int reportedHz) {
+  return reportedHz > 0 ? reportedHz : 60.0;
+}
 
 PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz) {
   if (presentIntervalsMs.empty() || refreshHz <= 0) return PacingMode::OwnTimer;

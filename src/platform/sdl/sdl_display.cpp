@@ -14,7 +14,9 @@ constexpr char kDisplayAdvice[] =
     "Please check that the graphical desktop and its graphics driver work, then start the game "
     "again.";
 
-int64_t Counter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+int64_t Counter() {
+  return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
 
 // Sleeps most of the way to the deadline and spins the last half millisecond,
 // which a sleep could overshoot.
@@ -44,7 +46,8 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver ? driver : "";
   if (!options_.AllowInvisibleDisplay && (name == "offscreen" || name == "dummy")) {
-    Fail("DirectX", 2, "No graphical display was found (only the \"" + name + "\" video driver is available).",
+    Fail("DirectX", 2,
+         "No graphical display was found (only the \"" + name + "\" video driver is available).",
          "Please start the game from a graphical desktop session.");
   }
   OpenWindow(FullScreen);
@@ -58,22 +61,26 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Full-screen keeps the desktop's mode and scales the picture into it.
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  window_ =
+      SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
   if (!fullScreen) SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
-  if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0) Fail("DirectX", 6, SDL_GetError(), kDisplayAdvice);
+  if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
+    Fail("DirectX", 6, SDL_GetError(), kDisplayAdvice);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
-  const int reported = (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) ? mode.refresh_rate : 0;
+  const int reported =
+      (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) ? mode.refresh_rate : 0;
   refresh_hz_ = RefreshRateOrDefault(reported);
   frame_period_ = std::llround(static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_hz_);
 }
@@ -135,6 +142,7 @@ void SdlPlatform::DrawTexture() {
 }
 
 void SdlPlatform::WaitForNextFrame() {
+  if (!options_.FramePacing) return;
   if (next_deadline_ == 0) {
     next_deadline_ = Counter() + frame_period_;
     return;

@@ -8,7 +8,8 @@
 namespace zandivar {
 namespace {
 
-constexpr char kInputAdvice[] = "Please restart the game; if this keeps happening, restart the desktop session.";
+constexpr char kInputAdvice[] =
+    "Please restart the game; if this keeps happening, restart the desktop session.";
 constexpr uint8_t kDown = 0x80;
 
 }  // namespace
@@ -50,7 +51,8 @@ void SdlPlatform::PollKeyboard() {
   KeyState.fill(0);
   for (int i = 0; i < count; ++i) {
     if (state[i] == 0) continue;
-    if (const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(i)); code != 0) KeyState[code] = kDown;
+    if (const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(i)); code != 0)
+      KeyState[code] = kDown;
   }
 }
 

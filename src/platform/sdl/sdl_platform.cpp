@@ -31,7 +31,9 @@ std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::
   return DecodePictureFile(path, error);
 }
 
-int64_t SdlPlatform::GetTickCount() { return static_cast<int64_t>(SDL_GetTicks64()); }
+int64_t SdlPlatform::GetTickCount() {
+  return static_cast<int64_t>(SDL_GetTicks64());
+}
 
 LocalTime SdlPlatform::Now() {
   const std::time_t now = std::time(nullptr);
@@ -43,7 +45,8 @@ LocalTime SdlPlatform::Now() {
 void SdlPlatform::RandomizeFromClock() {
   // Date and time to the nanosecond: two runs never share a seed.
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  Randomize(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+  Randomize(
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
 }
 
 // The release order of shutdown: sound, then the display's back buffer, the

@@ -21,6 +21,8 @@ struct SdlPlatformOptions {
   // Accept SDL's offscreen and dummy video drivers, which show nothing. Only
   // tests set this; the game refuses to run invisibly.
   bool AllowInvisibleDisplay = false;
+  // Hold presents to the refresh rate. Off only to measure the present path.
+  bool FramePacing = true;
   // When set, receives message-box texts instead of a box on the screen.
   std::function<void(const std::string& text, const std::string& caption)> MessageSink;
 };

@@ -25,7 +25,9 @@ Mix_Chunk* SdlPlatform::Chunk(SoundBuffer buffer) const {
   return chunks_[static_cast<size_t>(buffer) - 1];
 }
 
-int SdlPlatform::SoundChannel(SoundBuffer buffer) const { return Chunk(buffer) ? buffer - 1 : -1; }
+int SdlPlatform::SoundChannel(SoundBuffer buffer) const {
+  return Chunk(buffer) ? buffer - 1 : -1;
+}
 
 void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   if (!SoundEnabled) return;
