@@ -31,8 +31,14 @@ void UnpackResources(Game& g);
 void RemoveUnpackedResources(Game& g);
 
 // The folder the tree goes under for this g.AppPath (ending in '/'): g.AppPath
-// when it is writable, else the private cache folder (created if needed).
-// Throws UnpackError when neither can be used.
+// when it is writable, else the private cache folder. Throws UnpackError when
+// neither can be used.
 std::string ChooseResourceFolder(const Game& g);
+// The same decision with the writability given: appPath, or the private cache
+// folder (created if needed; refused when it is a link or not the user's own).
+std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable);
+// UnpackResources with the tree under root (ending in '/'), which becomes
+// g.ResourcePath when it is not g.AppPath.
+void UnpackResourcesInto(Game& g, const std::string& root);
 
 }  // namespace zandivar

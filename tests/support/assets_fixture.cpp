@@ -1,0 +1,65 @@
+#include "support/assets_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/pak_archive_format.h"
+#include "app/unpack_resources.h"
+#include "table/load_assets.h"
+
+#ifndef ZANDIVAR_BINARY_DIR
+#define ZANDIVAR_BINARY_DIR "."
+#endif
+
+namespace zandivar {
+
+std::string BuiltPakPath() { return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName; }
+
+TempFolder::TempFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zandivar-test-XXXXXX";
+  if (::mkdtemp(pattern.data())) path_ = pattern + "/";
+}
+
+TempFolder::~TempFolder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed)
+    : sys(seed), game(std::make_unique<Game>(sys)), g(*game) {
+  TempFolder folder;
+  if (folder.Path().empty()) {
+    error_ = "no temporary folder";
+    ADD_FAILURE() << error_;
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName, ec);
+  if (ec) {
+    error_ = "cannot copy " + BuiltPakPath() + ": " + ec.message();
+    ADD_FAILURE() << error_;
+    return;
+  }
+  g.AppPath = folder.Path();
+  g.ResolutionTag = "800x600";
+  g.DeckFolder = deck;
+  sys.OpenSound();
+  try {
+    UnpackResources(g);
+    LoadSounds(g);
+    LoadImages(g);
+    RemoveUnpackedResources(g);
+  } catch (const ProgramExit&) {
+    error_ = sys.Messages().empty() ? "the program ended" : sys.Messages().back().Text;
+  } catch (const std::exception& e) {
+    error_ = e.what();
+  }
+  if (!error_.empty()) ADD_FAILURE() << "loading the assets failed: " << error_;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,205 @@
+#include "table/load_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/pak_archive_format.h"
+#include "app/unpack_resources.h"
+#include "support/assets_fixture.h"
+#include "table/quit_game.h"
+
+namespace zandivar {
+namespace {
+
+void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::string& what) {
+  ASSERT_NE(s, nullptr) << what;
+  EXPECT_EQ(s->Width(), w) << what;
+  EXPECT_EQ(s->Height(), h) << what;
+}
+
+void ExpectFont(const std::unique_ptr<clsDXBitmapFont>& f, const std::string& what) {
+  ASSERT_NE(f, nullptr) << what;
+  ASSERT_NE(f->dds, nullptr) << what;
+  EXPECT_EQ(f->width, 19) << what;
+  EXPECT_EQ(f->height, 27) << what;
+  // Codes 32..126 in cells of 19 x 27, 20 to a row: five rows.
+  EXPECT_EQ(f->dds->Width(), 380) << what;
+  EXPECT_EQ(f->dds->Height(), 135) << what;
+  EXPECT_TRUE(f->dds->HasColorKey()) << what;
+  EXPECT_EQ(f->dds->ColorKey(), kKeyMagenta) << what;
+}
+
+struct DeckCase {
+  const char* Deck;
+  int Height;
+};
+
+class LoadImagesDeck : public ::testing::TestWithParam<DeckCase> {};
+
+TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
+  const DeckCase c = GetParam();
+  LoadedAssets a(c.Deck);
+  ASSERT_EQ(a.Error(), "");
+  Game& g = a.g;
+  EXPECT_EQ(g.CardHeight, c.Height);
+  ExpectSize(g.Background, 800, 600, "Background");
+  EXPECT_FALSE(g.Background->HasColorKey());
+  ExpectSize(g.CardBack, 102, c.Height, "CardBack");
+  for (int i = 0; i <= 51; ++i) {
+    ExpectSize(g.CardFaces[i], 102, c.Height, g.CardFileNames[i]);
+    EXPECT_EQ(g.CardFaces[i]->ColorKey(), kKeyMagenta);
+  }
+  EXPECT_EQ(g.CardFaces[52], nullptr);
+  for (int k = 0; k <= 3; ++k) {
+    ExpectSize(g.SignImages[k], 270, 60, g.SignFileNames[k]);
+    ExpectSize(g.MenuImages[k], 270, 60, g.MenuFileNames[k]);
+    EXPECT_NE(g.SignImages[k].get(), g.MenuImages[k].get());
+  }
+  // No pictures for no trumps and nullo.
+  for (int k = 4; k <= 6; ++k) {
+    EXPECT_EQ(g.SignImages[k], nullptr);
+    EXPECT_EQ(g.MenuImages[k], nullptr);
+  }
+  ExpectSize(g.HighlightFrame, 102, c.Height, "HighlightFrame");
+  ASSERT_NE(g.ScorePage, nullptr);
+  // The score page covers the rows, totals and result it is written with.
+  EXPECT_GE(156 + g.ScorePage->Width(), 213 + 17 * 17 + 2);
+  EXPECT_GE(4 + g.ScorePage->Height(), 469 + 27);
+  ASSERT_NE(g.LineHorz1, nullptr);
+  ASSERT_NE(g.LineHorz2, nullptr);
+  EXPECT_NE(g.LineHorz1.get(), g.LineHorz2.get());
+  ExpectSize(g.MouseImage, 32, 32, "MouseImage");
+  EXPECT_TRUE(g.MouseImage->HasColorKey());
+  ExpectFont(g.FontHand, "FontHand");
+  ExpectFont(g.FontDigit, "FontDigit");
+  ExpectFont(g.FontDeluxe, "FontDeluxe");
+  for (int i = 0; i <= 10; ++i) {
+    ExpectFont(g.RowFonts[i], "RowFonts " + std::to_string(i));
+    if (i > 0) {
+      EXPECT_NE(g.RowFonts[i].get(), g.RowFonts[i - 1].get());
+    }
+  }
+  EXPECT_EQ(g.RowFonts[11], nullptr);
+  // The card tables were built on the way.
+  EXPECT_EQ(g.CardFileNames[36], "10C.BMP");
+  EXPECT_EQ(g.CardSuit[38], 1);
+  EXPECT_EQ(g.RankOrder[1], 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, LoadImagesDeck,
+                         ::testing::Values(DeckCase{"Royal", 153}, DeckCase{"Roya2", 151}));
+
+TEST(LoadSounds, TenSoundsInTheirOrder) {
+  LoadedAssets a;
+  ASSERT_EQ(a.Error(), "");
+  const char* const files[] = {"CARD_FLIP.WAV", "CARD_FLIP2.WAV", "CARD_FLIP3.WAV", "SIGN1.WAV",
+                               "SIGN2.WAV",     "SIGN3.WAV",      "SHUFFLE.WAV",    "INTRO.WAV",
+                               "WIN_GAME.WAV",  "LOSE_GAME.WAV"};
+  const auto& loaded = a.sys.LoadedSounds();
+  ASSERT_EQ(loaded.size(), 10u);
+  for (size_t i = 0; i < 10; ++i) {
+    const std::string suffix = std::string("res/Sounds/") + files[i];
+    EXPECT_EQ(loaded[i].substr(loaded[i].size() - suffix.size()), suffix);
+  }
+  const Game& g = a.g;
+  const SoundBuffer order[] = {g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3, g.SndSign1, g.SndSign2,
+                               g.SndSign3,     g.SndShuffle,   g.SndIntro,     g.SndWinGame, g.SndLoseGame};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(order[i], i + 1);
+}
+
+// An unpacked tree that stays until the test ends.
+struct UnpackedTree {
+  TempFolder folder;
+  HeadlessPlatform sys;
+  Game g{sys};
+  UnpackedTree() {
+    std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName);
+    g.AppPath = folder.Path();
+    g.ResolutionTag = "800x600";
+    g.DeckFolder = "Royal";
+    UnpackResources(g);
+  }
+};
+
+struct MissingCase {
+  const char* File;
+  const char* Heading;
+};
+
+class LoadImagesMissing : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(LoadImagesMissing, EndsTheProgramUnderTheLoadersHeading) {
+  UnpackedTree t;
+  std::filesystem::remove(t.folder.Path() + GetParam().File);
+  try {
+    LoadImages(t.g);
+    FAIL() << "LoadImages returned";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.Status, 1);
+  }
+  ASSERT_EQ(t.sys.Messages().size(), 1u);
+  const std::string& text = t.sys.Messages()[0].Text;
+  EXPECT_EQ(text.rfind(std::string("Error in function ") + GetParam().Heading + "() \r\nError Number: ", 0), 0u)
+      << text;
+  EXPECT_NE(text.find(std::filesystem::path(GetParam().File).filename().string()), std::string::npos) << text;
+  EXPECT_NE(text.find("reinstall"), std::string::npos) << text;
+  EXPECT_TRUE(t.sys.Released());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadImagesMissing,
+    ::testing::Values(MissingCase{"res/Bitmaps/Back_800x600.bmp", "CreateSurfaceFromFile"},
+                      MissingCase{"res/Royal/KS.BMP", "CreateSurfaceFromFile"},
+                      MissingCase{"res/Numbers/CON_Spades.bmp", "CreateSurfaceFromFile"},
+                      MissingCase{"res/Bitmaps/mouse.bmp", "CreateSurfaceFromFile"},
+                      MissingCase{"res/fntFonts/fntDeluxe.bmp", "clsDXBitmapFont.CreateSpriteFromFile"}));
+
+TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
+  UnpackedTree t;
+  LoadImages(t.g);
+  const Surface* firstFace = t.g.CardFaces[0].get();
+  const clsDXBitmapFont* firstFont = t.g.RowFonts[3].get();
+  LoadImages(t.g);
+  EXPECT_NE(t.g.CardFaces[0].get(), firstFace);
+  EXPECT_EQ(t.g.RowFonts[3].get(), firstFont);
+  EXPECT_EQ(t.g.CardFileNames[51], "KS.BMP");
+}
+
+TEST(AssetPath, MatchesFolderAndFileNamesWithoutRegardToCase) {
+  UnpackedTree t;
+  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/MOUSE.BMP"), t.folder.Path() + "res/Bitmaps/mouse.bmp");
+  EXPECT_EQ(AssetPath(t.g, "res/sounds/card_flip.wav"), t.folder.Path() + "res/Sounds/CARD_FLIP.WAV");
+  // A name that is not there is kept as asked for.
+  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/none.bmp"), t.folder.Path() + "res/Bitmaps/none.bmp");
+  t.g.ResourcePath = "/elsewhere";
+  EXPECT_EQ(ResourceRoot(t.g), "/elsewhere/");
+}
+
+TEST(QuitGame, ReleasesTheAssetsAndEndsWithoutAMessage) {
+  LoadedAssets a;
+  ASSERT_EQ(a.Error(), "");
+  Game& g = a.g;
+  try {
+    QuitGame(g);
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.Status, 0);
+  }
+  EXPECT_TRUE(a.sys.Released());
+  EXPECT_TRUE(a.sys.Messages().empty());
+  EXPECT_EQ(g.Background, nullptr);
+  EXPECT_EQ(g.MouseImage, nullptr);
+  EXPECT_EQ(g.FontHand, nullptr);
+  EXPECT_EQ(g.FontDigit, nullptr);
+  EXPECT_EQ(g.FontDeluxe, nullptr);
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(g.RowFonts[i], nullptr);
+  EXPECT_EQ(g.CardBack, nullptr);
+  for (int i = 0; i <= 51; ++i) EXPECT_EQ(g.CardFaces[i], nullptr);
+  EXPECT_EQ(g.ScorePage, nullptr);
+  for (SoundBuffer s : {g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3, g.SndSign1, g.SndSign2,
+                        g.SndSign3, g.SndShuffle, g.SndIntro, g.SndLoseGame, g.SndWinGame})
+    EXPECT_EQ(s, 0);
+}
+
+}  // namespace
+}  // namespace zandivar
