@@ -262,15 +262,25 @@ void InvariantChecker::CheckPaused(const Game& g) {
   was_paused_ = paused;
 }
 
+void InvariantChecker::Restart() {
+  whole_match_ = false;
+  match_scores_.clear();
+  logical_.clear();
+}
+
 void InvariantChecker::DealStarted(const Game& g) {
   discards_.clear();
+  exchange_turns_ = 0;
   contracts_fixed_ = 0;
   tricks_ = 0;
   cards_in_trick_ = 0;
   next_seat_ = -1;
   quotas_set_ = false;
-  if (g.DealNumber == 1) match_scores_.clear();
-  if (g.DealNumber != static_cast<int>(match_scores_.size()) + 1)
+  if (g.DealNumber == 1) {
+    match_scores_.clear();
+    whole_match_ = true;
+  }
+  if (whole_match_ && g.DealNumber != static_cast<int>(match_scores_.size()) + 1)
     Fail(g, "deal " + std::to_string(g.DealNumber) + " after " +
                 std::to_string(match_scores_.size()) + " scored deals");
   if (g.DealNumber == 1 && (g.TotalScore0 || g.TotalScore1 || g.TotalScore2 || g.ScoreRows))
@@ -301,6 +311,14 @@ void InvariantChecker::DiscardsMade(const Game& g, int seat, const std::vector<i
   discards_.insert(discards_.end(), cards.begin(), cards.end());
   if (seat != g.ActivePlayer) Fail(g, "discards of a seat that is not active");
   if (discards_.size() > 13) Fail(g, "more discards than talon cards");
+}
+
+void InvariantChecker::ExchangeTurnEnded(const Game& g, int seat) {
+  // The dealer exchanges first, then FirstPlayer, then FirstPlayer - 1.
+  const int order[3] = {(g.FirstPlayer + 1) % 3, g.FirstPlayer, Below(g.FirstPlayer)};
+  if (exchange_turns_ > 2 || seat != order[exchange_turns_])
+    Fail(g, "seat " + std::to_string(seat) + " exchanged out of turn");
+  ++exchange_turns_;
 }
 
 void InvariantChecker::QuotasSet(const Game& g) {
@@ -364,6 +382,7 @@ void InvariantChecker::DealScored(const Game& g) {
   for (int s = 0; s <= 2; ++s)
     if (score[s] != (taken[s] - g.Players[s].Quota) * sign) Fail(g, "a deal score off the rule");
 
+  if (!whole_match_) return;
   match_scores_.push_back(score);
   const int deals = static_cast<int>(match_scores_.size());
   if (g.DealsPlayed != deals) Fail(g, "DealsPlayed differs from the deals scored");

@@ -37,13 +37,17 @@ class ObserverList : public FlowObserver {
 
 // The rules a match must keep, checked after every frame and at each event:
 // every card in exactly one place while nothing moves, the follow-suit rule and
-// the turn order, quotas summing to 13, deal scores and totals summing to 0, the
-// score sheet's restart after nine rows, the match result only after the
-// twelfth deal, the order of the states of a deal, the sorted hand after R, and
-// nothing moving while paused. Failures are collected as text.
+// the turn order, the exchange in turn order from the dealer, quotas summing to
+// 13, deal scores and totals summing to 0, the score sheet's restart after nine
+// rows, the match result only after the twelfth deal, the order of the states
+// of a deal, the sorted hand after R, and nothing moving while paused.
+// Failures are collected as text.
 class InvariantChecker : public FlowObserver {
  public:
   void AfterFrame(const Game& g);
+  // A test rearranged the match (a deal set up by hand): the checks of the deal
+  // sequence and the score sheet wait for the next match's first deal.
+  void Restart();
   const std::vector<std::string>& Failures() const { return failures_; }
 
   int DealsScored() const { return deals_scored_; }
@@ -54,6 +58,7 @@ class InvariantChecker : public FlowObserver {
   void DealStarted(const Game& g) override;
   void ContractFixed(const Game& g, int seat) override;
   void DiscardsMade(const Game& g, int seat, const std::vector<int>& cards) override;
+  void ExchangeTurnEnded(const Game& g, int seat) override;
   void QuotasSet(const Game& g) override;
   void CardPlayed(const Game& g, int seat, int c) override;
   void TrickResolved(const Game& g) override;
@@ -74,6 +79,7 @@ class InvariantChecker : public FlowObserver {
 
   // This deal.
   std::vector<int> discards_;
+  int exchange_turns_ = 0;
   int contracts_fixed_ = 0;
   int tricks_ = 0;
   int cards_in_trick_ = 0;
@@ -85,6 +91,7 @@ class InvariantChecker : public FlowObserver {
 
   // This match: the deal scores in order.
   std::vector<std::array<int, 3>> match_scores_;
+  bool whole_match_ = true;  // this match was followed from its first deal
 
   // States.
   std::string logical_;       // the state with "PAUSED" read as the state it returns to
