@@ -10,17 +10,6 @@ namespace zandivar {
 
 namespace {
 
-// The contract menu flag lives with the flow values; until a store has it the
-// menu is never open.
-template <class G>
-bool ContractMenuIsOpen(const G& g) {
-  if constexpr (requires { g.ContractMenuOpen; }) {
-    return g.ContractMenuOpen;
-  } else {
-    return false;
-  }
-}
-
 // A won pile shows only its last eleven cards, all face down; they lie within a
 // few pixels of one place, so the look of the pile hardly changes.
 void DrawWonPile(Game& g, const WonPile& pile, int count) {
@@ -63,7 +52,7 @@ void DrawContractSigns(Game& g) {
 }
 
 void DrawContractMenu(Game& g) {
-  if (!ContractMenuIsOpen(g)) return;
+  if (!g.ContractMenuOpen) return;
   PlaceMenuButtons(g);
   for (int k = 0; k <= 5; ++k) {
     const MenuButton& b = g.MenuButtons[static_cast<size_t>(k)];

@@ -167,6 +167,23 @@ TEST_F(DrawTest, MenuButtonsStackUpwardInContractOrder) {
   EXPECT_EQ(g.MenuButtons[1].YPos, 7);
 }
 
+TEST_F(DrawTest, ContractMenuDrawnAndPlacedOnlyWhileOpen) {
+  for (const int k : {0, 2, 3}) g.MenuButtons[static_cast<size_t>(k)].Shown = true;
+  g.ContractMenuOpen = false;
+  Frame();
+  EXPECT_EQ(g.MenuButtons[0].YPos, 0);
+  EXPECT_EQ(At(330, 365), kBackground);
+
+  g.ContractMenuOpen = true;
+  Frame();
+  EXPECT_EQ(At(325, 360), MenuColour(0));
+  EXPECT_EQ(At(594, 419), MenuColour(0));
+  EXPECT_EQ(At(325, 300), MenuColour(2));
+  EXPECT_EQ(At(325, 240), MenuColour(3));
+  EXPECT_EQ(At(325, 239), kBackground);
+  EXPECT_EQ(At(324, 300), kBackground);
+}
+
 TEST_F(DrawTest, ScorePageTabShowsAtTheRightBorder) {
   Frame();
   EXPECT_EQ(At(785, 10), kPage);
