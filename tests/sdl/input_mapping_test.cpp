@@ -129,5 +129,43 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
   EXPECT_FALSE(sys.MouseButton(0));
 }
 
+// A key or button pressed and released between two polls (a quick tap, a
+// touchpad click) reads as down in exactly one poll.
+TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
+  UseDummyDrivers();
+  std::vector<sdltest::Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(false, false);
+  sys.GiveMeInput();
+  sys.KeyBoard();
+  sys.Mouse();
+  auto push = [](Uint32 type, auto fill) {
+    SDL_Event e{};
+    e.type = type;
+    fill(e);
+    SDL_PushEvent(&e);
+  };
+  for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}) {
+    push(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym.scancode = sc; });
+    push(SDL_KEYUP, [&](SDL_Event& e) { e.key.keysym.scancode = sc; });
+  }
+  push(SDL_MOUSEBUTTONDOWN, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
+  push(SDL_MOUSEBUTTONUP, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
+  sys.ProcessMessages();  // the main loop's yield handles the events first
+
+  sys.PollKeyboard();
+  sys.PollMouse();
+  EXPECT_TRUE(sys.KeyDown(kKeyEscape));
+  EXPECT_TRUE(sys.KeyDown(kKeyP));
+  EXPECT_FALSE(sys.KeyDown(kKeyR));
+  EXPECT_TRUE(sys.MouseButton(1));
+  EXPECT_FALSE(sys.MouseButton(0));
+  sys.PollKeyboard();
+  sys.PollMouse();
+  EXPECT_FALSE(sys.KeyDown(kKeyEscape));
+  EXPECT_FALSE(sys.KeyDown(kKeyP));
+  EXPECT_FALSE(sys.MouseButton(1));
+}
+
 }  // namespace
 }  // namespace zandivar

@@ -15,9 +15,29 @@ constexpr uint8_t kDown = 0x80;
 }  // namespace
 
 void SdlPlatform::GiveMeInput() {
-  if (events_started_) return;
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Fail("GiveMeInput", 1, SDL_GetError(), kInputAdvice);
-  events_started_ = true;
+  if (!events_started_) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+      Fail("GiveMeInput", 1, SDL_GetError(), kInputAdvice);
+    events_started_ = true;
+  }
+  if (!input_watched_) SDL_AddEventWatch(&SdlPlatform::WatchInput, this);
+  input_watched_ = true;
+}
+
+int SdlPlatform::WatchInput(void* self, SDL_Event* event) {
+  auto& sys = *static_cast<SdlPlatform*>(self);
+  if (event->type == SDL_KEYDOWN) {
+    if (const uint8_t code = ScanCodeFromSdl(event->key.keysym.scancode); code != 0)
+      sys.pressed_keys_[code] = true;
+  } else if (event->type == SDL_MOUSEBUTTONDOWN) {
+    const int index = event->button.button == SDL_BUTTON_LEFT     ? 0
+                      : event->button.button == SDL_BUTTON_RIGHT  ? 1
+                      : event->button.button == SDL_BUTTON_MIDDLE ? 2
+                      : event->button.button == SDL_BUTTON_X1     ? 3
+                                                                  : -1;
+    if (index >= 0) sys.pressed_buttons_[static_cast<size_t>(index)] = true;
+  }
+  return 0;
 }
 
 void SdlPlatform::KeyBoard() {
@@ -48,7 +68,10 @@ void SdlPlatform::PollKeyboard() {
   SDL_PumpEvents();
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  KeyState.fill(0);
+  // Held keys, and keys pressed and released again since the last poll.
+  for (size_t code = 0; code < KeyState.size(); ++code)
+    KeyState[code] = pressed_keys_[code] ? kDown : 0;
+  pressed_keys_.fill(false);
   for (int i = 0; i < count; ++i) {
     if (state[i] == 0) continue;
     if (const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(i)); code != 0)
@@ -71,10 +94,11 @@ void SdlPlatform::PollMouse() {
     MouseY = p.Y;
     ClampMouse();
   }
-  MouseButtons[0] = (buttons & SDL_BUTTON_LMASK) ? kDown : 0;
-  MouseButtons[1] = (buttons & SDL_BUTTON_RMASK) ? kDown : 0;
-  MouseButtons[2] = (buttons & SDL_BUTTON_MMASK) ? kDown : 0;
-  MouseButtons[3] = (buttons & SDL_BUTTON_X1MASK) ? kDown : 0;
+  // Held buttons, and a click that was over before this poll (a touchpad tap).
+  const Uint32 masks[4] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK, SDL_BUTTON_X1MASK};
+  for (size_t i = 0; i < MouseButtons.size(); ++i)
+    MouseButtons[i] = ((buttons & masks[i]) != 0 || pressed_buttons_[i]) ? kDown : 0;
+  pressed_buttons_.fill(false);
 }
 
 void SdlPlatform::SetSystemCursor(bool show) {

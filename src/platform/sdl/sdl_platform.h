@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -92,6 +93,9 @@ class SdlPlatform : public Platform {
   void DrawTexture();
   void WaitForNextFrame();
   void HandleEvent(const SDL_Event& event);
+  // Sees every key and button press as SDL receives it, so a tap that is
+  // over before the next poll still reads as down once.
+  static int WatchInput(void* self, SDL_Event* event);
   void ReleaseSoundSystem();
   void ReleaseDisplay();
   Mix_Chunk* Chunk(SoundBuffer buffer) const;
@@ -106,6 +110,9 @@ class SdlPlatform : public Platform {
   bool close_requested_ = false;
   bool keyboard_acquired_ = false;
   bool mouse_acquired_ = false;
+  bool input_watched_ = false;
+  std::array<bool, 256> pressed_keys_{};   // by scan code, since the last keyboard poll
+  std::array<bool, 4> pressed_buttons_{};  // since the last mouse poll
 
   FrameUploadCache upload_cache_;
   int64_t frame_uploads_ = 0;
