@@ -1,0 +1,70 @@
+// Feeds arbitrary bytes to the archive reader and to the unpacking as the
+// archive beside the program. Every member read must stay inside the file,
+// and after the clean-up nothing may remain but the archive itself.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/pak_archive.h"
+#include "app/pak_archive_format.h"
+#include "app/unpack_resources.h"
+#include "platform/headless/headless_platform.h"
+#include "state/game.h"
+
+namespace {
+
+std::string MakeFolder(const char* tag) {
+  std::string pattern = std::string("/tmp/zandivar-fuzz-") + tag + "-XXXXXX";
+  if (!::mkdtemp(pattern.data())) std::abort();
+  return pattern + "/";
+}
+
+const std::string& AppFolder() {
+  static const std::string folder = MakeFolder("app");
+  return folder;
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zandivar;
+  const std::string pakPath = AppFolder() + kPakFileName;
+  WriteFile(pakPath, data, size);
+
+  PakArchive pak;
+  if (pak.OpenQ2Pak(pakPath)) {
+    int64_t total = 0;
+    for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+      if (static_cast<int64_t>(pak.EntryOffset(i)) + pak.EntrySize(i) > static_cast<int64_t>(size)) std::abort();
+      total += static_cast<int64_t>(pak.ReadMember(i).size());
+      (void)pak.EntryName(i);
+    }
+    (void)total;
+  }
+
+  HeadlessPlatform sys;
+  Game g(sys);
+  g.AppPath = AppFolder();
+  try {
+    UnpackResourcesInto(g, AppFolder());
+  } catch (const UnpackError&) {
+  } catch (const PakError&) {
+  }
+  g.UnpackAborted = true;  // clean up whatever the input made
+  RemoveUnpackedResources(g);
+  for (const auto& entry : std::filesystem::directory_iterator(AppFolder()))
+    if (entry.path().filename() != kPakFileName) std::abort();
+  return 0;
+}
