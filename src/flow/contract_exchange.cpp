@@ -41,7 +41,9 @@ bool AllExchanged(const Game& g) {
   return g.Players[0].ExchangeDone && g.Players[1].ExchangeDone && g.Players[2].ExchangeDone;
 }
 
-bool TalonEmpty(const Game& g) { return g.DeckPos == 52; }
+bool TalonEmpty(const Game& g) {
+  return g.DeckPos == 52;
+}
 
 int FirstFreeEntry(Game& g, int seat) {
   const Hand& hand = g.HandOf(seat);
@@ -62,7 +64,9 @@ void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
   count = count + 1;
 }
 
-int HeldCount(Game& g, int seat) { return g.HandCountOf(seat); }
+int HeldCount(Game& g, int seat) {
+  return g.HandCountOf(seat);
+}
 
 void ContractMenuClick(Game& g, int x, int y) {
   // Only an open menu takes a click: the entries keep their Shown flags and

@@ -130,7 +130,8 @@ void ArriveNormalPlay(Game& g, Card& card) {
   PutOnTable(g, card);
   RemoveFromHand(g, card);
   card.InUse = false;
-  if (g.Observer) g.Observer->CardPlayed(g, g.ActivePlayer, g.TrickCards[g.TrickCount - 1].CardIndex);
+  if (g.Observer)
+    g.Observer->CardPlayed(g, g.ActivePlayer, g.TrickCards[g.TrickCount - 1].CardIndex);
   ResolveTrick(g);
   if (g.HumanActed) g.WaitingForHuman = false;
   if (g.GameState == kStateNormalPlay) CheckDealEnd(g);
@@ -157,10 +158,17 @@ void StepGettingCards(Game& g) {
     return;
   }
   switch (g.TrickWinner) {
-    case 0: SendTrickToPile(g, g.WonPileX0, g.WonPileY0); break;
-    case 1: SendTrickToPile(g, g.WonPileX1, g.WonPileY1 - 20); break;
-    case 2: SendTrickToPile(g, g.WonPileX2, g.WonPileY2 - 20); break;
-    default: break;
+    case 0:
+      SendTrickToPile(g, g.WonPileX0, g.WonPileY0);
+      break;
+    case 1:
+      SendTrickToPile(g, g.WonPileX1, g.WonPileY1 - 20);
+      break;
+    case 2:
+      SendTrickToPile(g, g.WonPileX2, g.WonPileY2 - 20);
+      break;
+    default:
+      break;
   }
 }
 

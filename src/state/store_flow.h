@@ -12,14 +12,14 @@ class FlowObserver;
 // human, the contract menu, the deal set-up's own counters.
 struct FlowStore {
   // The frame update and key handling.
-  bool PauseKeyLatch = false;      // P seen down, not yet seen up again
-  int DiscardClickResult = 0;      // last result of a right click in the exchange
+  bool PauseKeyLatch = false;  // P seen down, not yet seen up again
+  int DiscardClickResult = 0;  // last result of a right click in the exchange
 
   // Timed pauses ("PAUSED").
   std::string StateBeforeDelay;
-  int64_t DelayStart = 0;          // platform tick when the pause began
-  int64_t DelayLength = 0;         // milliseconds
-  bool DelayDone = false;          // a pause has just ended; cleared by the next action
+  int64_t DelayStart = 0;   // platform tick when the pause began
+  int64_t DelayLength = 0;  // milliseconds
+  bool DelayDone = false;   // a pause has just ended; cleared by the next action
 
   // Waiting for the human and the two-frame steps.
   bool StepPhase = false;

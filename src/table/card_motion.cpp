@@ -139,9 +139,13 @@ void SendTrickToPile(Game& g, int x, int y) {
   }
 }
 
-void PlayCardSound(Game& g) { PlayOneOf(g, g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3); }
+void PlayCardSound(Game& g) {
+  PlayOneOf(g, g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3);
+}
 
-void PlaySignSound(Game& g) { PlayOneOf(g, g.SndSign1, g.SndSign2, g.SndSign3); }
+void PlaySignSound(Game& g) {
+  PlayOneOf(g, g.SndSign1, g.SndSign2, g.SndSign3);
+}
 
 void SetTableSlots(Game& g) {
   const int reference[3][2] = {{420, g.SlotBaseY - 20}, {480, 210}, {360, 210}};

@@ -8,7 +8,9 @@
 namespace zandivar {
 namespace {
 
-bool Pickable(const Card& c) { return c.InUse && !c.Moving; }
+bool Pickable(const Card& c) {
+  return c.InUse && !c.Moving;
+}
 
 }  // namespace
 

@@ -60,7 +60,8 @@ TEST_F(DealSetUp, DealsTalonThenSeatsInPlayOrder) {
       EXPECT_EQ(g.TrumpSuit, 4);
       EXPECT_EQ(g.Contract, c.deal <= 9 ? 4 : 5);
     }
-    EXPECT_EQ(g.GameState, c.deal >= 4 && c.deal <= 6 ? kStateAnnounceContract : kStateSelectDiscard);
+    EXPECT_EQ(g.GameState,
+              c.deal >= 4 && c.deal <= 6 ? kStateAnnounceContract : kStateSelectDiscard);
     // The exchange starts with the dealer; in deals 4-6 the contract step steps
     // ActivePlayer down to the dealer first.
     EXPECT_EQ(g.ActivePlayer, c.deal >= 4 && c.deal <= 6 ? SeatAbove(dealer) : dealer);

@@ -15,13 +15,14 @@ TEST_F(Exchange, QuotasByDealAndSeat) {
     int deal, first;
     int quota[3];
   } cases[] = {{10, 0, {4, 3, 6}},  // FirstPlayer 4, seat 2 6, the dealer (seat 1) 3
-               {1, 0, {4, 6, 3}},   {5, 1, {3, 4, 6}}, {9, 2, {6, 3, 4}},
-               {12, 2, {3, 6, 4}},  {11, 1, {6, 4, 3}}};
+               {1, 0, {4, 6, 3}},  {5, 1, {3, 4, 6}}, {9, 2, {6, 3, 4}},
+               {12, 2, {3, 6, 4}}, {11, 1, {6, 4, 3}}};
   for (const Case& c : cases) {
     g.DealNumber = c.deal;
     g.FirstPlayer = c.first;
     SetQuotas(g);
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(g.Players[s].Quota, c.quota[s]) << "deal " << c.deal << " seat " << s;
+    for (int s = 0; s < 3; ++s)
+      EXPECT_EQ(g.Players[s].Quota, c.quota[s]) << "deal " << c.deal << " seat " << s;
   }
 }
 

@@ -18,11 +18,16 @@ inline int CardId(const char* name) {
   const size_t n = std::strlen(name);
   const std::string rank(name, n - 1);
   int r = 0;
-  if (rank == "A") r = 0;
-  else if (rank == "J") r = 10;
-  else if (rank == "Q") r = 11;
-  else if (rank == "K") r = 12;
-  else r = std::stoi(rank) - 1;
+  if (rank == "A")
+    r = 0;
+  else if (rank == "J")
+    r = 10;
+  else if (rank == "Q")
+    r = 11;
+  else if (rank == "K")
+    r = 12;
+  else
+    r = std::stoi(rank) - 1;
   const char suits[] = "CDHS";
   return 4 * r + static_cast<int>(std::strchr(suits, name[n - 1]) - suits);
 }

@@ -26,7 +26,7 @@ TEST_F(Frame, PTogglesOncePerPressAndFreezesTheGameButNotThePauseClock) {
   PressKey(kKeyP);
   EXPECT_FALSE(sys.GamePaused);
   EXPECT_NE(g.GameState, kStatePaused);  // it ended on the first step
-  ExpectRulesKept();  // includes: nothing moved while paused
+  ExpectRulesKept();                     // includes: nothing moved while paused
 }
 
 TEST_F(Frame, DrawingAndPresentOnlyWhenEnabled) {
@@ -86,7 +86,7 @@ TEST_F(Frame, TheHumansCardStartsAfterTheStateStep) {
   EXPECT_EQ(c.XPos, x0);
   EXPECT_TRUE(g.HumanInputLocked);
   EXPECT_EQ(g.HumanPlayIndex, -1);  // PlayToTable took it
-  m.Frame();  // still held: ignored, the card moves on
+  m.Frame();                        // still held: ignored, the card moves on
   EXPECT_NE(c.XPos, x0);
   sys.SetButton(0, false);
   ASSERT_TRUE(RunUntil([](const Game& x) { return x.CardsPlayed == 1; }));
@@ -158,7 +158,8 @@ TEST_F(ContractMenu, AClosedMenuTakesNoClick) {
   sys.SetCursor(500, 250);
   sys.SetButton(0, true);
   ASSERT_TRUE(RunUntil([](const Game& x) {
-    return x.CardsDealt == 39 && x.GameState == kStatePaused && x.StateBeforeDelay == kStateSelectDiscard;
+    return x.CardsDealt == 39 && x.GameState == kStatePaused &&
+           x.StateBeforeDelay == kStateSelectDiscard;
   }));
   sys.SetButton(0, false);
   EXPECT_TRUE(g.SeatBanners[2].Shown);  // seat 2 named it

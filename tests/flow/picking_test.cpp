@@ -8,7 +8,8 @@ namespace {
 // The human's hand at rest at 190 + 28 i, 420, cards 102 x 153, in "NORMAL PLAY".
 struct Picking : FlowTable {
   void SetUp() override {
-    const char* hand[13] = {"2H", "9H", "KH", "3C", "4C", "AS", "5D", "6D", "7D", "8S", "JS", "QS", "10C"};
+    const char* hand[13] = {"2H", "9H", "KH", "3C", "4C", "AS", "5D",
+                            "6D", "7D", "8S", "JS", "QS", "10C"};
     for (int i = 0; i < 13; ++i) {
       Card& c = g.HandHuman[i];
       c = Card{};
@@ -42,11 +43,11 @@ TEST_F(Picking, StrictEdgesAndTopCardFirst) {
   struct Case {
     int x, y, expected;
   } cases[] = {
-      {190, 500, -1},  // the left edge of card 0 misses
-      {191, 500, 0},   {218, 500, 0},  // card 1's left edge is still card 0
-      {219, 500, 1},   {627, 500, 12}, {628, 500, -1}, {300, 420, -1}, {300, 421, 3},
-      {300, 572, 3},   {300, 573, -1},
-      {400, 500, 7},   // covered by cards 4..7: the highest is tested first
+      {190, 500, -1},                 // the left edge of card 0 misses
+      {191, 500, 0},  {218, 500, 0},  // card 1's left edge is still card 0
+      {219, 500, 1},  {627, 500, 12}, {628, 500, -1}, {300, 420, -1}, {300, 421, 3},
+      {300, 572, 3},  {300, 573, -1}, {400, 500, 7},  // covered by cards 4..7: the highest is
+                                                      // tested first
   };
   for (const Case& c : cases) {
     SetUp();
@@ -104,7 +105,7 @@ TEST_F(Picking, LeftClicksHitWhereCardsAreDrawnRightClicksWhereTheyRest) {
   last.YPos = 200;
   EXPECT_EQ(LeftClickPick(g, 750, 250), 12);
   EXPECT_TRUE(last.Selected);
-  EXPECT_FALSE(g.HumanInputLocked);  // selecting does not lock
+  EXPECT_FALSE(g.HumanInputLocked);            // selecting does not lock
   EXPECT_EQ(RightClickPick(g, 750, 250), -1);  // not at rest there: off the cards, confirms
   EXPECT_TRUE(g.DiscardConfirmed);
   EXPECT_EQ(g.Players[0].DiscardTotal, 1);

@@ -43,17 +43,20 @@ TEST_F(Sorting, RSortsAndReturnsToTheInterruptedState) {
     const char* state;
     std::function<void(FlowTable&)> reach;
   } cases[] = {
-      {kStateSelectDiscard, [](FlowTable& t) {
+      {kStateSelectDiscard,
+       [](FlowTable& t) {
          t.Redeal(8, 2);  // the human deals and exchanges first
          ASSERT_TRUE(t.RunToHuman(kStateSelectDiscard));
          t.Click(static_cast<int>(t.g.HandHuman[4].XPos) + 3, 500);  // one card selected
          ASSERT_TRUE(t.g.HandHuman[4].Selected);
        }},
-      {kStateAnnounceContract, [](FlowTable& t) {
+      {kStateAnnounceContract,
+       [](FlowTable& t) {
          t.Redeal(5, 2);
          ASSERT_TRUE(t.RunToHuman(kStateAnnounceContract));
        }},
-      {kStateNormalPlay, [](FlowTable& t) {
+      {kStateNormalPlay,
+       [](FlowTable& t) {
          t.Redeal(9, 0);
          ASSERT_TRUE(t.RunUntil([](const Game& x) {
            return x.GameState == kStateNormalPlay || (x.ActivePlayer == 0 && x.WaitingForHuman);
@@ -103,9 +106,11 @@ TEST_F(Sorting, RIsIgnoredUnlessTheHumanIsDueWithAFullHandAndNothingMoves) {
     const char* what;
     std::function<void(Game&)> change, undo;
   } cases[] = {
-      {"another seat is due", [](Game& x) { x.ActivePlayer = 1; }, [](Game& x) { x.ActivePlayer = 0; }},
+      {"another seat is due", [](Game& x) { x.ActivePlayer = 1; },
+       [](Game& x) { x.ActivePlayer = 0; }},
       {"a card is missing", [](Game& x) { x.HandCount0 = 12; }, [](Game& x) { x.HandCount0 = 13; }},
-      {"a card moves", [](Game& x) { x.HandOne[3].Moving = true; }, [](Game& x) { x.HandOne[3].Moving = false; }},
+      {"a card moves", [](Game& x) { x.HandOne[3].Moving = true; },
+       [](Game& x) { x.HandOne[3].Moving = false; }},
       {"the hand is being refilled", [](Game& x) { x.GameState = kStateRefillCards; },
        [](Game& x) { x.GameState = kStateSelectDiscard; }},
       {"a trick is being gathered", [](Game& x) { x.GameState = kStateGathering; },

@@ -1,5 +1,6 @@
-#include "flow/deal_scoring.h"
 #include "flow/trick_play.h"
+
+#include "flow/deal_scoring.h"
 #include "flow_table.h"
 #include "support/scripted_player.h"
 #include "table/card_motion.h"
@@ -32,11 +33,11 @@ TEST_F(TrickPlay, TheHighestTrumpElseTheHighestCardOfTheLedSuitWins) {
     int trumps;
     int winningPos;
   } cases[] = {
-      {{"5H", "2S", "KH"}, 3, 1},   // a spade trumps the heart lead
-      {{"5S", "9S", "QS"}, 3, 2},   // trump over trump over trump
+      {{"5H", "2S", "KH"}, 3, 1},  // a spade trumps the heart lead
+      {{"5S", "9S", "QS"}, 3, 2},  // trump over trump over trump
       {{"QS", "KS", "2H"}, 3, 1},
-      {{"3H", "AS", "KH"}, 4, 2},   // nullo and no trumps: the spade does not count
-      {{"AH", "2C", "KC"}, 4, 0},   // off-suit cards never win
+      {{"3H", "AS", "KH"}, 4, 2},  // nullo and no trumps: the spade does not count
+      {{"AH", "2C", "KC"}, 4, 0},  // off-suit cards never win
       {{"10C", "10H", "JC"}, 1, 1},
       {{"2D", "3D", "4D"}, 4, 2},
   };

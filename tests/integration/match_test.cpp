@@ -87,7 +87,7 @@ TEST(WholeMatch, ManySeededMatchesKeepEveryRule) {
   EXPECT_GT(all.passes, 0);
   EXPECT_GT(all.confirms, 0);
   EXPECT_GT(all.unselects, 0);
-  EXPECT_GE(all.contracts, 32);  // the human deals once in deals 4 to 6 of every match
+  EXPECT_GE(all.contracts, 32);        // the human deals once in deals 4 to 6 of every match
   EXPECT_GE(all.pages, 32 * 12 - 16);  // every score page but each run's last
 }
 

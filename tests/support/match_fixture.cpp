@@ -80,7 +80,9 @@ int WonIdCountOfSeat(const Game& g, int seat) {
   const int counts[3] = {g.WonIdCount0, g.WonIdCount1, g.WonIdCount2};
   return counts[seat];
 }
-int Below(int seat) { return seat == 0 ? 2 : seat - 1; }
+int Below(int seat) {
+  return seat == 0 ? 2 : seat - 1;
+}
 
 bool Allowed(const std::string& from, const std::string& to, int deal) {
   auto is = [](const std::string& a, const char* b) { return a == b; };
@@ -184,7 +186,8 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
     }
     const int held = HandCountOfSeat(g, seat);
     for (int i = 0; i < held; ++i) listed.insert(DealtIdsOfSeat(g, seat)[i]);
-    if (inHand != listed) Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
+    if (inHand != listed)
+      Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
   }
   for (int i = g.DeckPos; i <= 51; ++i) count(g.Deck[i].CardIndex, "the deck");
   for (int i = 0; i < g.TalonCount; ++i) count(g.Talon[i].CardIndex, "the talon");
@@ -219,7 +222,8 @@ void InvariantChecker::CheckStateSequence(const Game& g) {
     if (last_state_ != kStateGatherHand && last_state_ != kStateSpreadHand) {
       before_sort_ = last_state_ == kStatePaused ? "" : last_state_;
       if (s != kStateGatherHand) Fail(g, "sorting did not start by gathering the hand");
-      if (g.StateBeforeSort != before_sort_) Fail(g, "StateBeforeSort is not the interrupted state");
+      if (g.StateBeforeSort != before_sort_)
+        Fail(g, "StateBeforeSort is not the interrupted state");
     }
   } else if (last_state_ == kStateSpreadHand || last_state_ == kStateGatherHand) {
     if (last_state_ != kStateSpreadHand) Fail(g, "sorting ended without spreading the hand");
@@ -297,11 +301,13 @@ void InvariantChecker::ContractFixed(const Game& g, int seat) {
   const int deal = g.DealNumber;
   const int dealer = (g.FirstPlayer + 1) % 3;
   if (deal >= 4 && deal <= 6) {
-    if (seat != dealer) Fail(g, "seat " + std::to_string(seat) + " named the contract, not the dealer");
+    if (seat != dealer)
+      Fail(g, "seat " + std::to_string(seat) + " named the contract, not the dealer");
     if (g.Contract < 0 || g.Contract > 3 || g.TrumpSuit != g.Contract)
       Fail(g, "the named contract is not a suit");
   } else if (deal <= 3) {
-    if (g.TrumpSuit != g.Contract || g.TrumpSuit > 3) Fail(g, "trumps not taken from the turned card");
+    if (g.TrumpSuit != g.Contract || g.TrumpSuit > 3)
+      Fail(g, "trumps not taken from the turned card");
   } else if (g.TrumpSuit != 4 || g.Contract != (deal <= 9 ? 4 : 5)) {
     Fail(g, "wrong contract for the deal number");
   }
@@ -336,7 +342,8 @@ void InvariantChecker::CardPlayed(const Game& g, int seat, int c) {
   if (!quotas_set_) Fail(g, "a card played before the exchange ended");
   if (next_seat_ == -1) next_seat_ = g.FirstPlayer;
   if (seat != next_seat_)
-    Fail(g, "seat " + std::to_string(seat) + " played, seat " + std::to_string(next_seat_) + " was due");
+    Fail(g, "seat " + std::to_string(seat) + " played, seat " + std::to_string(next_seat_) +
+                " was due");
   if (g.TrickCount != cards_in_trick_ + 1 || g.TrickCards[g.TrickCount - 1].CardIndex != c)
     Fail(g, "the played card is not the last card of the trick");
   if (g.TrickCount > 1) {
@@ -361,7 +368,8 @@ void InvariantChecker::TrickResolved(const Game& g) {
     const int a = g.TrickCards[i].CardIndex, b = g.TrickCards[best].CardIndex;
     const bool aTrump = g.CardSuit[a] == g.TrumpSuit, bTrump = g.CardSuit[b] == g.TrumpSuit;
     const int sa = g.RankOrder[g.CardRank[a]], sb = g.RankOrder[g.CardRank[b]];
-    if ((aTrump && (!bTrump || sa > sb)) || (!aTrump && !bTrump && g.CardSuit[a] == g.CardSuit[b] && sa > sb))
+    if ((aTrump && (!bTrump || sa > sb)) ||
+        (!aTrump && !bTrump && g.CardSuit[a] == g.CardSuit[b] && sa > sb))
       best = i;
   }
   if (g.WinningCardPos != best) Fail(g, "the trick went to the wrong card");
@@ -428,7 +436,9 @@ std::string List(const int* v, size_t n) {
   for (size_t i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(v[i]);
   return s + "]";
 }
-std::string List(const std::vector<int>& v) { return List(v.data(), v.size()); }
+std::string List(const std::vector<int>& v) {
+  return List(v.data(), v.size());
+}
 std::string Quoted(const std::string& text) {
   std::string s = "\"";
   for (char c : text) {
@@ -492,7 +502,8 @@ void TranscriptWriter::CardPlayed(const Game&, int seat, int c) {
 }
 
 void TranscriptWriter::TrickResolved(const Game& g) {
-  const int cards[3] = {g.TrickCards[0].CardIndex, g.TrickCards[1].CardIndex, g.TrickCards[2].CardIndex};
+  const int cards[3] = {g.TrickCards[0].CardIndex, g.TrickCards[1].CardIndex,
+                        g.TrickCards[2].CardIndex};
   out_ << "{\"event\":\"trick\",\"trick\":" << trick_ << ",\"cards\":" << List(cards, 3)
        << ",\"seats\":" << List(trick_seats_) << ",\"winner\":" << g.TrickWinner << "}\n";
   trick_seats_.clear();
@@ -547,7 +558,9 @@ MatchFixture::MatchFixture(uint64_t seed, bool slowAnimation, FlowObserver* extr
   SetUpDeal(G);
 }
 
-MatchFixture::~MatchFixture() { G.Observer = nullptr; }
+MatchFixture::~MatchFixture() {
+  G.Observer = nullptr;
+}
 
 void MatchFixture::Frame() {
   if (Player) Player->BeforeFrame(G);

@@ -94,8 +94,8 @@ class InvariantChecker : public FlowObserver {
   bool whole_match_ = true;  // this match was followed from its first deal
 
   // States.
-  std::string logical_;       // the state with "PAUSED" read as the state it returns to
-  std::string before_sort_;   // the state the R key interrupted
+  std::string logical_;      // the state with "PAUSED" read as the state it returns to
+  std::string before_sort_;  // the state the R key interrupted
   std::string last_state_;
   bool was_paused_ = false;
   uint64_t paused_signature_ = 0;

@@ -241,7 +241,8 @@ void ScriptedPlayer::PlanContract(const Game& g) {
   for (int k = 0; k <= 5; ++k)
     if (g.MenuButtons[k].Shown) shown.push_back(k);
   if (shown.empty()) return;
-  const MenuButton& b = g.MenuButtons[shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))]];
+  const MenuButton& b =
+      g.MenuButtons[shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))]];
   ++contracts_chosen_;
   Click(b.XPos + Uniform(1, b.Width - 1), b.YPos + Uniform(1, b.Height - 1), false);
 }

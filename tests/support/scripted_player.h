@@ -13,12 +13,12 @@ namespace zandivar {
 // How often the scripted human does the optional things (each a probability
 // per decision).
 struct PlayerHabits {
-  double TryIllegalCard = 0.3;    // click a card that does not follow suit first
-  double PassExchange = 0.25;     // keep the hand in the exchange
-  double UnselectOne = 0.4;       // select one card too many, then unselect it
+  double TryIllegalCard = 0.3;        // click a card that does not follow suit first
+  double PassExchange = 0.25;         // keep the hand in the exchange
+  double UnselectOne = 0.4;           // select one card too many, then unselect it
   double SortBeforeFirstCard = 0.15;  // press R before the first card of the deal
-  double MissContractMenu = 0.3;  // click beside the menu before choosing
-  double PausePerFrame = 0.0005;  // press P, wait a little, press P again
+  double MissContractMenu = 0.3;      // click beside the menu before choosing
+  double PausePerFrame = 0.0005;      // press P, wait a little, press P again
 };
 
 // A human at the table who acts only through the headless platform's mouse and
