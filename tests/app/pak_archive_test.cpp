@@ -129,7 +129,7 @@ std::vector<BadCase> BadArchives() {
       {"DirectoryPastTheEnd", with([](auto& v) { Put32(v, 4, static_cast<int64_t>(v.size())); }),
        "directory lies beyond"},
       {"HugeDirectory", with([](auto& v) { Put32(v, 8, 64LL * 30000000); }), "directory lies beyond"},
-      {"Truncated", with([](auto& v) { v.resize(v.size() - 10); }), "truncated"},
+      {"Truncated", with([](auto& v) { v.erase(v.end() - 10, v.end()); }), "truncated"},
       {"MemberPastTheEnd", with([&](auto& v) { Put32(v, dir + 64 + 60, 4000); }), "member 1 lies beyond"},
       {"MemberOffsetPastTheEnd", with([&](auto& v) { Put32(v, dir + 56, 1 << 30); }), "member 0 lies beyond"},
       {"NegativeMemberSize", with([&](auto& v) { Put32(v, dir + 60, -1); }), "negative"},

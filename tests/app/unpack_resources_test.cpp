@@ -225,7 +225,7 @@ TEST_F(Unpack, AMissingArchiveIsNamedAndLeavesNoTree) {
 
 TEST_F(Unpack, ADamagedArchiveIsNamedAndLeavesNoTree) {
   std::vector<uint8_t> bytes = BuildArchive({kMarker, {"Xitmaps_a.bmp", Bytes("abc")}});
-  bytes.resize(bytes.size() - 1);
+  bytes.pop_back();
   WriteBytes(At(kPakFileName), bytes);
   try {
     UnpackResources(g);

@@ -44,7 +44,7 @@ void Text(Surface& dst, clsDXBitmapFont* font, int x, int y, const std::string& 
   font->DrawText(dst, text, -1);
 }
 
-// A table in play: the hand, a selected card, a played trick, signs, menu, clock.
+// A table in play: the hand with a selected card, a trick, a sign, the clock.
 void TableScene(Surface& dst, int ox, int oy, const std::string& deck, clsDXBitmapFont* digit,
                 clsDXBitmapFont* deluxe) {
   Surface scene(800, 600);
@@ -64,11 +64,6 @@ void TableScene(Surface& dst, int ox, int oy, const std::string& deck, clsDXBitm
   Put(scene, deck + "QS.BMP", 332 + 7, 113 + 5);
   Put(scene, deck + "JH.BMP", 426 + 3, 113 + 9);
   Put(scene, "Xumbers_CON_Hearts.bmp", 520, 170);
-  for (int k = 0; k < 4; ++k) {
-    static const char* const menu[] = {"Xumbers_CON_Clubs.bmp", "Xumbers_CON_Hearts.bmp",
-                                       "Xumbers_CON_Diamonds.bmp", "Xumbers_CON_Spades.bmp"};
-    (void)menu;
-  }
   Text(scene, digit, 700, 572, "10:45 PM");
   Text(scene, deluxe, 5, 572, "Zandivar 1.0");
   Put(scene, "Xitmaps_mouse.bmp", 470 - 16, 450 - 16);

@@ -65,7 +65,7 @@ void AddSnap(Stereo& s, Noise& rng, float start, float tone, float decay, float 
   const size_t slideStart = At(start - slide), hit = At(start);
   for (size_t i = slideStart; i < hit; ++i) {
     const float t = static_cast<float>(i - slideStart) / std::max<float>(1, static_cast<float>(hit - slideStart));
-    const float env = 0.16f * t * t * level;
+    const float env = 0.3f * t * t * level;
     s.Add(i, slideBand(static_cast<float>(rng.Signed())) * env, pan);
   }
   const size_t len = At(decay * 7);
@@ -149,8 +149,8 @@ void AddWah(Stereo& s, float start, float freq, float length, float level, float
     phase -= std::floor(phase);
     const float saw = 2 * phase - 1;
     if (k % 16 == 0) filt.Set(Biquad::LowPass, 350 + 1500 * std::sin(kPi * std::min(1.0f, u * 1.3f)), 2.0f);
-    const float attack = std::min(1.0f, t / 0.03f);
-    const float release = std::min(1.0f, static_cast<float>(n - k) / (0.12f * kRate));
+    const float attack = std::min(1.0f, t / 0.05f);
+    const float release = std::min(1.0f, static_cast<float>(n - k) / (0.2f * kRate));
     s.Add(begin + k, filt(saw) * attack * release * level, pan);
   }
 }
@@ -222,10 +222,10 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SynthesiseSounds() {
   {  // Three card flips: a plain snap, a longer slide, a quick double flick.
     Noise rng(101);
     Stereo a(0.2f);
-    AddSnap(a, rng, 0.025f, 2600, 0.011f, 1.0f, -0.05f, 0.022f);
+    AddSnap(a, rng, 0.012f, 2600, 0.011f, 1.0f, -0.05f, 0.012f);
     emit("CARD_FLIP.WAV", a, 0.55f);
     Stereo b(0.25f);
-    AddSnap(b, rng, 0.055f, 3300, 0.009f, 1.0f, 0.1f, 0.05f);
+    AddSnap(b, rng, 0.03f, 3300, 0.009f, 1.0f, 0.1f, 0.03f);
     emit("CARD_FLIP2.WAV", b, 0.55f);
     Stereo c(0.22f);
     AddSnap(c, rng, 0.02f, 2100, 0.008f, 0.55f, -0.15f, 0.015f);
@@ -295,7 +295,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SynthesiseSounds() {
     for (int i = 0; i < 3; ++i)
       AddWah(s, 0.34f * static_cast<float>(i), Note(fall[i] - 12), 0.32f, 0.8f, 0.0f);
     AddWah(s, 1.02f, Note(-5 - 12), 0.85f, 0.8f, 0.0f, -0.6f);  // E4 sagging
-    emit("LOSE_GAME.WAV", s, 0.6f);
+    emit("LOSE_GAME.WAV", s, 0.42f);
   }
   return out;
 }
