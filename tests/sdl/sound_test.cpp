@@ -51,8 +51,7 @@ TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
   }
 }
 
-TEST(SdlSound, MissingOrMalformedWavStaysSilentAndTheGameGoesOn) {
-  UseDummyDrivers();
+TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
   TempDir dir;
   std::string truncated = WavBytes(0.5);
   truncated.resize(30);
@@ -60,26 +59,26 @@ TEST(SdlSound, MissingOrMalformedWavStaysSilentAndTheGameGoesOn) {
   WriteBytes(dir.File("garbage.wav"), std::string(4000, '\x5a'));
   WriteBytes(dir.File("empty.wav"), "");
   WriteBytes(dir.File("good.wav"), WavBytes(0.2));
-  std::vector<Captured> messages;
-  SdlPlatform sys(TestOptions(&messages));
-  sys.OpenSound();
-  ASSERT_TRUE(sys.SoundEnabled);
-  SoundBuffer good = 0;
-  sys.LoadSound(good, dir.File("good.wav"));
-  ASSERT_GT(good, 0);
   for (const char* name : {"missing.wav", "truncated.wav", "garbage.wav", "empty.wav"}) {
+    UseDummyDrivers();
+    std::vector<Captured> messages;
+    SdlPlatform sys(TestOptions(&messages));
+    sys.OpenSound();
+    ASSERT_TRUE(sys.SoundEnabled);
+    SoundBuffer good = 0;
+    sys.LoadSound(good, dir.File("good.wav"));
+    ASSERT_GT(good, 0);
     SoundBuffer b = 0;
-    sys.LoadSound(b, dir.File(name));
-    EXPECT_EQ(b, 0) << name;
-    sys.PlaySound(b, false);
+    try {
+      sys.LoadSound(b, dir.File(name));
+      ADD_FAILURE() << name << " was accepted";
+    } catch (const ProgramExit& e) {
+      EXPECT_NE(e.Status, 0) << name;
+    }
+    ASSERT_EQ(messages.size(), 1u) << name;
+    EXPECT_EQ(messages[0].Text.rfind("Error in function LoadSound() \r\n", 0), 0u) << name;
+    EXPECT_NE(messages[0].Text.find(name), std::string::npos) << name;
   }
-  // A failed reload releases the old sound, which then stays silent too.
-  SoundBuffer reloaded = good;
-  sys.LoadSound(reloaded, dir.File("garbage.wav"));
-  EXPECT_EQ(reloaded, 0);
-  EXPECT_EQ(sys.SoundChannel(good), -1);
-  EXPECT_TRUE(sys.SoundEnabled);
-  EXPECT_TRUE(messages.empty());
 }
 
 TEST(SdlSound, RetriggerDoesNotRestartAndDifferentSoundsPlayTogether) {

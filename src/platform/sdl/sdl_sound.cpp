@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/error_text.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace zandivar {
@@ -35,10 +36,11 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   // Converted to the device's format on load.
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
-    // A sound is not worth ending the game for: this one stays silent.
-    std::fprintf(stderr, "Zandivar: the sound \"%s\" could not be loaded (%s); it stays silent.\n",
-                 path.c_str(), Mix_GetError());
-    return;
+    // The sounds come from our own archive: a bad one means a damaged install.
+    ExitDX(PlatformErrorText("LoadSound", 1,
+                             "The sound file \"" + path + "\" could not be read (" +
+                                 Mix_GetError() + ").") +
+           "\r\n\r\nThe game files may be damaged; please reinstall the game.");
   }
   size_t slot = 0;
   while (slot < chunks_.size() && chunks_[slot]) ++slot;
