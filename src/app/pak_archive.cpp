@@ -46,7 +46,9 @@ bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
   return true;
 }
 
-std::string SystemError() { return std::strerror(errno); }
+std::string SystemError() {
+  return std::strerror(errno);
+}
 
 }  // namespace
 
@@ -92,8 +94,7 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
     e.Offset = ReadInt32(p + kPakNameSize);
     e.Size = ReadInt32(p + kPakNameSize + 4);
     const std::string which = "member " + std::to_string(i);
-    if (e.Offset < 0 || e.Size < 0)
-      return fail(which + " has a negative offset or size");
+    if (e.Offset < 0 || e.Size < 0) return fail(which + " has a negative offset or size");
     if (e.Size > kMaxMemberSize) return fail(which + " is implausibly large");
     if (static_cast<int64_t>(e.Offset) + e.Size > fileSize)
       return fail("is truncated: " + which + " lies beyond the end of the file");
@@ -119,9 +120,13 @@ std::string PakArchive::EntryName(int32_t id) const {
   return name;
 }
 
-int32_t PakArchive::EntryOffset(int32_t id) const { return At(id).Offset; }
+int32_t PakArchive::EntryOffset(int32_t id) const {
+  return At(id).Offset;
+}
 
-int32_t PakArchive::EntrySize(int32_t id) const { return At(id).Size; }
+int32_t PakArchive::EntrySize(int32_t id) const {
+  return At(id).Size;
+}
 
 std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
   const Entry& e = At(id);

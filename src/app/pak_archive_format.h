@@ -16,7 +16,11 @@ inline constexpr int32_t kPakNameSize = 56;
 inline constexpr uint8_t kPakKey = 0x75;
 inline constexpr const char* kPakFileName = "res117.pak";
 
-inline uint8_t ScramblePakByte(uint8_t plain) { return static_cast<uint8_t>(plain + kPakKey); }
-inline uint8_t UnscramblePakByte(uint8_t stored) { return static_cast<uint8_t>(stored - kPakKey); }
+inline uint8_t ScramblePakByte(uint8_t plain) {
+  return static_cast<uint8_t>(plain + kPakKey);
+}
+inline uint8_t UnscramblePakByte(uint8_t stored) {
+  return static_cast<uint8_t>(stored - kPakKey);
+}
 
 }  // namespace zandivar

@@ -27,8 +27,9 @@ struct Prefix {
   const char* Text;
   const char* Folder;
 };
-const Prefix kPrefixes[] = {{"XntFonts_", "fntFonts"}, {"Xounds_", "Sounds"}, {"Xitmaps_", "Bitmaps"},
-                            {"Xoyal_", "Royal"},       {"Xoya2_", "Roya2"},   {"Xumbers_", "Numbers"}};
+const Prefix kPrefixes[] = {{"XntFonts_", "fntFonts"}, {"Xounds_", "Sounds"},
+                            {"Xitmaps_", "Bitmaps"},   {"Xoyal_", "Royal"},
+                            {"Xoya2_", "Roya2"},       {"Xumbers_", "Numbers"}};
 const char* const kRemoveOrder[] = {"Sounds", "Bitmaps", "fntFonts", "Numbers", "Roya2", "Royal"};
 constexpr const char* kCacheFolderName = "zandivar";
 
@@ -37,7 +38,9 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-std::string SystemError(int error) { return std::strerror(error); }
+std::string SystemError(int error) {
+  return std::strerror(error);
+}
 
 // An owned descriptor.
 class Fd {
@@ -81,17 +84,20 @@ bool MarkerPresent(int rootFd) {
   Fd sounds = OpenSubfolder(res.Get(), "Sounds");
   if (!sounds.Ok()) return false;
   struct stat st {};
-  return ::fstatat(sounds.Get(), "CARD_FLIP.WAV", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+  return ::fstatat(sounds.Get(), "CARD_FLIP.WAV", &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(st.st_mode);
 }
 
 // Creates (or reuses, when it is a real folder) the folder name inside parent.
 Fd MakeSubfolder(int parent, const char* name, const std::string& shownPath) {
   if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
-    throw UnpackError("The folder " + shownPath + " cannot be created (" + SystemError(errno) + ").");
+    throw UnpackError("The folder " + shownPath + " cannot be created (" + SystemError(errno) +
+                      ").");
   Fd fd = OpenSubfolder(parent, name);
   if (!fd.Ok())
     throw UnpackError("The folder " + shownPath +
-                      " cannot be used: it is not a folder or is a link (" + SystemError(errno) + ").");
+                      " cannot be used: it is not a folder or is a link (" + SystemError(errno) +
+                      ").");
   return fd;
 }
 
@@ -135,14 +141,19 @@ bool StartsWith(const std::string& s, const char* prefix) {
 void WriteNewFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
                   const std::string& shownPath) {
   if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
-    throw UnpackError("The file " + shownPath + " cannot be replaced (" + SystemError(errno) + ").");
-  Fd out(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!out.Ok()) throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) + ").");
+    throw UnpackError("The file " + shownPath + " cannot be replaced (" + SystemError(errno) +
+                      ").");
+  Fd out(
+      ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!out.Ok())
+    throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) + ").");
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(out.Get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) + ").");
+    if (n <= 0)
+      throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) +
+                        ").");
     done += static_cast<size_t>(n);
   }
   const int fd = out.Get();
@@ -159,7 +170,9 @@ std::vector<uint8_t> EncodeBmp24(const Surface& s) {
   const uint32_t row = (w * 3 + 3) & ~3u, size = row * h;
   std::vector<uint8_t> v;
   v.reserve(54 + size);
-  auto put16 = [&](uint32_t x) { v.push_back(static_cast<uint8_t>(x)), v.push_back(static_cast<uint8_t>(x >> 8)); };
+  auto put16 = [&](uint32_t x) {
+    v.push_back(static_cast<uint8_t>(x)), v.push_back(static_cast<uint8_t>(x >> 8));
+  };
   auto put32 = [&](uint32_t x) { put16(x & 0xFFFF), put16(x >> 16); };
   v.push_back('B'), v.push_back('M');
   put32(54 + size), put32(0), put32(54), put32(40), put32(w), put32(h);
@@ -177,7 +190,9 @@ std::vector<uint8_t> EncodeBmp24(const Surface& s) {
   return v;
 }
 
-std::string ArchivePath(const Game& g) { return WithSlash(g.AppPath) + kPakFileName; }
+std::string ArchivePath(const Game& g) {
+  return WithSlash(g.AppPath) + kPakFileName;
+}
 
 std::string Damaged(const Game& g, const std::string& why) {
   return "The game's resource file " + ArchivePath(g) + " is damaged: " + why + ".";
@@ -203,17 +218,20 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable) 
     if (pos == base.size() || base[pos] == '/') {
       const std::string part = base.substr(0, pos);
       if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-        throw UnpackError("The cache folder " + part + " cannot be created (" + SystemError(errno) + ").");
+        throw UnpackError("The cache folder " + part + " cannot be created (" + SystemError(errno) +
+                          ").");
     }
   }
   Fd baseFd = OpenFolder(base);
   if (!baseFd.Ok())
-    throw UnpackError("The cache folder " + base + " cannot be opened (" + SystemError(errno) + ").");
+    throw UnpackError("The cache folder " + base + " cannot be opened (" + SystemError(errno) +
+                      ").");
   const std::string own = WithSlash(base) + kCacheFolderName;
   Fd ownFd = MakeSubfolder(baseFd.Get(), kCacheFolderName, own);
   struct stat st {};
   if (::fstat(ownFd.Get(), &st) != 0 || st.st_uid != ::geteuid())
-    throw UnpackError("The cache folder " + own + " belongs to another user; remove it and start again.");
+    throw UnpackError("The cache folder " + own +
+                      " belongs to another user; remove it and start again.");
   return own + "/";
 }
 
@@ -223,7 +241,9 @@ std::string ChooseResourceFolder(const Game& g) {
   return ResourceFolderFor(app, writable);
 }
 
-void UnpackResources(Game& g) { UnpackResourcesInto(g, ChooseResourceFolder(g)); }
+void UnpackResources(Game& g) {
+  UnpackResourcesInto(g, ChooseResourceFolder(g));
+}
 
 void UnpackResourcesInto(Game& g, const std::string& rootPath) {
   const std::string root = WithSlash(rootPath);
@@ -280,7 +300,8 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
         // The table background ships as JPEG and is loaded as a bitmap.
         std::string error;
         std::unique_ptr<Surface> picture = g.Sys->LoadPicture(shown, error);
-        if (!picture) throw UnpackError(Damaged(g, "its table picture cannot be decoded (" + error + ")"));
+        if (!picture)
+          throw UnpackError(Damaged(g, "its table picture cannot be decoded (" + error + ")"));
         WriteNewFile(folder, "Back_800x600.bmp", EncodeBmp24(*picture),
                      root + "res/" + match->Folder + "/Back_800x600.bmp");
       }
@@ -294,7 +315,8 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
 }
 
 void RemoveUnpackedResources(Game& g) {
-  const std::string root = g.ResourcePath.empty() ? WithSlash(g.AppPath) : WithSlash(g.ResourcePath);
+  const std::string root =
+      g.ResourcePath.empty() ? WithSlash(g.AppPath) : WithSlash(g.ResourcePath);
   Fd rootFd = OpenFolder(root.empty() ? "." : root);
   if (!rootFd.Ok()) return;
   if (!MarkerPresent(rootFd.Get()) && !g.UnpackAborted) return;
@@ -310,7 +332,8 @@ void RemoveUnpackedResources(Game& g) {
     std::string own = root;
     while (!own.empty() && own.back() == '/') own.pop_back();
     if (own.size() > std::strlen(kCacheFolderName) &&
-        own.compare(own.size() - std::strlen(kCacheFolderName), std::string::npos, kCacheFolderName) == 0)
+        own.compare(own.size() - std::strlen(kCacheFolderName), std::string::npos,
+                    kCacheFolderName) == 0)
       ::rmdir(own.c_str());
   }
 }

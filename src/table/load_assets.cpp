@@ -54,7 +54,8 @@ std::string ResourceRoot(const Game& g) {
 
 std::string AssetPath(const Game& g, const std::string& rel) {
   const std::string root = ResourceRoot(g);
-  std::filesystem::path dir = root.empty() ? std::filesystem::path(".") : std::filesystem::path(root);
+  std::filesystem::path dir =
+      root.empty() ? std::filesystem::path(".") : std::filesystem::path(root);
   std::string result = root;
   size_t start = 0;
   while (start <= rel.size()) {
@@ -106,8 +107,10 @@ void LoadImages(Game& g) {
   SetCardFileNames(g);
   for (int i = 0; i <= 51; ++i) LoadPicture(g, g.CardFaces[i], deck + g.CardFileNames[i], true);
 
-  for (int k = 0; k <= 3; ++k) LoadPicture(g, g.SignImages[k], "res/Numbers/" + g.SignFileNames[k], true);
-  for (int k = 0; k <= 3; ++k) LoadPicture(g, g.MenuImages[k], "res/Numbers/" + g.MenuFileNames[k], true);
+  for (int k = 0; k <= 3; ++k)
+    LoadPicture(g, g.SignImages[k], "res/Numbers/" + g.SignFileNames[k], true);
+  for (int k = 0; k <= 3; ++k)
+    LoadPicture(g, g.MenuImages[k], "res/Numbers/" + g.MenuFileNames[k], true);
 
   LoadPicture(g, g.HighlightFrame, deck + "FrameBlue.bmp", true);
   LoadPicture(g, g.ScorePage,

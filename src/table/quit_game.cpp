@@ -14,9 +14,9 @@ void QuitGame(Game& g) {
   for (int i = 0; i <= 51; ++i) g.CardFaces[i].reset();
   g.ScorePage.reset();
   g.FontDeluxe.reset();
-  for (SoundBuffer* s : {&g.SndCardFlip1, &g.SndCardFlip2, &g.SndCardFlip3, &g.SndSign1,
-                         &g.SndSign2, &g.SndSign3, &g.SndShuffle, &g.SndIntro, &g.SndLoseGame,
-                         &g.SndWinGame})
+  for (SoundBuffer* s :
+       {&g.SndCardFlip1, &g.SndCardFlip2, &g.SndCardFlip3, &g.SndSign1, &g.SndSign2, &g.SndSign3,
+        &g.SndShuffle, &g.SndIntro, &g.SndLoseGame, &g.SndWinGame})
     g.Sys->ReleaseSound(*s);
   // The remaining pictures go with the program's end.
   g.Sys->ExitDX("");

@@ -29,8 +29,9 @@ class PakArchiveTest : public ::testing::Test {
 
 TEST_F(PakArchiveTest, NulAndSpacePaddedNamesReadTheSame) {
   PakArchive pak;
-  ASSERT_TRUE(pak.OpenQ2Pak(Write(BuildArchive(
-      {{"Xounds_A.WAV", Bytes("one"), '\0'}, {"Xounds_A.WAV", Bytes("two"), ' '}, {std::string(56, 'n'), {}}}))))
+  ASSERT_TRUE(pak.OpenQ2Pak(Write(BuildArchive({{"Xounds_A.WAV", Bytes("one"), '\0'},
+                                                {"Xounds_A.WAV", Bytes("two"), ' '},
+                                                {std::string(56, 'n'), {}}}))))
       << pak.LastError();
   EXPECT_EQ(pak.NumEntrys(), 2);
   EXPECT_EQ(pak.EntryName(0), "Xounds_A.WAV");
@@ -128,10 +129,13 @@ std::vector<BadCase> BadArchives() {
       {"DirectoryInsideHeader", with([](auto& v) { Put32(v, 4, 4); }), "damaged header"},
       {"DirectoryPastTheEnd", with([](auto& v) { Put32(v, 4, static_cast<int64_t>(v.size())); }),
        "directory lies beyond"},
-      {"HugeDirectory", with([](auto& v) { Put32(v, 8, 64LL * 30000000); }), "directory lies beyond"},
+      {"HugeDirectory", with([](auto& v) { Put32(v, 8, 64LL * 30000000); }),
+       "directory lies beyond"},
       {"Truncated", with([](auto& v) { v.erase(v.end() - 10, v.end()); }), "truncated"},
-      {"MemberPastTheEnd", with([&](auto& v) { Put32(v, dir + 64 + 60, 4000); }), "member 1 lies beyond"},
-      {"MemberOffsetPastTheEnd", with([&](auto& v) { Put32(v, dir + 56, 1 << 30); }), "member 0 lies beyond"},
+      {"MemberPastTheEnd", with([&](auto& v) { Put32(v, dir + 64 + 60, 4000); }),
+       "member 1 lies beyond"},
+      {"MemberOffsetPastTheEnd", with([&](auto& v) { Put32(v, dir + 56, 1 << 30); }),
+       "member 0 lies beyond"},
       {"NegativeMemberSize", with([&](auto& v) { Put32(v, dir + 60, -1); }), "negative"},
       {"NegativeMemberOffset", with([&](auto& v) { Put32(v, dir + 64 + 56, -5); }), "negative"},
       {"OverflowingMember", with([&](auto& v) {
@@ -147,7 +151,8 @@ class PakArchiveBad : public PakArchiveTest, public ::testing::WithParamInterfac
 
 TEST_P(PakArchiveBad, IsRefusedAndTheEarlierDirectoryStays) {
   PakArchive pak;
-  const std::string goodPath = Write(BuildArchive({{"kept", Bytes("x")}, {"too", Bytes("y")}}), "good.pak");
+  const std::string goodPath =
+      Write(BuildArchive({{"kept", Bytes("x")}, {"too", Bytes("y")}}), "good.pak");
   ASSERT_TRUE(pak.OpenQ2Pak(goodPath));
   const std::string badPath = Write(GetParam().Bytes, "bad.pak");
   EXPECT_FALSE(pak.OpenQ2Pak(badPath));
@@ -165,7 +170,9 @@ TEST_P(PakArchiveBad, IsRefusedAndTheEarlierDirectoryStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, PakArchiveBad, ::testing::ValuesIn(BadArchives()),
-                         [](const ::testing::TestParamInfo<BadCase>& c) { return std::string(c.param.Name); });
+                         [](const ::testing::TestParamInfo<BadCase>& c) {
+                           return std::string(c.param.Name);
+                         });
 
 TEST_F(PakArchiveTest, AMissingFileOrAFolderIsRefused) {
   PakArchive pak;
@@ -185,8 +192,11 @@ struct WavInfo {
 
 bool ParseWav(const std::vector<uint8_t>& b, WavInfo& info) {
   auto u16 = [&](size_t at) { return static_cast<int>(b[at] | b[at + 1] << 8); };
-  auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
-  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
+  };
+  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+      std::memcmp(b.data() + 8, "WAVE", 4) != 0)
     return false;
   if (std::memcmp(b.data() + 12, "fmt ", 4) != 0 || u16(20) != 1) return false;
   info.Channels = u16(22);
@@ -195,7 +205,8 @@ bool ParseWav(const std::vector<uint8_t>& b, WavInfo& info) {
   if (std::memcmp(b.data() + 36, "data", 4) != 0 || 44 + u32(40) != b.size()) return false;
   const size_t samples = u32(40) / 2;
   for (size_t i = 0; i < samples; ++i)
-    info.Peak = std::max(info.Peak, std::abs(static_cast<int>(static_cast<int16_t>(u16(44 + 2 * i)))));
+    info.Peak =
+        std::max(info.Peak, std::abs(static_cast<int>(static_cast<int16_t>(u16(44 + 2 * i)))));
   info.Seconds = static_cast<double>(u32(40)) / (4.0 * info.Rate);
   return true;
 }
@@ -208,13 +219,14 @@ TEST(BuiltPak, EveryMemberIsThereAndDecodes) {
   ASSERT_EQ(byName.size(), static_cast<size_t>(pak.NumEntrys() + 1)) << "names repeat";
 
   std::map<std::string, std::pair<int, int>> pictures = {
-      {"Xitmaps_Back_800x600.jpg", {800, 600}}, {"Xitmaps_mouse.bmp", {32, 32}},
-      {"Xitmaps_Scorepage_800x600.bmp", {0, 0}}, {"Xitmaps_line_horz.bmp", {0, 0}},
-      {"Xumbers_CON_Clubs.bmp", {270, 60}},      {"Xumbers_CON_Hearts.bmp", {270, 60}},
-      {"Xumbers_CON_Diamonds.bmp", {270, 60}},   {"Xumbers_CON_Spades.bmp", {270, 60}},
+      {"Xitmaps_Back_800x600.jpg", {800, 600}},   {"Xitmaps_mouse.bmp", {32, 32}},
+      {"Xitmaps_Scorepage_800x600.bmp", {0, 0}},  {"Xitmaps_line_horz.bmp", {0, 0}},
+      {"Xumbers_CON_Clubs.bmp", {270, 60}},       {"Xumbers_CON_Hearts.bmp", {270, 60}},
+      {"Xumbers_CON_Diamonds.bmp", {270, 60}},    {"Xumbers_CON_Spades.bmp", {270, 60}},
       {"XntFonts_fntHandParker.bmp", {380, 135}}, {"XntFonts_fntDigit.bmp", {380, 135}},
       {"XntFonts_fntDeluxe.bmp", {380, 135}}};
-  static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static const char* const ranks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                      "8", "9", "10", "J", "Q", "K"};
   for (auto [prefix, height] : {std::pair<std::string, int>{"Xoyal_", 153}, {"Xoya2_", 151}}) {
     for (const char* r : ranks)
       for (const char* s : {"C", "D", "H", "S"}) pictures[prefix + r + s + ".BMP"] = {102, height};
@@ -237,8 +249,9 @@ TEST(BuiltPak, EveryMemberIsThereAndDecodes) {
     }
   }
 
-  for (const char* file : {"CARD_FLIP.WAV", "CARD_FLIP2.WAV", "CARD_FLIP3.WAV", "SIGN1.WAV", "SIGN2.WAV",
-                           "SIGN3.WAV", "SHUFFLE.WAV", "INTRO.WAV", "WIN_GAME.WAV", "LOSE_GAME.WAV"}) {
+  for (const char* file :
+       {"CARD_FLIP.WAV", "CARD_FLIP2.WAV", "CARD_FLIP3.WAV", "SIGN1.WAV", "SIGN2.WAV", "SIGN3.WAV",
+        "SHUFFLE.WAV", "INTRO.WAV", "WIN_GAME.WAV", "LOSE_GAME.WAV"}) {
     const std::string name = std::string("Xounds_") + file;
     ASSERT_TRUE(byName.count(name)) << name << " missing";
     WavInfo wav;

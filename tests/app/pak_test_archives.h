@@ -15,11 +15,11 @@
 namespace zandivar::pak_test {
 
 struct Member {
-  std::string Name;                // written into the 56-byte field
-  std::vector<uint8_t> Plain;      // stored scrambled
-  char Pad = '\0';                 // what fills the rest of the name field
-  int64_t OffsetOverride = -1;     // any value other than -1 replaces the real offset
-  int64_t SizeOverride = -1;       // likewise for the size
+  std::string Name;             // written into the 56-byte field
+  std::vector<uint8_t> Plain;   // stored scrambled
+  char Pad = '\0';              // what fills the rest of the name field
+  int64_t OffsetOverride = -1;  // any value other than -1 replaces the real offset
+  int64_t SizeOverride = -1;    // likewise for the size
 };
 
 inline void Put32(std::vector<uint8_t>& v, size_t at, int64_t x) {
@@ -50,11 +50,14 @@ inline std::vector<uint8_t> BuildArchive(const std::vector<Member>& members) {
   return v;
 }
 
-inline std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<uint8_t> Bytes(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -26,8 +26,8 @@ using namespace pak_test;
 std::set<std::string> Listing(const std::string& root) {
   std::set<std::string> out;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     std::string rel = fs::relative(it->path(), root).string();
     if (it->is_directory() && !it->is_symlink()) rel += "/";
     out.insert(rel);
@@ -35,8 +35,9 @@ std::set<std::string> Listing(const std::string& root) {
   return out;
 }
 
-const std::set<std::string> kEmptyTree = {"res/",          "res/fntFonts/", "res/Sounds/", "res/Bitmaps/",
-                                          "res/Numbers/",  "res/Royal/",    "res/Roya2/"};
+const std::set<std::string> kEmptyTree = {"res/",         "res/fntFonts/", "res/Sounds/",
+                                          "res/Bitmaps/", "res/Numbers/",  "res/Royal/",
+                                          "res/Roya2/"};
 
 std::set<std::string> TreeWith(std::initializer_list<std::string> files) {
   std::set<std::string> s = kEmptyTree;
@@ -52,7 +53,9 @@ class Unpack : public ::testing::Test {
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
   }
-  void Archive(const std::vector<Member>& members) { WriteBytes(app.Path() + kPakFileName, BuildArchive(members)); }
+  void Archive(const std::vector<Member>& members) {
+    WriteBytes(app.Path() + kPakFileName, BuildArchive(members));
+  }
   std::string At(const std::string& rel) const { return app.Path() + rel; }
 
   TempFolder app;
@@ -72,9 +75,9 @@ TEST_F(Unpack, PrefixesSelectTheFolders) {
            {"Xumbers_NUM_2.bmp", Bytes("6")}});
   UnpackResources(g);
   EXPECT_EQ(g.ResourcePath, "");
-  EXPECT_EQ(Listing(app.Path()), TreeWith({"res/fntFonts/f.bmp", "res/Sounds/CARD_FLIP.WAV",
-                                           "res/Bitmaps/line_horz.bmp", "res/Royal/KS.BMP",
-                                           "res/Roya2/KS.BMP", "res/Numbers/NUM_2.bmp"}));
+  EXPECT_EQ(Listing(app.Path()),
+            TreeWith({"res/fntFonts/f.bmp", "res/Sounds/CARD_FLIP.WAV", "res/Bitmaps/line_horz.bmp",
+                      "res/Royal/KS.BMP", "res/Roya2/KS.BMP", "res/Numbers/NUM_2.bmp"}));
   EXPECT_EQ(ReadBytes(At("res/Numbers/NUM_2.bmp")), Bytes("6"));
   EXPECT_EQ(ReadBytes(At("res/Roya2/KS.BMP")), Bytes("5"));
   RemoveUnpackedResources(g);
@@ -93,7 +96,10 @@ TEST_F(Unpack, PlaceholdersAndMembersForNoFolderAreSkipped) {
 }
 
 TEST_F(Unpack, AnUnexpectedPlaceholderRemovesTheTreeAndStops) {
-  Archive({kMarker, {"Xitmaps_a.bmp", Bytes("a")}, {"dummy", Bytes("p")}, {"Xitmaps_b.bmp", Bytes("b")}});
+  Archive({kMarker,
+           {"Xitmaps_a.bmp", Bytes("a")},
+           {"dummy", Bytes("p")},
+           {"Xitmaps_b.bmp", Bytes("b")}});
   try {
     UnpackResources(g);
     FAIL() << "unpacking went on";
@@ -174,7 +180,8 @@ TEST_F(Unpack, NamesThatEscapeTheirFolderWriteNothing) {
            {"/tmp/escaped", Bytes("x")},
            {"Xounds_ok.WAV", Bytes("ok")}});
   UnpackResources(g);
-  EXPECT_EQ(Listing(app.Path()), TreeWith({"res/Sounds/CARD_FLIP.WAV", "res/Sounds/ok.WAV", "sub/"}));
+  EXPECT_EQ(Listing(app.Path()),
+            TreeWith({"res/Sounds/CARD_FLIP.WAV", "res/Sounds/ok.WAV", "sub/"}));
   EXPECT_TRUE(Listing(outside.Path()).empty());
 }
 
@@ -218,7 +225,8 @@ TEST_F(Unpack, AMissingArchiveIsNamedAndLeavesNoTree) {
     UnpackResources(g);
     FAIL();
   } catch (const UnpackError& e) {
-    EXPECT_EQ(std::string(e.what()), "The game's resource file " + At(kPakFileName) + " is missing.");
+    EXPECT_EQ(std::string(e.what()),
+              "The game's resource file " + At(kPakFileName) + " is missing.");
   }
   EXPECT_TRUE(Listing(app.Path()).empty());
 }

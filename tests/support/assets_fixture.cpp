@@ -16,7 +16,9 @@
 
 namespace zandivar {
 
-std::string BuiltPakPath() { return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName; }
+std::string BuiltPakPath() {
+  return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName;
+}
 
 TempFolder::TempFolder() {
   const char* tmp = std::getenv("TMPDIR");

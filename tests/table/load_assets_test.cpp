@@ -103,8 +103,9 @@ TEST(LoadSounds, TenSoundsInTheirOrder) {
     EXPECT_EQ(loaded[i].substr(loaded[i].size() - suffix.size()), suffix);
   }
   const Game& g = a.g;
-  const SoundBuffer order[] = {g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3, g.SndSign1, g.SndSign2,
-                               g.SndSign3,     g.SndShuffle,   g.SndIntro,     g.SndWinGame, g.SndLoseGame};
+  const SoundBuffer order[] = {g.SndCardFlip1, g.SndCardFlip2, g.SndCardFlip3, g.SndSign1,
+                               g.SndSign2,     g.SndSign3,     g.SndShuffle,   g.SndIntro,
+                               g.SndWinGame,   g.SndLoseGame};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(order[i], i + 1);
 }
 
@@ -140,9 +141,14 @@ TEST_P(LoadImagesMissing, EndsTheProgramUnderTheLoadersHeading) {
   }
   ASSERT_EQ(t.sys.Messages().size(), 1u);
   const std::string& text = t.sys.Messages()[0].Text;
-  EXPECT_EQ(text.rfind(std::string("Error in function ") + GetParam().Heading + "() \r\nError Number: ", 0), 0u)
+  EXPECT_EQ(
+      text.rfind(std::string("Error in function ") + GetParam().Heading + "() \r\nError Number: ",
+                 0),
+      0u)
       << text;
-  EXPECT_NE(text.find(std::filesystem::path(GetParam().File).filename().string()), std::string::npos) << text;
+  EXPECT_NE(text.find(std::filesystem::path(GetParam().File).filename().string()),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("reinstall"), std::string::npos) << text;
   EXPECT_TRUE(t.sys.Released());
 }
@@ -153,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"res/Royal/KS.BMP", "CreateSurfaceFromFile"},
                       MissingCase{"res/Numbers/CON_Spades.bmp", "CreateSurfaceFromFile"},
                       MissingCase{"res/Bitmaps/mouse.bmp", "CreateSurfaceFromFile"},
-                      MissingCase{"res/fntFonts/fntDeluxe.bmp", "clsDXBitmapFont.CreateSpriteFromFile"}));
+                      MissingCase{"res/fntFonts/fntDeluxe.bmp",
+                                  "clsDXBitmapFont.CreateSpriteFromFile"}));
 
 TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
   UnpackedTree t;
@@ -169,7 +176,8 @@ TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
 TEST(AssetPath, MatchesFolderAndFileNamesWithoutRegardToCase) {
   UnpackedTree t;
   EXPECT_EQ(AssetPath(t.g, "res/bitmaps/MOUSE.BMP"), t.folder.Path() + "res/Bitmaps/mouse.bmp");
-  EXPECT_EQ(AssetPath(t.g, "res/sounds/card_flip.wav"), t.folder.Path() + "res/Sounds/CARD_FLIP.WAV");
+  EXPECT_EQ(AssetPath(t.g, "res/sounds/card_flip.wav"),
+            t.folder.Path() + "res/Sounds/CARD_FLIP.WAV");
   // A name that is not there is kept as asked for.
   EXPECT_EQ(AssetPath(t.g, "res/bitmaps/none.bmp"), t.folder.Path() + "res/Bitmaps/none.bmp");
   t.g.ResourcePath = "/elsewhere";

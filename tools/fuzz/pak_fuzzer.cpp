@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (pak.OpenQ2Pak(pakPath)) {
     int64_t total = 0;
     for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
-      if (static_cast<int64_t>(pak.EntryOffset(i)) + pak.EntrySize(i) > static_cast<int64_t>(size)) std::abort();
+      if (static_cast<int64_t>(pak.EntryOffset(i)) + pak.EntrySize(i) > static_cast<int64_t>(size))
+        std::abort();
       total += static_cast<int64_t>(pak.ReadMember(i).size());
       (void)pak.EntryName(i);
     }

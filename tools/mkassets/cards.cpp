@@ -6,7 +6,7 @@
 namespace mkassets {
 
 std::string CardFileName(int cardIndex) {
-  static const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7",
+  static const char* const kRanks[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                          "8", "9", "10", "J", "Q", "K"};
   static const char kSuits[4] = {'C', 'D', 'H', 'S'};
   return std::string(kRanks[cardIndex / 4]) + kSuits[cardIndex % 4] + ".BMP";

@@ -55,7 +55,7 @@ void TableScene(Surface& dst, int ox, int oy, const std::string& deck, clsDXBitm
   Put(scene, deck + "S_cardback.bmp", 13, 240);
   Put(scene, deck + "S_cardback.bmp", 20, 244);
   const char* hand[] = {"AS.BMP", "KS.BMP", "10S.BMP", "QH.BMP", "9H.BMP", "4H.BMP", "KD.BMP",
-                        "JD.BMP", "7D.BMP", "AC.BMP", "8C.BMP", "5C.BMP", "2C.BMP"};
+                        "JD.BMP", "7D.BMP", "AC.BMP",  "8C.BMP", "5C.BMP", "2C.BMP"};
   for (int i = 0; i < 13; ++i) {
     const int y = i == 3 ? 400 : 420;
     Put(scene, deck + hand[i], 190 + 28 * i, y);
@@ -78,7 +78,7 @@ void MenuScene(Surface& dst, int ox, int oy, const std::string& deck) {
                                      "Xumbers_CON_Diamonds.bmp", "Xumbers_CON_Spades.bmp"};
   for (int k = 0; k < 4; ++k) Put(scene, menu[k], 325, 420 - (60 * k + 60));
   const char* hand[] = {"AH.BMP", "KH.BMP", "10H.BMP", "8H.BMP", "QC.BMP", "6C.BMP", "AD.BMP",
-                        "9D.BMP", "3D.BMP", "JS.BMP", "7S.BMP", "5S.BMP", "2S.BMP"};
+                        "9D.BMP", "3D.BMP", "JS.BMP",  "7S.BMP", "5S.BMP", "2S.BMP"};
   for (int i = 0; i < 13; ++i) Put(scene, deck + hand[i], 190 + 28 * i, 420);
   Put(scene, "Xitmaps_mouse.bmp", 420 - 16, 330 - 16);
   ClippedBlit(scene, dst, EmptyRect, ox, oy, 0);
@@ -93,9 +93,9 @@ void ScoreScene(Surface& dst, int ox, int oy, clsDXBitmapFont* hand, clsDXBitmap
   Put(scene, "Xitmaps_line_horz.bmp", 223, 117);
   Put(scene, "Xitmaps_line_horz.bmp", 223, 430);
   Text(scene, hand, 213, 94, "   Me  Mia   Tom ");
-  const char* rows[] = {"    2   -1   -1", "   -3    1    2", "    0    4   -4", "    5   -2   -3",
-                        "  -10    6    4", "    1    1   -2", "    3   -3    0", "   -1    2   -1",
-                        "    4   -5    1"};
+  const char* rows[] = {"    2   -1   -1", "   -3    1    2", "    0    4   -4",
+                        "    5   -2   -3", "  -10    6    4", "    1    1   -2",
+                        "    3   -3    0", "   -1    2   -1", "    4   -5    1"};
   for (int n = 1; n <= 9; ++n) Text(scene, hand, 213, 94 + 31 * n, rows[n - 1]);
   Text(scene, hand, 213, 438, "    1    3   -4");
   Text(scene, hand, 213, 469, "We Won!");
@@ -109,7 +109,8 @@ int DeckGrid(Surface& dst, int ox, int oy, const std::string& deck) {
   const Surface* back = Get(deck + "S_cardback.bmp");
   if (!back) return 0;
   const int h = back->Height();
-  static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static const char* const ranks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                      "8", "9", "10", "J", "Q", "K"};
   static const char suits[] = {'C', 'D', 'H', 'S'};
   for (int r = 0; r < 13; ++r)
     for (int s = 0; s < 4; ++s)

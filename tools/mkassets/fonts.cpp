@@ -35,7 +35,8 @@ Image SqueezeColumns(const Image& img, int x0, int x1, int width) {
       float sum = 0;
       Rgba colour{};
       for (int sx = static_cast<int>(a); sx < static_cast<int>(std::ceil(b)); ++sx) {
-        const float w = std::min(b, static_cast<float>(sx + 1)) - std::max(a, static_cast<float>(sx));
+        const float w =
+            std::min(b, static_cast<float>(sx + 1)) - std::max(a, static_cast<float>(sx));
         if (w <= 0 || sx >= img.Width()) continue;
         colour = img.At(sx, y);
         sum += img.At(sx, y).a * w;
@@ -50,7 +51,9 @@ struct Extent {
   int top = -1000, bottom = 1000, refWidth = 0;
 };
 
-bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
+bool IsLetter(int code) {
+  return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
 
 // The face that draws a character.
 const Font& FaceFor(const Font& main, const Font* letters, int code) {
@@ -68,8 +71,8 @@ Extent Measure(const Font& mainFont, const Font* letters, const FontSheetStyle& 
     if (!font.GlyphBox(static_cast<unsigned>(code), minX, maxX, minY, maxY)) continue;
     e.top = std::max(e.top, maxY);
     e.bottom = std::min(e.bottom, minY);
-    const bool reference = (code >= '0' && code <= '9') ||
-                           (code >= 'a' && code <= 'z' && code != 'm' && code != 'w');
+    const bool reference =
+        (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z' && code != 'm' && code != 'w');
     if (reference || !style.Only.empty()) e.refWidth = std::max(e.refWidth, maxX - minX);
   }
   return e;
@@ -88,7 +91,8 @@ bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Im
   for (int size = 40; size >= 8; --size) {
     auto candidate = std::make_unique<Font>(fontPath, size);
     std::unique_ptr<Font> candidateLetters;
-    if (!style.LetterFont.empty()) candidateLetters = std::make_unique<Font>(style.LetterFont, size);
+    if (!style.LetterFont.empty())
+      candidateLetters = std::make_unique<Font>(style.LetterFont, size);
     if (!candidate->Ok() || (candidateLetters && !candidateLetters->Ok())) {
       error = (candidate->Ok() ? style.LetterFont : fontPath) + ": cannot be opened";
       return false;

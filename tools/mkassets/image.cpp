@@ -69,7 +69,8 @@ void DrawLine(Image& img, float x0, float y0, float x1, float y1, float width, R
     }
 }
 
-ValueNoise::ValueNoise(uint64_t seed, int cells) : n_(cells), v_(static_cast<size_t>(cells) * cells) {
+ValueNoise::ValueNoise(uint64_t seed, int cells)
+    : n_(cells), v_(static_cast<size_t>(cells) * cells) {
   Noise rng(seed);
   for (float& v : v_) v = static_cast<float>(rng.Signed());
 }
@@ -150,7 +151,9 @@ Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   if (offset == 0 && whence == RW_SEEK_CUR) return VectorSize(rw);
   return -1;
 }
-size_t VectorRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t VectorRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
 int VectorClose(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
@@ -208,8 +211,8 @@ std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int q
   std::vector<uint8_t> rgb;
   rgb.reserve(px.size() * 3);
   for (const Rgb8& c : px) rgb.insert(rgb.end(), {c.r, c.g, c.b});
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3,
-                                                      SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
   std::vector<uint8_t> out;
   if (!s) return out;
   SDL_RWops* rw = VectorStream(out);
@@ -225,8 +228,9 @@ std::vector<uint8_t> EncodePng(const Image& img) {
     for (int x = 0; x < img.Width(); ++x) {
       const Rgba& p = img.At(x, y);
       const Rgb8 c = ToRgb8(p);
-      rgba.insert(rgba.end(), {c.r, c.g, c.b,
-                               static_cast<uint8_t>(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255))});
+      rgba.insert(
+          rgba.end(),
+          {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255))});
     }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), img.Width(), img.Height(), 32,
                                                       img.Width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -268,8 +272,10 @@ void FillPolygon(Image& img, const std::vector<Point>& poly, Rgba c) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
-  for (int y = std::max(0, static_cast<int>(minY)); y < std::min(img.Height(), static_cast<int>(maxY) + 2); ++y)
-    for (int x = std::max(0, static_cast<int>(minX)); x < std::min(img.Width(), static_cast<int>(maxX) + 2); ++x) {
+  for (int y = std::max(0, static_cast<int>(minY));
+       y < std::min(img.Height(), static_cast<int>(maxY) + 2); ++y)
+    for (int x = std::max(0, static_cast<int>(minX));
+         x < std::min(img.Width(), static_cast<int>(maxX) + 2); ++x) {
       int hits = 0;
       for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i)
@@ -284,8 +290,10 @@ void DrawTransformed(Image& dst, const Image& src, float cx, float cy, float sca
   const float c = std::cos(rad), s = std::sin(rad);
   const float hw = static_cast<float>(src.Width()) / 2, hh = static_cast<float>(src.Height()) / 2;
   const float reach = std::sqrt(hw * hw + hh * hh) * scale + 2;
-  for (int y = std::max(0, static_cast<int>(cy - reach)); y < std::min(dst.Height(), static_cast<int>(cy + reach)); ++y)
-    for (int x = std::max(0, static_cast<int>(cx - reach)); x < std::min(dst.Width(), static_cast<int>(cx + reach)); ++x) {
+  for (int y = std::max(0, static_cast<int>(cy - reach));
+       y < std::min(dst.Height(), static_cast<int>(cy + reach)); ++y)
+    for (int x = std::max(0, static_cast<int>(cx - reach));
+         x < std::min(dst.Width(), static_cast<int>(cx + reach)); ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {

@@ -81,7 +81,9 @@ inline float RoundedRectDistance(float px, float py, float x0, float y0, float x
 }
 
 // Coverage of a pixel by a shape from its signed distance at the centre.
-inline float CoverageFromDistance(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+inline float CoverageFromDistance(float d) {
+  return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 // Fills a rounded rectangle (pixel edges in continuous coordinates) with anti-aliased edges.
 void FillRoundedRect(Image& img, float x0, float y0, float x1, float y1, float radius, Rgba c);

@@ -52,11 +52,13 @@ Image OnCloth(const Image& img, Rgba matte, float threshold) {
 int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-  for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--digit", "--digit-letters", "--display", "--serif", "--symbols"})
+  for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--digit",
+                               "--digit-letters", "--display", "--serif", "--symbols"})
     if (args[required].empty()) return Fail(std::string("missing ") + required);
   const std::string outDir = args["--out"];
   const std::string dumpDir = args["--dump"];
-  FontFiles fonts{args["--hand"], args["--digit"], args["--display"], args["--serif"], args["--symbols"]};
+  FontFiles fonts{args["--hand"], args["--digit"], args["--display"], args["--serif"],
+                  args["--symbols"]};
 
   if (TTF_Init() != 0) return Fail(std::string("SDL_ttf: ") + TTF_GetError());
   std::vector<PakMember> members;
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
   };
   const Rgba paper = Rgb(247, 241, 222);
   FontSheetStyle hand{Rgb(28, 38, 92), {}, 17, 0.3f, "", ""};
-  FontSheetStyle digit{Rgb(255, 214, 120), Rgb(6, 28, 12, 0.9f), 15, 0, args["--digit-letters"],
-                        "0123456789: AMPamp"};
+  FontSheetStyle digit{Rgb(255, 214, 120),      Rgb(6, 28, 12, 0.9f), 15, 0,
+                       args["--digit-letters"], "0123456789: AMPamp"};
   FontSheetStyle deluxe{Rgb(250, 232, 170), Rgb(6, 28, 12, 0.9f), 16, 0, "", ""};
   const FontJob fontJobs[] = {
       {"fntHandParker.bmp", fonts.Hand, hand, paper, 0.3f},
@@ -84,12 +86,14 @@ int main(int argc, char** argv) {
   for (const FontJob& job : fontJobs) {
     Image sheet;
     if (!BuildFontSheet(job.path, job.style, sheet, error)) return Fail(error);
-    members.push_back({std::string("XntFonts_") + job.file, KeyedBmp(sheet, job.matte, job.threshold)});
+    members.push_back(
+        {std::string("XntFonts_") + job.file, KeyedBmp(sheet, job.matte, job.threshold)});
     looks[job.file] = OnCloth(sheet, job.matte, job.threshold);
   }
 
   // Sounds.
-  for (auto& [name, wav] : SynthesiseSounds()) members.push_back({"Xounds_" + name, std::move(wav)});
+  for (auto& [name, wav] : SynthesiseSounds())
+    members.push_back({"Xounds_" + name, std::move(wav)});
 
   // Table pictures.
   {
@@ -124,7 +128,8 @@ int main(int argc, char** argv) {
     if (!RenderDeck(args[job.svgArg], 102, job.height, deck, error)) return Fail(error);
     members.push_back({std::string(job.prefix) + "S_cardback.bmp", KeyedBmp(deck.Back)});
     for (int i = 0; i < 52; ++i)
-      members.push_back({std::string(job.prefix) + CardFileName(i), KeyedBmp(deck.Faces[static_cast<size_t>(i)])});
+      members.push_back({std::string(job.prefix) + CardFileName(i),
+                         KeyedBmp(deck.Faces[static_cast<size_t>(i)])});
     const Image frame = DrawHighlightFrame(102, job.height);
     members.push_back({std::string(job.prefix) + "FrameBlue.bmp", KeyedBmp(frame)});
     // A contact look at the deck: every face and the back, as the game keys them.
@@ -139,14 +144,16 @@ int main(int argc, char** argv) {
   }
 
   // Contract signs and menu buttons.
-  const char* const signFiles[4] = {"CON_Clubs.bmp", "CON_Hearts.bmp", "CON_Diamonds.bmp", "CON_Spades.bmp"};
+  const char* const signFiles[4] = {"CON_Clubs.bmp", "CON_Hearts.bmp", "CON_Diamonds.bmp",
+                                    "CON_Spades.bmp"};
   for (int suit = 0; suit < 4; ++suit) {
     const Image sign = DrawContractSign(fonts, suit);
     members.push_back({std::string("Xumbers_") + signFiles[suit], KeyedBmp(sign)});
     looks[signFiles[suit]] = OnCloth(sign, BaizeMatte(), 0.5f);
   }
   const char placeholder[] = "placeholder";
-  members.push_back({"dumm117", std::vector<uint8_t>(placeholder, placeholder + sizeof placeholder - 1)});
+  members.push_back(
+      {"dumm117", std::vector<uint8_t>(placeholder, placeholder + sizeof placeholder - 1)});
 
   pngs["banner.png"] = EncodePng(DrawBanner(fonts));
   for (const auto& [name, png] : pngs)
@@ -161,7 +168,8 @@ int main(int argc, char** argv) {
   std::filesystem::rename(pakPath + ".tmp", pakPath, ec);
   if (ec) return Fail("cannot write " + pakPath + ": " + ec.message());
   for (const auto& [name, png] : pngs)
-    if (!WriteFile(outDir + "/generated/" + name, png)) return Fail("cannot write generated/" + name);
+    if (!WriteFile(outDir + "/generated/" + name, png))
+      return Fail("cannot write generated/" + name);
 
   if (!dumpDir.empty()) {
     std::filesystem::create_directories(dumpDir, ec);

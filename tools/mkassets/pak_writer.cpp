@@ -17,7 +17,8 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 }  // namespace
 
-bool BuildPak(const std::vector<PakMember>& members, std::vector<uint8_t>& out, std::string& error) {
+bool BuildPak(const std::vector<PakMember>& members, std::vector<uint8_t>& out,
+              std::string& error) {
   using namespace zandivar;
   out.assign(kPakMagic, kPakMagic + 4);
   Put32(out, 0);
@@ -35,7 +36,8 @@ bool BuildPak(const std::vector<PakMember>& members, std::vector<uint8_t>& out, 
   for (size_t i = 0; i < members.size(); ++i) {
     const size_t at = out.size();
     out.resize(at + kPakNameSize, 0);
-    std::copy(members[i].Name.begin(), members[i].Name.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(members[i].Name.begin(), members[i].Name.end(),
+              out.begin() + static_cast<std::ptrdiff_t>(at));
     Put32(out, offsets[i]);
     Put32(out, static_cast<uint32_t>(members[i].Data.size()));
   }

@@ -13,7 +13,9 @@ float SmoothStep(float e0, float e1, float x) {
   return t * t * (3 - 2 * t);
 }
 
-Rgba Scale(Rgba c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Rgba Scale(Rgba c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 const Rgba kInk = Rgb(28, 38, 92);
 const Rgba kPaper = Rgb(247, 241, 222);
@@ -45,11 +47,15 @@ void DrawInkCentredY(Image& dst, const Image& src, int x, float cy) {
 
 const unsigned kSuitSymbols[4] = {0x2663, 0x2665, 0x2666, 0x2660};  // clubs hearts diamonds spades
 const char* const kSuitNames[4] = {"Clubs", "Hearts", "Diamonds", "Spades"};
-bool IsRed(int suit) { return suit == 1 || suit == 2; }
+bool IsRed(int suit) {
+  return suit == 1 || suit == 2;
+}
 
 }  // namespace
 
-Rgba BaizeMatte() { return Rgb(26, 92, 48); }
+Rgba BaizeMatte() {
+  return Rgb(26, 92, 48);
+}
 
 Image DrawBackground(int w, int h, uint64_t seed) {
   Image img(w, h);
@@ -63,7 +69,8 @@ Image DrawBackground(int w, int h, uint64_t seed) {
       const float nx = (fx - cx) / cx, ny = (fy - cy) / cy;
       const float r = std::sqrt((nx * nx + ny * ny) / 2);
       const float vignette = 1.0f - 0.45f * SmoothStep(0.3f, 1.05f, r);
-      const float cloth = 0.045f * clouds.At(fx / 110, fy / 110) + 0.03f * mottle.At(fx / 24, fy / 24) +
+      const float cloth = 0.045f * clouds.At(fx / 110, fy / 110) +
+                          0.03f * mottle.At(fx / 24, fy / 24) +
                           0.025f * fibres.At(fx / 2.2f, fy / 7.0f);
       const float fine = 0.05f * static_cast<float>(grain.Signed());
       const float k = vignette * (1 + cloth + fine);
@@ -101,9 +108,9 @@ Image DrawScorePage(const FontFiles& fonts) {
   const ValueNoise blotch(77, 32);
   for (int y = 0; y < h; ++y)
     for (int x = left; x < w; ++x) {
-      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                          static_cast<float>(left), 0, static_cast<float>(w),
-                                          static_cast<float>(h), 7);
+      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f,
+                                          static_cast<float>(y) + 0.5f, static_cast<float>(left), 0,
+                                          static_cast<float>(w), static_cast<float>(h), 7);
       const float cover = CoverageFromDistance(d);
       if (cover <= 0) continue;
       const float edge = SmoothStep(-14, 0, d);
@@ -113,8 +120,8 @@ Image DrawScorePage(const FontFiles& fonts) {
       c.b -= 0.03f * edge;
       img.Blend(x, y, c, cover);
     }
-  StrokeRoundedRect(img, static_cast<float>(left), 0, static_cast<float>(w), static_cast<float>(h), 7, 1.2f,
-                    Rgb(168, 150, 118));
+  StrokeRoundedRect(img, static_cast<float>(left), 0, static_cast<float>(w), static_cast<float>(h),
+                    7, 1.2f, Rgb(168, 150, 118));
 
   // Printed rules under the deal rows and the result, and a red margin.
   const Rgba rule = Rgb(150, 176, 216, 0.85f);
@@ -122,7 +129,8 @@ Image DrawScorePage(const FontFiles& fonts) {
     const float y = 90.0f + 31.0f * static_cast<float>(n) + 24.5f;
     DrawLine(img, static_cast<float>(left) + 8, y, static_cast<float>(w) - 10, y, 1.0f, rule);
   }
-  DrawLine(img, static_cast<float>(left) + 8, 465 + 24.5f, static_cast<float>(w) - 10, 465 + 24.5f, 1.0f, rule);
+  DrawLine(img, static_cast<float>(left) + 8, 465 + 24.5f, static_cast<float>(w) - 10, 465 + 24.5f,
+           1.0f, rule);
   DrawLine(img, 47.5f, 6, 47.5f, static_cast<float>(h) - 6, 1.0f, Rgb(214, 110, 112, 0.8f));
 
   // The title.
@@ -153,7 +161,7 @@ Image DrawLineHorz() {
 Image DrawMouse() {
   Image shape(32, 32);
   // The classic arrow with its tip at the hot spot (16, 16).
-  const std::vector<Point> arrow = {{0, 0},     {0, 13.6f},  {3.2f, 10.6f}, {5.8f, 15.4f},
+  const std::vector<Point> arrow = {{0, 0},        {0, 13.6f},   {3.2f, 10.6f}, {5.8f, 15.4f},
                                     {7.9f, 14.4f}, {5.4f, 9.7f}, {9.6f, 9.7f}};
   std::vector<Point> placed;
   for (const Point& p : arrow) placed.push_back({p.x + 16, p.y + 16});
@@ -168,8 +176,9 @@ Image DrawContractSign(const FontFiles& fonts, int suit) {
   // An ivory plaque with a gilt edge.
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.5f,
-                                          0.5f, w - 0.5f, h - 0.5f, 13);
+      const float d =
+          RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.5f,
+                              0.5f, w - 0.5f, h - 0.5f, 13);
       const float t = static_cast<float>(y) / h;
       img.Blend(x, y, Mix(Rgb(254, 250, 236), Rgb(228, 216, 186), t), CoverageFromDistance(d));
     }
@@ -182,8 +191,9 @@ Image DrawContractSign(const FontFiles& fonts, int suit) {
     Image s = RenderGlyph(symbols, kSuitSymbols[suit], ink);
     int y0 = 0, y1 = 0;
     InkRows(s, y0, y1);
-    DrawCentred(img, s, 40, static_cast<float>(h) / 2 + static_cast<float>(s.Height()) / 2 -
-                                static_cast<float>(y0 + y1 + 1) / 2);
+    DrawCentred(img, s, 40,
+                static_cast<float>(h) / 2 + static_cast<float>(s.Height()) / 2 -
+                    static_cast<float>(y0 + y1 + 1) / 2);
   }
   DrawLine(img, 72, 14, 72, h - 14.0f, 1.0f, Rgb(196, 156, 72));
   Font label(fonts.Serif, 30);
@@ -196,7 +206,8 @@ Image DrawContractSign(const FontFiles& fonts, int suit) {
 
 Image DrawHighlightFrame(int w, int h) {
   Image img(w, h);
-  StrokeRoundedRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h), 7, 4.0f, Rgb(22, 96, 232));
+  StrokeRoundedRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h), 7, 4.0f,
+                    Rgb(22, 96, 232));
   StrokeRoundedRect(img, 1, 1, w - 1.0f, h - 1.0f, 6, 1.0f, Rgb(120, 186, 255));
   return img;
 }
@@ -221,7 +232,8 @@ Image DrawBanner(const FontFiles& fonts) {
     const int order[4] = {3, 1, 0, 2};  // spades, hearts, clubs, diamonds
     for (int i = 0; i < 4; ++i) {
       const int suit = order[i];
-      Image s = RenderGlyph(symbols, kSuitSymbols[suit], IsRed(suit) ? Rgb(226, 60, 60) : Rgb(246, 240, 222));
+      Image s = RenderGlyph(symbols, kSuitSymbols[suit],
+                            IsRed(suit) ? Rgb(226, 60, 60) : Rgb(246, 240, 222));
       s = WithShadow(s, 1, 2, 1.0f, Rgb(8, 30, 14, 0.8f), 2);
       DrawCentred(img, s, 318.0f + 38.0f * static_cast<float>(i), 46);
     }
@@ -232,7 +244,8 @@ Image DrawBanner(const FontFiles& fonts) {
 Image DrawPreview(const Deck& deck) {
   Image img(220, 160);
   // A small fan: the back under four court cards and an ace.
-  const Image* cards[5] = {&deck.Back, &deck.Faces[3], &deck.Faces[50], &deck.Faces[44], &deck.Faces[41]};
+  const Image* cards[5] = {&deck.Back, &deck.Faces[3], &deck.Faces[50], &deck.Faces[44],
+                           &deck.Faces[41]};
   const float scale = 0.6f, pivotX = 110, pivotY = 205, radius = 122;
   for (int i = 0; i < 5; ++i) {
     const float deg = -26.0f + 13.0f * static_cast<float>(i);
@@ -240,7 +253,8 @@ Image DrawPreview(const Deck& deck) {
     const float cx = pivotX + radius * std::sin(rad), cy = pivotY - radius * std::cos(rad);
     Image shadow(cards[i]->Width(), cards[i]->Height());
     for (int y = 0; y < shadow.Height(); ++y)
-      for (int x = 0; x < shadow.Width(); ++x) shadow.At(x, y) = {0, 0, 0, cards[i]->At(x, y).a * 0.3f};
+      for (int x = 0; x < shadow.Width(); ++x)
+        shadow.At(x, y) = {0, 0, 0, cards[i]->At(x, y).a * 0.3f};
     DrawTransformed(img, shadow, cx + 2, cy + 3, scale, deg);
     DrawTransformed(img, *cards[i], cx, cy, scale, deg);
   }

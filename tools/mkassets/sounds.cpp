@@ -36,9 +36,15 @@ class Biquad {
     const float alpha = std::sin(w) / (2 * q), c = std::cos(w);
     float b0 = 0, b1 = 0, b2 = 0;
     switch (kind) {
-      case LowPass: b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2; break;
-      case HighPass: b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2; break;
-      case BandPass: b0 = alpha, b1 = 0, b2 = -alpha; break;
+      case LowPass:
+        b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
+        break;
+      case HighPass:
+        b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
+        break;
+      case BandPass:
+        b0 = alpha, b1 = 0, b2 = -alpha;
+        break;
     }
     const float a0 = 1 + alpha;
     b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = -2 * c / a0, a2_ = (1 - alpha) / a0;
@@ -54,7 +60,9 @@ class Biquad {
   float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-size_t At(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
+size_t At(float seconds) {
+  return static_cast<size_t>(std::max(0.0f, seconds) * kRate);
+}
 
 // A card snapping onto the cloth: a short burst of filtered noise with a soft
 // body thump; before it, the hiss of the card sliding.
@@ -64,7 +72,8 @@ void AddSnap(Stereo& s, Noise& rng, float start, float tone, float decay, float 
   Biquad slideBand(Biquad::BandPass, tone * 1.6f, 0.6f);
   const size_t slideStart = At(start - slide), hit = At(start);
   for (size_t i = slideStart; i < hit; ++i) {
-    const float t = static_cast<float>(i - slideStart) / std::max<float>(1, static_cast<float>(hit - slideStart));
+    const float t = static_cast<float>(i - slideStart) /
+                    std::max<float>(1, static_cast<float>(hit - slideStart));
     const float env = 0.3f * t * t * level;
     s.Add(i, slideBand(static_cast<float>(rng.Signed())) * env, pan);
   }
@@ -148,7 +157,8 @@ void AddWah(Stereo& s, float start, float freq, float length, float level, float
     phase += f / kRate;
     phase -= std::floor(phase);
     const float saw = 2 * phase - 1;
-    if (k % 16 == 0) filt.Set(Biquad::LowPass, 350 + 1500 * std::sin(kPi * std::min(1.0f, u * 1.3f)), 2.0f);
+    if (k % 16 == 0)
+      filt.Set(Biquad::LowPass, 350 + 1500 * std::sin(kPi * std::min(1.0f, u * 1.3f)), 2.0f);
     const float attack = std::min(1.0f, t / 0.05f);
     const float release = std::min(1.0f, static_cast<float>(n - k) / (0.2f * kRate));
     s.Add(begin + k, filt(saw) * attack * release * level, pan);
@@ -158,7 +168,8 @@ void AddWah(Stereo& s, float start, float freq, float length, float level, float
 // Scales to the given peak, fades the very end and trims trailing silence.
 void Finish(Stereo& s, float peak) {
   float maxAbs = 0;
-  for (size_t i = 0; i < s.Size(); ++i) maxAbs = std::max({maxAbs, std::fabs(s.L[i]), std::fabs(s.R[i])});
+  for (size_t i = 0; i < s.Size(); ++i)
+    maxAbs = std::max({maxAbs, std::fabs(s.L[i]), std::fabs(s.R[i])});
   if (maxAbs <= 0) return;
   const float gain = peak / maxAbs;
   size_t last = 0;
@@ -208,7 +219,9 @@ std::vector<uint8_t> EncodeWav(const Stereo& s) {
   return v;
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 }  // namespace
 
@@ -256,7 +269,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SynthesiseSounds() {
       const float gap = 0.028f - 0.014f * std::sin(kPi * u);  // quickest in the middle
       const float pan = (i % 2 ? 0.35f : -0.35f) * (1 - 0.4f * u);
       const float tone = 2600 + 1800 * static_cast<float>(rng.Uniform());
-      AddSnap(s, rng, t, tone, 0.0035f, 0.45f + 0.35f * static_cast<float>(rng.Uniform()), pan, 0.0f);
+      AddSnap(s, rng, t, tone, 0.0035f, 0.45f + 0.35f * static_cast<float>(rng.Uniform()), pan,
+              0.0f);
       t += gap * (0.85f + 0.3f * static_cast<float>(rng.Uniform()));
     }
     // The flutter of air under the riffle.
@@ -273,15 +287,17 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> SynthesiseSounds() {
     Stereo s(1.6f);
     const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i)
-      AddMallet(s, 0.09f * static_cast<float>(i), Note(notes[i]), 1.3f - 0.09f * static_cast<float>(i),
-                i == 3 ? 0.9f : 0.7f, -0.3f + 0.2f * static_cast<float>(i));
+      AddMallet(s, 0.09f * static_cast<float>(i), Note(notes[i]),
+                1.3f - 0.09f * static_cast<float>(i), i == 3 ? 0.9f : 0.7f,
+                -0.3f + 0.2f * static_cast<float>(i));
     emit("INTRO.WAV", s, 0.6f);
   }
   {  // Win: a rising run to a held major chord.
     Stereo s(2.2f);
     const int run[] = {-2, 3, 7, 10};  // G4 C5 E5 G5
     for (int i = 0; i < 4; ++i)
-      AddMallet(s, 0.12f * static_cast<float>(i), Note(run[i]), 0.6f, 0.75f, -0.3f + 0.2f * static_cast<float>(i));
+      AddMallet(s, 0.12f * static_cast<float>(i), Note(run[i]), 0.6f, 0.75f,
+                -0.3f + 0.2f * static_cast<float>(i));
     const float top = 0.48f;
     for (int n : {3, 7, 10, 15}) {
       AddMallet(s, top, Note(n), 1.5f, 0.45f, n == 15 ? 0.2f : -0.1f);

@@ -14,15 +14,21 @@ Font::~Font() {
   if (font_) TTF_CloseFont(font_);
 }
 
-int Font::Height() const { return TTF_FontHeight(font_); }
-int Font::Ascent() const { return TTF_FontAscent(font_); }
+int Font::Height() const {
+  return TTF_FontHeight(font_);
+}
+int Font::Ascent() const {
+  return TTF_FontAscent(font_);
+}
 
 bool Font::GlyphBox(unsigned codepoint, int& minX, int& maxX, int& minY, int& maxY) const {
   int advance = 0;
   return TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0;
 }
 
-bool Font::Provides(unsigned codepoint) const { return TTF_GlyphIsProvided32(font_, codepoint) != 0; }
+bool Font::Provides(unsigned codepoint) const {
+  return TTF_GlyphIsProvided32(font_, codepoint) != 0;
+}
 
 namespace {
 
@@ -51,11 +57,13 @@ Image FromSurface(SDL_Surface* s, Rgba c) {
 
 Image RenderText(const Font& font, const std::string& utf8, Rgba c) {
   if (utf8.empty()) return Image(0, font.Height());
-  return FromSurface(TTF_RenderUTF8_Blended(font.Handle(), utf8.c_str(), SDL_Color{255, 255, 255, 255}), c);
+  return FromSurface(
+      TTF_RenderUTF8_Blended(font.Handle(), utf8.c_str(), SDL_Color{255, 255, 255, 255}), c);
 }
 
 Image RenderGlyph(const Font& font, unsigned codepoint, Rgba c) {
-  return FromSurface(TTF_RenderGlyph32_Blended(font.Handle(), codepoint, SDL_Color{255, 255, 255, 255}), c);
+  return FromSurface(
+      TTF_RenderGlyph32_Blended(font.Handle(), codepoint, SDL_Color{255, 255, 255, 255}), c);
 }
 
 int TextWidth(const Font& font, const std::string& utf8) {
