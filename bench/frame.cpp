@@ -1,0 +1,188 @@
+// One whole frame as the frame update draws it (background, one state step,
+// score-page tab, table, cursor) in the busiest state: 39 cards in the hands, a
+// trick of three, the talon, the discard pile, three won piles, the trump card
+// and the deck stack, on the real pictures from the built archive. Compared
+// with a plain memcpy of the frame's bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/unpack_resources.h"
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "platform/headless/headless_platform.h"
+#include "state/game.h"
+#include "state/game_state.h"
+#include "table/card_motion.h"
+#include "table/compute_layout.h"
+#include "table/draw_table.h"
+#include "table/load_assets.h"
+
+namespace zandivar {
+namespace {
+
+struct BusyTable {
+  HeadlessPlatform sys{1};
+  Game g{sys};
+  std::string error;
+
+  BusyTable() {
+    g.HandSize = 13;
+    g.ResolutionTag = "800x600";
+    g.DeckFolder = "Royal";
+    ComputeLayout(g);
+    InitGameState(g);
+    sys.DirectX(true, false);
+    sys.Mouse();
+    LoadPictures();
+    if (!error.empty()) return;
+    Lay();
+  }
+
+  // The archive is unpacked into a temporary folder, loaded, and removed.
+  void LoadPictures() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / "zandivar-bench-frame";
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", dir / "res117.pak", ec);
+    if (ec) {
+      error = "no res117.pak in the build folder (build zandivar_assets)";
+      return;
+    }
+    g.AppPath = dir.string() + "/";
+    try {
+      UnpackResources(g);
+      LoadImages(g);
+      RemoveUnpackedResources(g);
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (const ProgramExit&) {
+      error = "a picture could not be loaded";
+    }
+    fs::remove_all(dir, ec);
+  }
+
+  static Card Placed(int id, int x, int y, bool faceUp) {
+    Card c;
+    c.CardIndex = id;
+    c.XPos = static_cast<float>(x);
+    c.YPos = static_cast<float>(y);
+    c.HomeX = x;
+    c.HomeY = y;
+    c.InUse = true;
+    c.FaceUp = faceUp;
+    c.Width = 102;
+    c.Height = 153;
+    return c;
+  }
+
+  void Lay() {
+    SetTableSlots(g);
+    g.DeckX = g.DeckXChoices[0];
+    g.DeckY = g.DeckYChoices[0];
+    for (int i = 0; i < 13; ++i) {
+      g.HandHuman[i] = Placed(i, g.HandX0 + i * g.HandStep0, g.HandY0, true);
+      g.HandOne[i] = Placed(13 + i, g.HandX1 + i * g.HandStep1, g.HandY1, false);
+      g.HandTwo[i] = Placed(26 + i, g.HandX2 + i * g.HandStep2, g.HandY2, false);
+      g.Talon[i] = Placed(39 + i, g.TableMarginX + i % 12, g.TableMarginY + 235 + i % 8, false);
+      g.DiscardPile[i] = Placed(i, g.DiscardBaseX - 15 + i % 12, g.HumanHandY - 10 + i % 8, false);
+    }
+    g.HandHuman[4].Selected = true;
+    g.TalonCount = 13;
+    g.DiscardCount = 13;
+    for (int s = 0; s < 3; ++s) {
+      g.TrickCards[s] = Placed(40 + s, g.TableSlots[s].X + 7, g.TableSlots[s].Y + 5, true);
+      g.TrickCards[s].SlotIndex = s;
+    }
+    g.TrickCount = 3;
+    const int pileX[3] = {g.WonPileX0, g.WonPileX1, g.WonPileX2};
+    const int pileY[3] = {g.WonPileY0, g.WonPileY1 - 20, g.WonPileY2 - 20};
+    for (int s = 0; s < 3; ++s)
+      for (int i = 0; i < 12; ++i) g.WonPileOf(s)[i] = Placed(i, pileX[s] + i % 8, pileY[s] + i % 7, false);
+    g.WonCount0 = g.WonCount1 = g.WonCount2 = 12;
+    for (int i = 0; i < 52; ++i) g.Deck[i] = Placed(i, g.DeckX + g.DeckOffsetX - i, g.DeckY, false);
+    g.Deck[51] = Placed(51, g.DeckX + g.DeckOffsetX, g.DeckY + 60, true);
+    g.DeckPos = 1;
+    // The human is due: the step looks at the table and waits.
+    g.GameState = kStateNormalPlay;
+    g.ActivePlayer = 0;
+    g.WaitingForHuman = true;
+    sys.SetCursor(420, 470);
+  }
+
+  void Frame() {
+    DrawBackground(g);
+    StepGameState(g);
+    DrawScorePageTab(g);
+    DrawTable(g);
+    DrawCursor(g);
+  }
+};
+
+void BM_WholeFrameBusiestTable(benchmark::State& state) {
+  BusyTable table;
+  if (!table.error.empty()) {
+    state.SkipWithError(table.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    table.Frame();
+    benchmark::DoNotOptimize(table.sys.BackBuffer().Row(300)[400]);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+BENCHMARK(BM_WholeFrameBusiestTable);
+
+// The frame's 960,000 bytes copied once.
+void BM_FrameMemcpy(benchmark::State& state) {
+  Surface src(800, 600), dst(800, 600);
+  src.Fill({0, 0, 800, 600}, 0x1234);
+  for (auto _ : state) {
+    std::memcpy(dst.MutablePixels().data(), src.Pixels().data(), src.Pixels().size() * sizeof(Pixel));
+    benchmark::DoNotOptimize(dst.Row(300)[400]);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+BENCHMARK(BM_FrameMemcpy);
+
+// Passes every result on to the console and keeps the times for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintRatio() const {
+    const auto f = times_.find("BM_WholeFrameBusiestTable"), c = times_.find("BM_FrameMemcpy");
+    if (f == times_.end() || c == times_.end() || c->second <= 0) return;
+    std::printf("whole frame, busiest table: %.2f x memcpy of the frame\n", f->second / c->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace zandivar
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  zandivar::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio();
+  benchmark::Shutdown();
+  return 0;
+}
