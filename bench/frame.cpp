@@ -106,7 +106,8 @@ struct BusyTable {
     const int pileX[3] = {g.WonPileX0, g.WonPileX1, g.WonPileX2};
     const int pileY[3] = {g.WonPileY0, g.WonPileY1 - 20, g.WonPileY2 - 20};
     for (int s = 0; s < 3; ++s)
-      for (int i = 0; i < 12; ++i) g.WonPileOf(s)[i] = Placed(i, pileX[s] + i % 8, pileY[s] + i % 7, false);
+      for (int i = 0; i < 12; ++i)
+        g.WonPileOf(s)[i] = Placed(i, pileX[s] + i % 8, pileY[s] + i % 7, false);
     g.WonCount0 = g.WonCount1 = g.WonCount2 = 12;
     for (int i = 0; i < 52; ++i) g.Deck[i] = Placed(i, g.DeckX + g.DeckOffsetX - i, g.DeckY, false);
     g.Deck[51] = Placed(51, g.DeckX + g.DeckOffsetX, g.DeckY + 60, true);
@@ -147,7 +148,8 @@ void BM_FrameMemcpy(benchmark::State& state) {
   Surface src(800, 600), dst(800, 600);
   src.Fill({0, 0, 800, 600}, 0x1234);
   for (auto _ : state) {
-    std::memcpy(dst.MutablePixels().data(), src.Pixels().data(), src.Pixels().size() * sizeof(Pixel));
+    std::memcpy(dst.MutablePixels().data(), src.Pixels().data(),
+                src.Pixels().size() * sizeof(Pixel));
     benchmark::DoNotOptimize(dst.Row(300)[400]);
     benchmark::ClobberMemory();
   }

@@ -47,7 +47,8 @@ void DrawContractSigns(Game& g) {
   for (size_t s = 0; s <= 3 && s < g.SeatBanners.size(); ++s) {
     const SeatBanner& b = g.SeatBanners[s];
     if (b.Shown)
-      PlacePicture(g, PictureAt(g.SignImages, b.Image), RoundHalfEven(b.XPos), RoundHalfEven(b.YPos));
+      PlacePicture(g, PictureAt(g.SignImages, b.Image), RoundHalfEven(b.XPos),
+                   RoundHalfEven(b.YPos));
   }
 }
 
@@ -67,7 +68,8 @@ void DrawDeckStack(Game& g) {
   const int lowest = p > 0 ? p - 1 : 0;
   const int highest = p > g.DeckCardsLess7 ? g.DeckLastIndex : (p == 0 ? 7 : p + 6);
   const int top = static_cast<int>(g.Deck.size()) - 1;
-  for (int i = std::min(highest, top); i >= std::max(lowest, 0); --i) DrawCard(g, g.Deck[static_cast<size_t>(i)]);
+  for (int i = std::min(highest, top); i >= std::max(lowest, 0); --i)
+    DrawCard(g, g.Deck[static_cast<size_t>(i)]);
 }
 
 // The end of a deal: the background hides the table, the score page goes over it.
@@ -109,9 +111,13 @@ void PlaceMenuButtons(Game& g) {
   }
 }
 
-void DrawBackground(Game& g) { PlacePicture(g, g.Background, 0, 0, 0); }
+void DrawBackground(Game& g) {
+  PlacePicture(g, g.Background, 0, 0, 0);
+}
 
-void DrawScorePageTab(Game& g) { PlacePicture(g, g.ScorePage, 780, 5); }
+void DrawScorePageTab(Game& g) {
+  PlacePicture(g, g.ScorePage, 780, 5);
+}
 
 void DrawCursor(Game& g) {
   if (g.MouseImage) g.Sys->DrawMouseCursor(*g.MouseImage, 16, 16, 32, 32, -1);

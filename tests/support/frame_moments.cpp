@@ -26,7 +26,9 @@ int ShownMenuButtons(const Game& g) {
 
 std::vector<FrameMoment> TableMoments() {
   auto scorePageAfter = [](int deals) {
-    return [deals](const Game& g) { return g.GameState == kStateEndOfMatch && g.DealsPlayed == deals; };
+    return [deals](const Game& g) {
+      return g.GameState == kStateEndOfMatch && g.DealsPlayed == deals;
+    };
   };
   return {
       {"01-mid-deal",
@@ -36,8 +38,8 @@ std::vector<FrameMoment> TableMoments() {
        }},
       {"02-discards-selected",
        [](const Game& g) {
-         return g.GameState == kStateSelectDiscard && g.ActivePlayer == 0 && SelectedHumanCards(g) == 2 &&
-                !AnyCardMoving(g);
+         return g.GameState == kStateSelectDiscard && g.ActivePlayer == 0 &&
+                SelectedHumanCards(g) == 2 && !AnyCardMoving(g);
        }},
       {"03-contract-menu",
        [](const Game& g) { return g.ContractMenuOpen && g.GameState == kStateAnnounceContract; }},
@@ -48,7 +50,8 @@ std::vector<FrameMoment> TableMoments() {
          for (int i = 0; i < 3; ++i) {
            const Card& c = g.TrickCards[static_cast<size_t>(i)];
            const TableSlot& s = g.TableSlots[static_cast<size_t>(c.SlotIndex)];
-           if (c.XPos < s.X - 10 || c.XPos > s.X + 30 || c.YPos < s.Y - 10 || c.YPos > s.Y + 30) return false;
+           if (c.XPos < s.X - 10 || c.XPos > s.X + 30 || c.YPos < s.Y - 10 || c.YPos > s.Y + 30)
+             return false;
          }
          return true;
        }},
@@ -61,7 +64,8 @@ std::vector<FrameMoment> TableMoments() {
 std::string LoadPicturesFromPak(Game& g, const std::string& pakPath) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::is_regular_file(pakPath, ec)) return "no archive at " + pakPath + " (build zandivar_assets)";
+  if (!fs::is_regular_file(pakPath, ec))
+    return "no archive at " + pakPath + " (build zandivar_assets)";
   std::random_device rd;
   const fs::path dir = fs::temp_directory_path(ec) /
                        ("zandivar-frames-" + std::to_string(rd()) + std::to_string(rd()));

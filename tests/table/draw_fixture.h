@@ -27,11 +27,19 @@ inline constexpr Pixel kMouse = Rgb565(255, 255, 0);
 inline constexpr int kFrameBorder = 3;
 inline constexpr int kGlyphWidth = 19, kGlyphHeight = 27;
 
-constexpr Pixel FaceColour(int i) { return static_cast<Pixel>(0x2000 + i); }
-constexpr Pixel SignColour(int k) { return static_cast<Pixel>(0x3000 + k); }
-constexpr Pixel MenuColour(int k) { return static_cast<Pixel>(0x3100 + k); }
+constexpr Pixel FaceColour(int i) {
+  return static_cast<Pixel>(0x2000 + i);
+}
+constexpr Pixel SignColour(int k) {
+  return static_cast<Pixel>(0x3000 + k);
+}
+constexpr Pixel MenuColour(int k) {
+  return static_cast<Pixel>(0x3100 + k);
+}
 // Fonts: 0..10 the row fonts, 20 the digit font, 21 the deluxe font.
-constexpr Pixel GlyphColour(int font, int code) { return static_cast<Pixel>(0x4000 + font * 0x100 + code); }
+constexpr Pixel GlyphColour(int font, int code) {
+  return static_cast<Pixel>(0x4000 + font * 0x100 + code);
+}
 inline constexpr int kDigitFont = 20, kDeluxeFont = 21;
 
 inline std::unique_ptr<Surface> Solid(int w, int h, Pixel colour, bool keyed = true) {
@@ -66,7 +74,8 @@ inline void LoadSyntheticAssets(Game& g) {
     g.MenuImages[static_cast<size_t>(k)] = Solid(270, 60, MenuColour(k));
   }
   g.HighlightFrame = Solid(102, 153, kFrame);
-  g.HighlightFrame->Fill({kFrameBorder, kFrameBorder, 102 - kFrameBorder, 153 - kFrameBorder}, kKeyMagenta);
+  g.HighlightFrame->Fill({kFrameBorder, kFrameBorder, 102 - kFrameBorder, 153 - kFrameBorder},
+                         kKeyMagenta);
   SetSurfaceColorKey(*g.HighlightFrame, 2);
   g.ScorePage = Solid(480, 590, kPage);
   g.LineHorz1 = Solid(350, 3, kLine);

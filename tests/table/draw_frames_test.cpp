@@ -26,9 +26,9 @@
 namespace zandivar {
 namespace {
 
-using framecheck::Comparison;
 using framecheck::ComparePicture;
 using framecheck::CompareText;
+using framecheck::Comparison;
 
 constexpr uint64_t kSeed = 1;
 
@@ -36,9 +36,9 @@ constexpr uint64_t kSeed = 1;
   if (c.Checked < atLeast)
     return ::testing::AssertionFailure() << "only " << c.Checked << " pixels could be checked";
   if (c.Differing != 0)
-    return ::testing::AssertionFailure() << c.Differing << " of " << c.Checked
-                                         << " pixels differ, the first at (" << c.FirstX << ", "
-                                         << c.FirstY << ")";
+    return ::testing::AssertionFailure()
+           << c.Differing << " of " << c.Checked << " pixels differ, the first at (" << c.FirstX
+           << ", " << c.FirstY << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -111,7 +111,9 @@ class MatchFrames : public ::testing::Test {
   }
 
   const Surface& Frame() const { return fx.Sys.LastFrame(); }
-  Rect CursorBox() const { return {fx.Sys.MouseX - 16, fx.Sys.MouseY - 16, fx.Sys.MouseX + 16, fx.Sys.MouseY + 16}; }
+  Rect CursorBox() const {
+    return {fx.Sys.MouseX - 16, fx.Sys.MouseY - 16, fx.Sys.MouseX + 16, fx.Sys.MouseY + 16};
+  }
 
   std::vector<Rect> MovingCards() const {
     std::vector<Rect> r;
@@ -119,7 +121,8 @@ class MatchFrames : public ::testing::Test {
       for (const Card& c : cards)
         if (c.Moving) r.push_back(CardRect(c));
     };
-    add(g.Deck), add(g.TrickCards), add(g.HandHuman), add(g.HandOne), add(g.HandTwo), add(g.DiscardPile);
+    add(g.Deck), add(g.TrickCards), add(g.HandHuman), add(g.HandOne), add(g.HandTwo),
+        add(g.DiscardPile);
     return r;
   }
 
@@ -143,7 +146,8 @@ class MatchFrames : public ::testing::Test {
           r.push_back({b.XPos, b.YPos, b.XPos + 270, b.YPos + 60});
         }
     for (int i = std::max(0, g.DeckPos - 1); i <= std::min(51, g.DeckPos + 7); ++i)
-      if (g.Deck[static_cast<size_t>(i)].InUse) r.push_back(CardRect(g.Deck[static_cast<size_t>(i)]));
+      if (g.Deck[static_cast<size_t>(i)].InUse)
+        r.push_back(CardRect(g.Deck[static_cast<size_t>(i)]));
     return r;
   }
 
@@ -151,7 +155,8 @@ class MatchFrames : public ::testing::Test {
     EXPECT_EQ(framecheck::CountPixels(Frame(), kKeyMagenta), 0) << "colour-key pixels on the frame";
     EXPECT_TRUE(Shown(CompareText(Frame(), *g.FontDeluxe, 5, 572, kMarkText, {CursorBox()})))
         << "the mark";
-    EXPECT_TRUE(Shown(CompareText(Frame(), *g.FontDigit, 700, 572, ClockText(g.Sys->Now()), {CursorBox()})))
+    EXPECT_TRUE(
+        Shown(CompareText(Frame(), *g.FontDigit, 700, 572, ClockText(g.Sys->Now()), {CursorBox()})))
         << "the clock";
   }
 
@@ -167,7 +172,8 @@ class MatchFrames : public ::testing::Test {
                                        c.Selected ? g.HighlightFrame.get() : nullptr)))
           << "hand entry " << i << (c.Selected ? " (selected)" : "");
       if (faces) {
-        const Comparison frame = ComparePicture(Frame(), *g.HighlightFrame, r.Left, r.Top, r, above);
+        const Comparison frame =
+            ComparePicture(Frame(), *g.HighlightFrame, r.Left, r.Top, r, above);
         if (c.Selected) {
           EXPECT_TRUE(Shown(frame, 100)) << "the frame on hand entry " << i;
         } else {
@@ -197,21 +203,27 @@ class MatchFrames : public ::testing::Test {
     const Card& moving = g.Deck[static_cast<size_t>(g.DeckPos - 1)];
     ASSERT_TRUE(moving.Moving);
     const Rect m = CardRect(moving);
-    EXPECT_TRUE(Shown(ComparePicture(Frame(), moving.FaceUp ? *g.CardFaces[moving.CardIndex] : *g.CardBack,
-                                     m.Left, m.Top, m, {CursorBox()}), 5000))
+    EXPECT_TRUE(
+        Shown(ComparePicture(Frame(), moving.FaceUp ? *g.CardFaces[moving.CardIndex] : *g.CardBack,
+                             m.Left, m.Top, m, {CursorBox()}),
+              5000))
         << "the card in flight";
     // The next card to deal shows its back on top of the deck.
     const Card& top = g.Deck[static_cast<size_t>(g.DeckPos)];
     const Rect t = CardRect(top);
-    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.CardBack, t.Left, t.Top, t, {m, CursorBox()}), 100))
+    EXPECT_TRUE(
+        Shown(ComparePicture(Frame(), *g.CardBack, t.Left, t.Top, t, {m, CursorBox()}), 100))
         << "the top of the deck";
     // Deal 1: the turned trump card shows its face below the deck.
     const Card& trump = g.Deck[51];
     ASSERT_TRUE(trump.InUse && trump.FaceUp);
     const Rect tr = CardRect(trump);
     std::vector<Rect> overTrump = {m, CursorBox()};
-    for (int i = g.DeckPos - 1; i <= g.DeckPos + 6; ++i) overTrump.push_back(CardRect(g.Deck[static_cast<size_t>(i)]));
-    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.CardFaces[trump.CardIndex], tr.Left, tr.Top, tr, overTrump), 3000))
+    for (int i = g.DeckPos - 1; i <= g.DeckPos + 6; ++i)
+      overTrump.push_back(CardRect(g.Deck[static_cast<size_t>(i)]));
+    EXPECT_TRUE(Shown(
+        ComparePicture(Frame(), *g.CardFaces[trump.CardIndex], tr.Left, tr.Top, tr, overTrump),
+        3000))
         << "the trump card under the deck";
     // The talon so far: backs, the last one on top.
     ASSERT_GT(g.TalonCount, 0);
@@ -219,7 +231,8 @@ class MatchFrames : public ::testing::Test {
     for (int i = g.TalonCount - 1; i >= 0; --i) {
       const Rect r = CardRect(g.Talon[static_cast<size_t>(i)]);
       if (i == g.TalonCount - 1) {
-        EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.CardBack, r.Left, r.Top, r, overTrump), 5000)) << "talon";
+        EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.CardBack, r.Left, r.Top, r, overTrump), 5000))
+            << "talon";
       }
       overTrump.push_back(r);
     }
@@ -241,7 +254,8 @@ class MatchFrames : public ::testing::Test {
       const Rect r = CardRect(c);
       EXPECT_GE(r.Left, slot.X - 8) << "trick card " << k;
       EXPECT_LE(r.Left, slot.X + 20 + 8) << "trick card " << k;
-      EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.CardFaces[c.CardIndex], r.Left, r.Top, r, above), 1000))
+      EXPECT_TRUE(
+          Shown(ComparePicture(Frame(), *g.CardFaces[c.CardIndex], r.Left, r.Top, r, above), 1000))
           << "trick card " << k;
       above.push_back(r);
     }
@@ -254,8 +268,9 @@ class MatchFrames : public ::testing::Test {
       const MenuButton& b = g.MenuButtons[static_cast<size_t>(k)];
       EXPECT_EQ(b.XPos, 325);
       EXPECT_EQ(b.YPos, 360 - 60 * k);
-      EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.MenuImages[static_cast<size_t>(k)], 325, 360 - 60 * k,
-                                       {CursorBox()}), 5000))
+      EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.MenuImages[static_cast<size_t>(k)], 325,
+                                       360 - 60 * k, {CursorBox()}),
+                        5000))
           << "menu entry " << k;
     }
     VerifyAllHands();
@@ -271,10 +286,13 @@ class MatchFrames : public ::testing::Test {
     const int ys[] = {360, 0, 300, 240};
     for (const int k : {0, 2, 3}) {
       EXPECT_EQ(g.MenuButtons[static_cast<size_t>(k)].YPos, ys[k]);
-      EXPECT_TRUE(Shown(ComparePicture(screen, *g.MenuImages[static_cast<size_t>(k)], 325, ys[k], {CursorBox()}), 5000))
+      EXPECT_TRUE(Shown(
+          ComparePicture(screen, *g.MenuImages[static_cast<size_t>(k)], 325, ys[k], {CursorBox()}),
+          5000))
           << "three entries: entry " << k;
     }
-    EXPECT_TRUE(Shown(ComparePicture(screen, *g.Background, 0, 0, Rect{325, 180, 595, 240}, {CursorBox()}), 5000))
+    EXPECT_TRUE(Shown(
+        ComparePicture(screen, *g.Background, 0, 0, Rect{325, 180, 595, 240}, {CursorBox()}), 5000))
         << "nothing above the third entry";
     ContractMenuClick(g, 460, 270);
     EXPECT_EQ(g.Contract, 3);
@@ -306,21 +324,27 @@ class MatchFrames : public ::testing::Test {
     };
     std::vector<Line> lines = {{0, 94, "   Me  " + g.OpponentNameA + "  " + g.OpponentNameB}};
     for (size_t n = 1; n <= rows.size(); ++n)
-      lines.push_back({static_cast<int>(n), 94 + 31 * static_cast<int>(n), Fields(rows[n - 1][0], rows[n - 1][1], rows[n - 1][2])});
+      lines.push_back({static_cast<int>(n), 94 + 31 * static_cast<int>(n),
+                       Fields(rows[n - 1][0], rows[n - 1][1], rows[n - 1][2])});
     lines.push_back({9, 438, Fields(totals[0], totals[1], totals[2])});
     if (deals == 12)
-      lines.push_back({10, 469, totals[0] < totals[1] || totals[0] < totals[2] ? "We lost!" : "We Won!"});
+      lines.push_back(
+          {10, 469, totals[0] < totals[1] || totals[0] < totals[2] ? "We lost!" : "We Won!"});
 
     std::vector<Rect> written = {CursorBox()};
     for (const Line& l : lines) {
-      EXPECT_TRUE(Shown(CompareText(Frame(), *g.RowFonts[static_cast<size_t>(l.font)], 213, l.y, l.text, {CursorBox()}), 20))
+      EXPECT_TRUE(Shown(CompareText(Frame(), *g.RowFonts[static_cast<size_t>(l.font)], 213, l.y,
+                                    l.text, {CursorBox()}),
+                        20))
           << "score line at y " << l.y << ": \"" << l.text << "\"";
       written.push_back({213, l.y, 213 + 17 * static_cast<int>(l.text.size()) + 2, l.y + 27});
     }
     const Rect rule1{223, 117, 223 + g.LineHorz1->Width(), 117 + g.LineHorz1->Height()};
     const Rect rule2{223, 430, 223 + g.LineHorz2->Width(), 430 + g.LineHorz2->Height()};
-    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.LineHorz1, 223, 117, written), 10)) << "upper rule";
-    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.LineHorz2, 223, 430, written), 10)) << "lower rule";
+    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.LineHorz1, 223, 117, written), 10))
+        << "upper rule";
+    EXPECT_TRUE(Shown(ComparePicture(Frame(), *g.LineHorz2, 223, 430, written), 10))
+        << "lower rule";
 
     // Nothing else on the page, and nothing of the table beside it.
     std::vector<Rect> onPage = written;

@@ -74,7 +74,8 @@ TEST_F(DrawTest, LayersStackInTableOrder) {
 
 TEST_F(DrawTest, WonPileShowsItsLastElevenCardsFaceDown) {
   for (const int count : {11, 12}) {
-    for (int i = 0; i < count; ++i) g.WonPile1[static_cast<size_t>(i)] = Placed(i, 10.0f + 20 * i, 300);
+    for (int i = 0; i < count; ++i)
+      g.WonPile1[static_cast<size_t>(i)] = Placed(i, 10.0f + 20 * i, 300);
     g.WonCount1 = count;
     Frame();
     // Card 0 lies alone at x 10..29; card 1 starts at x 30.
@@ -137,12 +138,13 @@ TEST_F(DrawTest, DeckStackPaintsAtMostEightCardsAroundDeckPos) {
 }
 
 TEST_F(DrawTest, FrameOnlyAroundSelectedHumanCards) {
-  for (int i = 0; i < 13; ++i) g.HandHuman[static_cast<size_t>(i)] = Placed(i, 190.0f + 28 * i, 420);
+  for (int i = 0; i < 13; ++i)
+    g.HandHuman[static_cast<size_t>(i)] = Placed(i, 190.0f + 28 * i, 420);
   g.HandHuman[2].Selected = true;
   g.HandHuman[12].Selected = true;
   g.HandHuman[12].XPos = 530.5f;  // rounds to 530 with its frame
   g.HandOne[0] = Placed(20, 600, 5, false);
-  g.HandOne[0].Selected = true;   // only the human's cards are ever framed
+  g.HandOne[0].Selected = true;  // only the human's cards are ever framed
   Frame();
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(At(190 + 28 * i + 10, 421), i == 2 ? kFrame : FaceColour(i)) << "card " << i;
@@ -200,11 +202,11 @@ TEST_F(DrawTest, EndOfMatchShowsOnlyScorePageClockAndMark) {
   g.SeatBanners[0] = {true, 325, 340, 1};
   g.GameState = "END OF MATCH";
   Frame();
-  EXPECT_EQ(At(30, 310), kBackground);   // the hand is covered
-  EXPECT_EQ(At(20, 50), kBackground);    // the deck too
-  EXPECT_EQ(At(400, 150), kPage);        // the trick lay where the page now is
+  EXPECT_EQ(At(30, 310), kBackground);  // the hand is covered
+  EXPECT_EQ(At(20, 50), kBackground);   // the deck too
+  EXPECT_EQ(At(400, 150), kPage);       // the trick lay where the page now is
   EXPECT_EQ(At(330, 345), kPage);
-  EXPECT_EQ(At(785, 10), kBackground);   // the tab went under the background as well
+  EXPECT_EQ(At(785, 10), kBackground);  // the tab went under the background as well
   EXPECT_EQ(At(223, 117), kLine);
   EXPECT_EQ(At(572, 119), kLine);
   EXPECT_EQ(At(223, 430), kLine);
@@ -226,7 +228,7 @@ TEST_F(DrawTest, ClockAndMarkOnEveryFrame) {
 
 TEST(ClockText, TwelveHourClockWithDesignator) {
   const std::pair<LocalTime, const char*> cases[] = {
-      {{0, 0}, "12:00 AM"}, {{9, 5}, "09:05 AM"}, {{11, 59}, "11:59 AM"},
+      {{0, 0}, "12:00 AM"},  {{9, 5}, "09:05 AM"},  {{11, 59}, "11:59 AM"},
       {{12, 0}, "12:00 PM"}, {{13, 7}, "01:07 PM"}, {{23, 59}, "11:59 PM"}};
   for (const auto& [t, text] : cases) EXPECT_EQ(ClockText(t), text) << t.Hour << ":" << t.Minute;
 }
@@ -281,8 +283,8 @@ TEST_F(DrawTest, MissingPicturesDrawNothingAndNeverFail) {
 
 TEST(ScoreField, RightAlignedInFiveCharacters) {
   const std::pair<int, const char*> cases[] = {
-      {0, "    0"}, {2, "    2"}, {-1, "   -1"}, {-10, "  -10"}, {123, "  123"},
-      {-1000, "-1000"}, {12345, "12345"}, {-123456, "-123456"}};
+      {0, "    0"},   {2, "    2"},     {-1, "   -1"},    {-10, "  -10"},
+      {123, "  123"}, {-1000, "-1000"}, {12345, "12345"}, {-123456, "-123456"}};
   for (const auto& [n, text] : cases) EXPECT_EQ(ScoreField(n), text) << n;
   EXPECT_EQ(ScoreLine(2, -1, -1), "    2   -1   -1");
 }

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
       out = value;
     } else if (arg == "--pak") {
       pak = value;
-    } else if (arg == "--deck" && (std::strcmp(value, "Royal") == 0 || std::strcmp(value, "Roya2") == 0)) {
+    } else if (arg == "--deck" &&
+               (std::strcmp(value, "Royal") == 0 || std::strcmp(value, "Roya2") == 0)) {
       deck = value;
     } else if (arg == "--seed") {
       const char* end = value + std::strlen(value);
@@ -112,8 +113,8 @@ int main(int argc, char** argv) {
         continue;
       }
       const int magenta = MagentaPixels(fx.Sys.LastFrame());
-      std::printf("%s  frame %lld, deal %d, %s%s\n", file.c_str(), static_cast<long long>(fx.Frames),
-                  fx.G.DealNumber, fx.G.GameState.c_str(),
+      std::printf("%s  frame %lld, deal %d, %s%s\n", file.c_str(),
+                  static_cast<long long>(fx.Frames), fx.G.DealNumber, fx.G.GameState.c_str(),
                   magenta ? (", " + std::to_string(magenta) + " magenta pixels").c_str() : "");
       if (magenta) status = 1;
     }
