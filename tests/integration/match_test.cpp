@@ -16,7 +16,7 @@ struct MatchRun {
   bool finished = false;
   std::vector<std::string> failures;
   int illegal = 0, illegalPlayed = 0, sorts = 0, pauses = 0, passes = 0, confirms = 0,
-      unselects = 0, contracts = 0, pages = 0, matches = 0;
+      unselects = 0, contracts = 0, pages = 0, matches = 0, sortsDone = 0, pausedFrames = 0;
 };
 
 MatchRun Play(uint64_t seed, int matches, int64_t frameMs, bool slow,
@@ -40,6 +40,8 @@ MatchRun Play(uint64_t seed, int matches, int64_t frameMs, bool slow,
   r.unselects = p.Unselects();
   r.contracts = p.ContractsChosen();
   r.pages = p.ScorePagesClicked();
+  r.sortsDone = m.Checker.SortsCompleted();
+  r.pausedFrames = m.Checker.PausedFrames();
   return r;
 }
 
@@ -78,11 +80,15 @@ TEST(WholeMatch, ManySeededMatchesKeepEveryRule) {
     all.unselects += r.unselects;
     all.contracts += r.contracts;
     all.pages += r.pages;
+    all.sortsDone += r.sortsDone;
+    all.pausedFrames += r.pausedFrames;
   }
   EXPECT_EQ(all.matches, 32);
   EXPECT_GT(all.illegal, 0);
   EXPECT_EQ(all.illegalPlayed, 0) << "a card that did not follow suit was accepted";
   EXPECT_GT(all.sorts, 0);
+  EXPECT_EQ(all.sortsDone, all.sorts) << "every R pressed when due sorts the hand";
+  EXPECT_GT(all.pausedFrames, all.pauses);
   EXPECT_GT(all.pauses, 0);
   EXPECT_GT(all.passes, 0);
   EXPECT_GT(all.confirms, 0);
