@@ -1,0 +1,108 @@
+#!/bin/sh
+# End-to-end tests of the real program under Xvfb, driven with xdotool.
+# usage: e2e.sh SCENARIO GAME_BINARY RES117_PAK E2E_TOOL ARTEFACTS_DIR [BUILD_DIR]
+#   dialog-exit    the dialog appears; Exit ends with status 0 and creates nothing
+#   dialog-close   the same with the window's close box
+#   play           Start with the defaults: table, 13 cards, pause, a card played, Escape
+#   play-options   the same with "Windowed" and "Slow animation" ticked
+#   installed      cmake --install into a read-only prefix, then play from there
+scenario=$1
+GAME=$2
+PAK=$3
+E2E_TOOL=$4
+ARTEFACTS=$5/$scenario
+BUILD=${6:-}
+. "$(dirname "$0")/e2e_common.sh"
+
+rm -rf "$ARTEFACTS"
+mkdir -p "$ARTEFACTS"
+start_xvfb
+
+# The program in a folder of its own, as it is shipped: binary and archive.
+APPDIR="$WORK/app"
+mkdir -p "$APPDIR"
+cp "$GAME" "$APPDIR/zandivar"
+cp "$PAK" "$APPDIR/res117.pak"
+
+measure_dialog
+case "$scenario" in
+  dialog-exit | dialog-close)
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    if [ "$scenario" = dialog-exit ]; then
+      click_dialog Command2
+    else
+      "$E2E_TOOL" close "$DIALOG"
+    fi
+    wait_for_exit 10
+    [ "$GAME_STATUS" = 0 ] || fail "leaving the dialog gave status $GAME_STATUS"
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  play | play-options)
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    budget=30
+    if [ "$scenario" = play-options ]; then
+      click_dialog Tab5
+      sleep 0.3
+      click_dialog Check3
+      click_dialog Check2
+      sleep 0.3
+      shot options
+      budget=45
+    fi
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand $budget
+    check_pause
+    play_a_card $budget
+    quit_with_escape
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  installed)
+    [ -n "$BUILD" ] || fail "the build folder is needed"
+    PREFIX="$WORK/prefix"
+    cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || {
+      cat "$WORK/install.log"; fail "cmake --install failed"; }
+    program=$(find "$PREFIX" -path '*/zandivar/zandivar' -type f)
+    [ -x "$program" ] || fail "no installed program"
+    [ -f "$(dirname "$program")/res117.pak" ] || fail "no archive beside the installed program"
+    [ -L "$PREFIX/bin/zandivar" ] || fail "no launcher in bin"
+    entry="$PREFIX/share/applications/zandivar.desktop"
+    grep -qx "Exec=$PREFIX/bin/zandivar" "$entry" || fail "the menu entry does not start the launcher"
+    grep -qx "Icon=zandivar" "$entry" || fail "the menu entry has no icon"
+    [ -f "$PREFIX/share/icons/hicolor/scalable/apps/zandivar.svg" ] || fail "no icon"
+    if command -v desktop-file-validate >/dev/null 2>&1; then
+      desktop-file-validate "$entry" || fail "invalid menu entry"
+    fi
+    find "$PREFIX" | sort >"$WORK/installed.before"
+    chmod -R a-w "$PREFIX"
+    # A player's own account with a home of its own; root would write anywhere.
+    HOME_DIR="$WORK/home"
+    mkdir -p "$HOME_DIR"
+    runner=""
+    if [ "$(id -u)" = 0 ]; then
+      chown nobody "$HOME_DIR"
+      runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    fi
+    # shellcheck disable=SC2086
+    start_game "$PREFIX/bin/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand 30
+    quit_with_escape
+    chmod -R u+w "$PREFIX"
+    find "$PREFIX" | sort >"$WORK/installed.after"
+    diff "$WORK/installed.before" "$WORK/installed.after" || fail "the install folder changed"
+    # The unpacking went to the player's cache and is gone again (the graphics
+    # driver's own shader cache may stay).
+    left=$(find "$HOME_DIR" -mindepth 1 -path '*/mesa_shader_cache' -prune -o -print |
+      grep -v "^$HOME_DIR/.cache\$" || true)
+    [ -z "$left" ] || fail "files were left behind: $left"
+    ;;
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario (screenshots in $ARTEFACTS)"

@@ -1,0 +1,235 @@
+// Helper of the end-to-end tests: where the options dialog's controls are,
+// closing a window the way a window manager's close box does, and looking at
+// screenshots for what a player would see.
+#include <X11/Xlib.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/gtk/frm_startup.h"
+#include "platform/decode/picture_decode.h"
+#include "platform/surface.h"
+
+namespace {
+
+using zandivar::Surface;
+
+// The table as ComputeLayout places it on the 800 x 600 screen.
+constexpr int kHandX = 190, kHandStep = 28, kHandY = 420;
+constexpr int kCardWidth = 102, kCardHeight = 153;
+
+struct Rgb {
+  int R, G, B;  // 8-bit, from the 5-6-5 screen
+};
+
+Rgb At(const Surface& s, int x, int y) {
+  const uint16_t p = s.Row(y)[x];
+  return {(p >> 11) << 3, ((p >> 5) & 63) << 2, (p & 31) << 3};
+}
+
+bool Baize(Rgb c) {
+  return c.G > c.R + 30 && c.G > c.B + 30;
+}
+
+bool SamePixel(Rgb a, Rgb b) {
+  return std::abs(a.R - b.R) <= 8 && std::abs(a.G - b.G) <= 8 && std::abs(a.B - b.B) <= 8;
+}
+
+std::unique_ptr<Surface> Load(const char* path) {
+  std::string error;
+  auto s = zandivar::DecodePictureFile(path, error);
+  if (!s) std::fprintf(stderr, "cannot read %s: %s\n", path, error.c_str());
+  return s;
+}
+
+// --- the dialog -----------------------------------------------------------
+
+void PrintCentre(const char* name, GtkWidget* widget, GtkWidget* window) {
+  GtkAllocation a;
+  gtk_widget_get_allocation(widget, &a);
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(widget, window, a.width / 2, a.height / 2, &x, &y);
+  std::printf("%s %d %d\n", name, x, y);
+}
+
+void Settle() {
+  for (int i = 0; i < 40; ++i) {
+    zandivar::DrainDialogEvents();
+    g_usleep(5000);
+  }
+}
+
+// The same dialog the game builds, on the same display and fonts, so its
+// controls lie at the same places relative to the window.
+int Layout() {
+  if (!zandivar::InitDialogToolkit()) return 2;
+  zandivar::FrmStartup d;
+  gtk_widget_show(d.Window);
+  Settle();
+  PrintCentre("Command1", d.Command1, d.Window);
+  PrintCentre("Command2", d.Command2, d.Window);
+  PrintCentre("Option4", d.Option4, d.Window);
+  PrintCentre("Option2", d.Option2, d.Window);
+  for (int i = 0; i < 6; ++i) {
+    GtkWidget* page = gtk_notebook_get_nth_page(GTK_NOTEBOOK(d.SSTab1), i);
+    const std::string name = "Tab" + std::to_string(i);
+    PrintCentre(name.c_str(), gtk_notebook_get_tab_label(GTK_NOTEBOOK(d.SSTab1), page), d.Window);
+  }
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(d.SSTab1), 5);
+  Settle();
+  PrintCentre("Check3", d.Check3, d.Window);
+  PrintCentre("Check2", d.Check2, d.Window);
+  return 0;
+}
+
+// WM_DELETE_WINDOW, as a window manager sends it for the close box.
+int CloseWindow(const char* id) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = static_cast<Window>(std::strtoul(id, nullptr, 0));
+  e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, e.xclient.window, False, NoEventMask, &e);
+  XCloseDisplay(display);
+  return 0;
+}
+
+// --- screenshots ----------------------------------------------------------
+
+// The options dialog is up: a large area of its grey and its green banner.
+int LooksLikeDialog(const Surface& s) {
+  int grey = 0, green = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const Rgb c = At(s, x, y);
+      grey += SamePixel(c, {220, 220, 220});
+      green += Baize(c);
+    }
+  std::printf("dialog grey %d, banner green %d\n", grey, green);
+  return grey > 20000 && green > 10000 ? 0 : 1;
+}
+
+// The game table fills the screen: mostly green baize.
+int LooksLikeTable(const Surface& s) {
+  int green = 0;
+  for (int y = 0; y < s.Height(); y += 2)
+    for (int x = 0; x < s.Width(); x += 2) green += Baize(At(s, x, y));
+  const double share = green / (s.Width() / 2.0 * s.Height() / 2.0);
+  std::printf("table green %.2f\n", share);
+  return share > 0.5 ? 0 : 1;
+}
+
+// How many cards the human's hand shows: the cards overlap by a fixed step,
+// so the width they cover gives the count. The discard pile (left) and the
+// won pile (right) lie apart from the hand, with baize between.
+int HandCount(const Surface& s) {
+  int left = -1, right = -1;
+  for (int x = kHandX - 40; x < 760; ++x) {
+    int card = 0, total = 0;
+    for (int y = kHandY + 10; y < kHandY + kCardHeight - 10; y += 2, ++total)
+      card += !Baize(At(s, x, y));
+    if (card * 10 >= total * 9) {
+      if (left < 0) left = x;
+      right = x;
+    } else if (left >= 0) {
+      break;
+    }
+  }
+  const int width = left < 0 ? 0 : right - left + 1;
+  const int count =
+      width < kCardWidth - 4 ? 0 : (width - kCardWidth + kHandStep / 2) / kHandStep + 1;
+  std::printf("%d\n", count);
+  return 0;
+}
+
+// Anything but the white of a card face.
+bool Ink(Rgb c) {
+  return c.R < 200 || c.G < 200 || c.B < 200;
+}
+
+// The visible strip of hand card k in `before` (its index and pips, inside the
+// border) now lies in the trick area of `after`, and has left the hand: the
+// card was played. Only the ink is compared, so the white of other cards does
+// not make them look alike.
+bool Played(const Surface& before, const Surface& after, int k) {
+  const int sx = kHandX + kHandStep * k + 3, sy = kHandY + 3;
+  constexpr int w = kHandStep - 5, h = kCardHeight - 6;
+  int ink = 0;
+  for (int dy = 0; dy < h; ++dy)
+    for (int dx = 0; dx < w; ++dx) ink += Ink(At(before, sx + dx, sy + dy));
+  const int allowed = ink / 10;
+  int best = -1;
+  for (int y = 90; y + h < 330; ++y)
+    for (int x = 290; x + w < 590; ++x) {
+      int errors = 0;
+      for (int dy = 0; dy < h && errors <= allowed; ++dy)
+        for (int dx = 0; dx < w; ++dx) {
+          const Rgb t = At(before, sx + dx, sy + dy), c = At(after, x + dx, y + dy);
+          if (Ink(t) ? !SamePixel(t, c) : Ink(c)) ++errors;
+        }
+      if (errors <= allowed && (best < 0 || errors < best)) best = errors;
+    }
+  int left = 0;  // how much of the strip in the hand changed
+  for (int dy = 0; dy < h; ++dy)
+    for (int dx = 0; dx < w; ++dx)
+      left += !SamePixel(At(before, sx + dx, sy + dy), At(after, sx + dx, sy + dy));
+  return ink >= 100 && best >= 0 && left > ink / 4;
+}
+
+// Which of the hand's cards (or card k alone) went to the table between the
+// two screenshots.
+int PlayedCard(const Surface& before, const Surface& after, int only) {
+  for (int k = 0; k < 13; ++k)
+    if (only < 0 || k == only)
+      if (Played(before, after, k)) {
+        std::printf("%d\n", k);
+        return 0;
+      }
+  return 1;
+}
+
+int Same(const Surface& a, const Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return 1;
+  int different = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) different += a.Row(y)[x] != b.Row(y)[x];
+  std::printf("%d pixels differ\n", different);
+  return different == 0 ? 0 : 1;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: e2e_tool layout | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
+               "       played BEFORE AFTER [K] | same A B\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  if (command == "layout") return Layout();
+  if (command == "close" && argc == 3) return CloseWindow(argv[2]);
+  if (argc == 3 && (command == "dialog" || command == "table" || command == "hand")) {
+    auto s = Load(argv[2]);
+    if (!s) return 2;
+    if (command == "dialog") return LooksLikeDialog(*s);
+    if (command == "table") return LooksLikeTable(*s);
+    return HandCount(*s);
+  }
+  if ((command == "same" && argc == 4) || (command == "played" && (argc == 4 || argc == 5))) {
+    auto a = Load(argv[2]), b = Load(argv[3]);
+    if (!a || !b) return 2;
+    return command == "same" ? Same(*a, *b)
+                             : PlayedCard(*a, *b, argc == 5 ? std::atoi(argv[4]) : -1);
+  }
+  return Usage();
+}
