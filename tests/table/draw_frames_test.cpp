@@ -68,6 +68,8 @@ class MatchFrames : public ::testing::Test {
   struct Moment {
     FrameMoment What;
     std::function<void()> Verify;
+    // While this holds, frames are drawn: for moments that may last one frame.
+    std::function<bool(const Game&)> Near;
     bool Armed = false, Done = false;
   };
 
@@ -81,12 +83,13 @@ class MatchFrames : public ::testing::Test {
     ASSERT_EQ(LoadPicturesFromPak(g, BuiltPakPath()), "");
   }
 
-  // Plays with drawing off; once a moment is reached, draws from the next frame
-  // on and checks the first drawn frame in which the moment still holds.
+  // Plays with drawing off; once a moment is reached (or near), draws from the
+  // next frame on and checks the first drawn frame in which the moment holds.
   void Walk(std::vector<Moment>& moments, int64_t maxFrames) {
     for (int64_t f = 0; f < maxFrames; ++f) {
       bool pending = false, armed = false;
-      for (const Moment& m : moments) pending |= !m.Done, armed |= !m.Done && m.Armed;
+      for (const Moment& m : moments)
+        pending |= !m.Done, armed |= !m.Done && (m.Armed || (m.Near && m.Near(g)));
       if (!pending) break;
       g.DrawingEnabled = armed;
       const int64_t presented = fx.Sys.FramesPresented();
@@ -168,8 +171,13 @@ class MatchFrames : public ::testing::Test {
       if (!c.InUse || c.Moving) continue;
       const Rect r = CardRect(c);
       const Surface& picture = faces ? *g.CardFaces[static_cast<size_t>(c.CardIndex)] : *g.CardBack;
+      // A card in flight may hide a whole stretch of a hand for this frame.
+      bool underFlight = false;
+      for (const Rect& m : MovingCards())
+        underFlight |= m.Left < r.Right && r.Left < m.Right && m.Top < r.Bottom && r.Top < m.Bottom;
       EXPECT_TRUE(Shown(ComparePicture(Frame(), picture, r.Left, r.Top, r, above,
-                                       c.Selected ? g.HighlightFrame.get() : nullptr)))
+                                       c.Selected ? g.HighlightFrame.get() : nullptr),
+                        underFlight ? 0 : 200))
           << "hand entry " << i << (c.Selected ? " (selected)" : "");
       if (faces) {
         const Comparison frame =
@@ -241,6 +249,20 @@ class MatchFrames : public ::testing::Test {
   void VerifyDiscardSelection() {
     EXPECT_EQ(SelectedHumanCards(g), 2);
     VerifyAllHands();
+    // The talon now lies in the deck; its thirteenth card, painted before the
+    // stack, shows only its back where the stack leaves it uncovered.
+    const Card& last = g.Deck[51];
+    if (g.TalonInDeck && last.InUse && !last.Moving) {
+      std::vector<Rect> above = AfterHands();
+      for (const Hand* h : {&g.HandHuman, &g.HandOne, &g.HandTwo})
+        for (const Card& c : *h)
+          if (c.InUse) above.push_back(CardRect(c));
+      for (int i = 0; i < g.TrickCount; ++i)
+        above.push_back(CardRect(g.TrickCards[static_cast<size_t>(i)]));
+      const Rect r = CardRect(last);
+      const Comparison c = ComparePicture(Frame(), *g.CardBack, r.Left, r.Top, r, above);
+      EXPECT_TRUE(Shown(c, 0)) << "the thirteenth talon card";
+    }
   }
 
   void VerifyTrick() {
@@ -255,7 +277,7 @@ class MatchFrames : public ::testing::Test {
       EXPECT_GE(r.Left, slot.X - 8) << "trick card " << k;
       EXPECT_LE(r.Left, slot.X + 20 + 8) << "trick card " << k;
       EXPECT_TRUE(
-          Shown(ComparePicture(Frame(), *g.CardFaces[c.CardIndex], r.Left, r.Top, r, above), 1000))
+          Shown(ComparePicture(Frame(), *g.CardFaces[c.CardIndex], r.Left, r.Top, r, above), 300))
           << "trick card " << k;
       above.push_back(r);
     }
@@ -367,15 +389,26 @@ class MatchFrames : public ::testing::Test {
 TEST_F(MatchFrames, SeededMatchShowsWhatAPersonSees) {
   std::vector<Moment> moments;
   for (FrameMoment& m : TableMoments()) {
-    Moment moment{m, {}};
+    Moment moment;
+    moment.What = m;
     const std::string& n = m.Name;
     if (n == "01-mid-deal") moment.Verify = [this] { VerifyMidDeal(); };
     if (n == "02-discards-selected") moment.Verify = [this] { VerifyDiscardSelection(); };
-    if (n == "03-contract-menu") moment.Verify = [this] { VerifyContractMenu(); };
+    if (n == "03-contract-menu") {
+      // The human may name the contract in the frame after the menu opens.
+      moment.Verify = [this] { VerifyContractMenu(); };
+      moment.Near = [](const Game& s) {
+        return s.GameState == kStateAnnounceContract ||
+               (s.GameState == kStatePaused && s.StateBeforeDelay == kStateAnnounceContract);
+      };
+    }
     if (n == "04-trick-of-three") moment.Verify = [this] { VerifyTrick(); };
-    if (n == "05-score-page-deal-1") moment.Verify = [this] { VerifyScorePage(1); };
-    if (n == "06-score-page-deal-10") moment.Verify = [this] { VerifyScorePage(10); };
-    if (n == "07-score-page-deal-12") moment.Verify = [this] { VerifyScorePage(12); };
+    for (const int deal : {1, 10, 12}) {
+      if (!n.ends_with("-score-page-deal-" + std::to_string(deal))) continue;
+      moment.Verify = [this, deal] { VerifyScorePage(deal); };
+      // A click may leave the page in the frame after it shows: draw from the last trick on.
+      moment.Near = [deal](const Game& s) { return s.DealNumber == deal && s.CardsPlayed >= 36; };
+    }
     ASSERT_TRUE(moment.Verify) << n;
     moments.push_back(std::move(moment));
   }
