@@ -11,6 +11,27 @@
 
 #include "app/gtk/frm_startup.h"
 
+// GTK, Pango and fontconfig keep font and theme caches, and the accessibility
+// bridge its connection, until the process ends; LeakSanitizer would report
+// them at exit. The dialog's own widgets are destroyed and stay checked.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libpango-1.0.so\n"
+         "leak:libpangoft2-1.0.so\n"
+         "leak:libpangocairo-1.0.so\n"
+         "leak:gtk_init_check\n"
+         "leak:gtk_widget_get_preferred\n"
+         "leak:atk_bridge_adaptor_init\n"
+         "leak:libdbus-1.so\n"
+         "leak:libexpat.so\n";
+}
+
+// The system libraries are built without frame pointers: only the full
+// unwinder sees far enough to tell their caches from our allocations.
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0";
+}
+
 namespace zandivar::testing {
 namespace {
 

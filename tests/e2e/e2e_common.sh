@@ -5,6 +5,9 @@
 set -eu
 
 SKIP=77
+# In sanitizer builds: GTK's caches live until exit, which is not a leak of ours.
+ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
@@ -100,7 +103,7 @@ press_key() {
 start_game() {
   program=$1
   shift
-  SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$@" "$program" >"$WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$@" "$program" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
