@@ -5,6 +5,7 @@
 #   dialog-close   the same with the window's close box
 #   play           Start with the defaults: table, 13 cards, pause, a card played, Escape
 #   play-options   the same with "Windowed" and "Slow animation" ticked
+#   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
 scenario=$1
 GAME=$2
@@ -58,6 +59,22 @@ case "$scenario" in
     play_a_card $budget
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
+    ;;
+  no-archive)
+    rm "$APPDIR/res117.pak"
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+    [ -n "$box" ] || fail "no message box"
+    sleep 0.5
+    shot message
+    xdotool mousemove --window "$box" 20 20
+    press_key Return
+    wait_for_exit 10
+    [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
+    grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
+    only_files "$APPDIR" zandivar
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"

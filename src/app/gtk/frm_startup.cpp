@@ -1,5 +1,6 @@
 #include "app/gtk/frm_startup.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "app/gtk/dialog_files.h"
@@ -105,9 +106,16 @@ void DrainDialogEvents() {
 
 void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string& text,
                        const std::string& title) {
+  // The first paragraph is the headline, the rest the explanation under it.
+  const std::string plain = Unix(text);
+  const size_t split = plain.find("\n\n");
+  const std::string headline = plain.substr(0, split);
   GtkWidget* box = gtk_message_dialog_new(
       parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-      GTK_BUTTONS_OK, "%s", Unix(text).c_str());
+      GTK_BUTTONS_OK, "%s", headline.c_str());
+  if (split != std::string::npos)
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box), "%s",
+                                             plain.substr(split + 2).c_str());
   gtk_window_set_title(GTK_WINDOW(box), title.c_str());
   gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
@@ -358,6 +366,8 @@ void FrmStartup::Close() {
 }
 
 void FrmStartup::ShowError(const std::string& text) {
+  // Also on standard error, for a game started from a terminal.
+  std::fprintf(stderr, "Zandivar: %s\n", Unix(text).c_str());
   ShowDialogMessage(Window ? GTK_WINDOW(Window) : nullptr, GTK_MESSAGE_ERROR, text, "Zandivar");
 }
 
