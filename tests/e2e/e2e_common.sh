@@ -8,8 +8,10 @@ SKIP=77
 # In sanitizer builds: GTK's caches live until exit, which is not a leak of ours.
 ASAN_OPTIONS=detect_leaks=0
 export ASAN_OPTIONS
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit $SKIP; }
+command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
+for tool in xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    { echo "FAIL: $tool is missing: run scripts/setup"; exit 1; }
 done
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zandivar-e2e.XXXXXX")
