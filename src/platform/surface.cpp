@@ -24,23 +24,21 @@ void Surface::Fill(const Rect& r, Pixel colour) {
     std::fill(MutableRow(y) + l, MutableRow(y) + std::max(l, rr), colour);
 }
 
-const std::vector<Surface::Span>& Surface::OpaqueSpans(int32_t y) const {
-  if (!runs_valid_) BuildRuns();
-  return runs_[static_cast<size_t>(y)];
-}
-
 void Surface::BuildRuns() const {
-  runs_.assign(static_cast<size_t>(height_), {});
+  runs_.clear();
+  row_first_.assign(static_cast<size_t>(height_) + 1, 0);
   for (int32_t y = 0; y < height_; ++y) {
+    row_first_[static_cast<size_t>(y)] = static_cast<uint32_t>(runs_.size());
     const Pixel* row = Row(y);
     int32_t x = 0;
     while (x < width_) {
       while (x < width_ && row[x] == key_) ++x;
       const int32_t start = x;
       while (x < width_ && row[x] != key_) ++x;
-      if (x > start) runs_[static_cast<size_t>(y)].emplace_back(start, x - start);
+      if (x > start) runs_.emplace_back(start, x - start);
     }
   }
+  row_first_[static_cast<size_t>(height_)] = static_cast<uint32_t>(runs_.size());
   runs_valid_ = true;
 }
 
@@ -82,20 +80,23 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
 
   const int32_t w = s.Width();
   const bool keyed = keyFlag == -1 && src.HasColorKey();
-  for (int32_t row = 0; row < s.Height(); ++row) {
-    Pixel* out = dst.MutableRow(y + row) + x;
+  Pixel* out = dst.MutableRow(y) + x;
+  const int32_t pitch = dst.Width();
+  for (int32_t row = s.Top; row < s.Bottom; ++row, out += pitch) {
+    const Pixel* in = src.Row(row);
     if (!keyed) {
-      std::memcpy(out, src.Row(s.Top + row) + s.Left, static_cast<size_t>(w) * sizeof(Pixel));
+      std::memcpy(out, in + s.Left, static_cast<size_t>(w) * sizeof(Pixel));
       continue;
     }
-    const Pixel* in = src.Row(s.Top + row);
-    const std::vector<Surface::Span>& spans = src.OpaqueSpans(s.Top + row);
+    auto [it, last] = src.OpaqueSpans(row);
     // Spans are sorted: start at the first one that ends inside the rectangle
     // (a glyph is a narrow cell of a wide font sheet).
-    auto it = std::lower_bound(
-        spans.begin(), spans.end(), s.Left,
-        [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
-    for (; it != spans.end() && it->first < s.Right; ++it) {
+    if (it != last && it->first + it->second <= s.Left) {
+      it = std::lower_bound(
+          it, last, s.Left,
+          [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
+    }
+    for (; it != last && it->first < s.Right; ++it) {
       const int32_t a = std::max(it->first, s.Left), b = std::min(it->first + it->second, s.Right);
       if (a < b)
         std::memcpy(out + (a - s.Left), in + a, static_cast<size_t>(b - a) * sizeof(Pixel));

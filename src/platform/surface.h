@@ -41,7 +41,15 @@ class Surface {
 
   // Opaque spans of one row: (first x, length) pairs, for keyed blits.
   using Span = std::pair<int32_t, int32_t>;
-  const std::vector<Span>& OpaqueSpans(int32_t y) const;
+  struct SpanRange {
+    const Span* First;
+    const Span* Last;
+  };
+  SpanRange OpaqueSpans(int32_t y) const {
+    if (!runs_valid_) BuildRuns();
+    return SpanRange{runs_.data() + row_first_[static_cast<size_t>(y)],
+                     runs_.data() + row_first_[static_cast<size_t>(y) + 1]};
+  }
 
  private:
   void BuildRuns() const;
@@ -52,7 +60,9 @@ class Surface {
   bool has_key_ = false;
   Pixel key_ = 0;
   mutable bool runs_valid_ = false;
-  mutable std::vector<std::vector<Span>> runs_;
+  // All rows' spans in one array; row y owns [row_first_[y], row_first_[y + 1]).
+  mutable std::vector<Span> runs_;
+  mutable std::vector<uint32_t> row_first_;
 };
 
 // Colour-key modes: 1 black, 2 magenta; any other mode changes nothing.
