@@ -42,7 +42,7 @@ case "$scenario" in
   play | play-options)
     start_game "$APPDIR/zandivar"
     wait_for_dialog
-    budget=30
+    budget=40  # seconds, generous for a loaded machine; a normal run needs a third
     if [ "$scenario" = play-options ]; then
       click_dialog Tab5
       sleep 0.3
@@ -50,7 +50,7 @@ case "$scenario" in
       click_dialog Check2
       sleep 0.3
       shot options
-      budget=45
+      budget=60
     fi
     click_dialog Command1
     wait_for_table
@@ -107,7 +107,7 @@ case "$scenario" in
     wait_for_dialog
     click_dialog Command1
     wait_for_table
-    wait_for_full_hand 30
+    wait_for_full_hand 40
     quit_with_escape
     chmod -R u+w "$PREFIX"
     find "$PREFIX" | sort >"$WORK/installed.after"
