@@ -14,6 +14,24 @@ using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 // Pictures larger than this are refused rather than allocated.
 constexpr int kMaxSide = 8192;
 
+// SDL allocates the whole picture from a bitmap's header before it reads a
+// pixel, so a damaged header could ask for gigabytes: refuse such a header
+// first. The stream is left where it was.
+bool ClaimsUnusableSize(SDL_RWops* rw) {
+  unsigned char h[26] = {};
+  const Sint64 start = SDL_RWtell(rw);
+  const size_t got = SDL_RWread(rw, h, 1, sizeof h);
+  SDL_RWseek(rw, start, RW_SEEK_SET);
+  if (got < sizeof h || h[0] != 'B' || h[1] != 'M') return false;
+  auto u16 = [&](int i) { return static_cast<uint32_t>(h[i] | h[i + 1] << 8); };
+  auto s32 = [&](int i) {
+    return static_cast<int64_t>(static_cast<int32_t>(u16(i) | u16(i + 2) << 16));
+  };
+  const bool core = u16(14) == 12 && u16(16) == 0;  // the old 12-byte header: 16-bit sides
+  const int64_t w = core ? u16(18) : s32(18), hgt = core ? u16(20) : s32(22);
+  return w > kMaxSide || hgt > kMaxSide || hgt < -kMaxSide;
+}
+
 std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   SdlSurfacePtr owned(loaded);
   if (!owned) {
@@ -38,6 +56,24 @@ std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   }
   SDL_UnlockSurface(rgb.get());
   return out;
+}
+
+// Decodes the picture in rw (and closes it). Only bitmaps, JPEGs and PNGs
+// reach SDL_image: the game's pictures are bitmaps and one JPEG (PNG is for
+// looking at screenshots), and SDL_image's other decoders are not handed a
+// damaged file (its SVG reader leaks on malformed input).
+std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
+  if (!IMG_isBMP(rw) && !IMG_isJPG(rw) && !IMG_isPNG(rw)) {
+    SDL_RWclose(rw);
+    error = "The picture is not a bitmap, JPEG or PNG file.";
+    return nullptr;
+  }
+  if (ClaimsUnusableSize(rw)) {
+    SDL_RWclose(rw);
+    error = "The picture has an unusable size.";
+    return nullptr;
+  }
+  return FromSdl(IMG_Load_RW(rw, 1), error);
 }
 
 SdlSurfacePtr ToSdl(const Surface& surface) {
@@ -67,7 +103,7 @@ std::unique_ptr<Surface> DecodePictureFile(const std::string& path, std::string&
     error = "File not found: " + path;
     return nullptr;
   }
-  return FromSdl(IMG_Load_RW(rw, 1), error);
+  return Decode(rw, error);
 }
 
 std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::string& error) {
@@ -76,7 +112,7 @@ std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::
     error = "The picture could not be read.";
     return nullptr;
   }
-  return FromSdl(IMG_Load_RW(rw, 1), error);
+  return Decode(rw, error);
 }
 
 bool SaveSurfacePng(const Surface& surface, const std::string& path) {
