@@ -78,6 +78,9 @@ class SdlPlatform : public Platform {
   SDL_Renderer* Renderer() const { return renderer_; }
   // The mixer channel a sound plays on (-1 for none).
   int SoundChannel(SoundBuffer buffer) const;
+  // The sound in a WAV file converted to the open device's format, or null
+  // (SDL's error says why) when it is missing or not a WAV the mixer reads.
+  static Mix_Chunk* ReadWav(const std::string& path);
 
  protected:
   void ReleaseDisplayAndSound() override;

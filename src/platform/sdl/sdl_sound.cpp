@@ -30,11 +30,30 @@ int SdlPlatform::SoundChannel(SoundBuffer buffer) const {
   return Chunk(buffer) ? buffer - 1 : -1;
 }
 
+Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
+  // The file is closed here, not by SDL_mixer, which leaves it open when it
+  // does not recognise the format.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  // Only a RIFF WAVE file reaches the mixer: it would hand anything else to its
+  // other decoders (VOC, AIFF, music), which the game never needs and one of
+  // which leaks on a damaged file.
+  unsigned char head[12] = {};
+  const bool wave = SDL_RWread(file, head, 1, sizeof head) == sizeof head &&
+                    SDL_memcmp(head, "RIFF", 4) == 0 && SDL_memcmp(head + 8, "WAVE", 4) == 0;
+  Mix_Chunk* chunk = nullptr;
+  if (!wave)
+    SDL_SetError("not a WAV file");
+  else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
+    chunk = Mix_LoadWAV_RW(file, 0);
+  SDL_RWclose(file);
+  return chunk;
+}
+
 void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   if (!SoundEnabled) return;
   ReleaseSound(var);
-  // Converted to the device's format on load.
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = ReadWav(path);
   if (!chunk) {
     // The sounds come from our own archive: a bad one means a damaged install.
     ExitDX(PlatformErrorText("LoadSound", 1,
