@@ -36,8 +36,13 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
       dialogClosed = true;
     });
   } catch (const ProgramExit&) {
+    // A start that ends before the assets are in memory (a damaged picture or
+    // sound) takes the unpacked tree with it: the next start would take it as
+    // complete and fail the same way even after the archive is replaced.
+    RemoveUnpackedResources(g);
     throw;
   } catch (const std::exception& error) {
+    RemoveUnpackedResources(g);
     // Nothing below reports file errors itself: end the program the platform's
     // way, with a message the player can act on.
     const std::string text = StartFailureText(error.what());

@@ -23,7 +23,11 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   std::string error;
   std::unique_ptr<Surface> picture = LoadPicture(path, error);
   if (!picture) {
-    ExitDX(PlatformErrorText(routine, 53, error.empty() ? "File not found: " + path : error) +
+    // The player must learn which file is at fault, whatever the decoder said.
+    ExitDX(PlatformErrorText(routine, 53,
+                             error.empty()
+                                 ? "File not found: " + path
+                                 : "The picture file \"" + path + "\" cannot be used. " + error) +
            "\r\n\r\nThe game files may be damaged; please reinstall the game.");
   }
   var = std::move(picture);
