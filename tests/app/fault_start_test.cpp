@@ -1,9 +1,12 @@
-// Faults at start-up seen from the whole start (StartProgram on a headless
-// machine with the built archive): a member that is not a valid picture or
-// sound, and a start that was killed while the tree was on disk. Each must end
-// with a message naming the file and a non-zero status, leave nothing but the
-// archive behind, and the next start must work again.
+// Faults seen from the whole start (StartProgram on a headless machine with
+// the built archive): a damaged archive, a member that is not a valid picture
+// or sound or cannot be written, a start that was killed while the tree was
+// on disk, the window closed while a card moves; and the real program started
+// without a display. A failure must end with a message naming the file and a
+// non-zero status, and leave nothing but the archive behind; the next start
+// must work again.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -49,7 +52,8 @@ class StartDialog : public StartupDialog {
 // table has been shown a few times.
 class FaultPlatform : public HeadlessPlatform {
  public:
-  explicit FaultPlatform(std::vector<std::string>& messages) : messages_(messages) {}
+  FaultPlatform(std::vector<std::string>& messages, int& sounds)
+      : messages_(messages), sounds_(sounds) {}
   void LoadSound(SoundBuffer& var, const std::string& path) override {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
@@ -65,12 +69,21 @@ class FaultPlatform : public HeadlessPlatform {
   void Present() override {
     HeadlessPlatform::Present();
     AdvanceClock(16);
-    if (++frames_ == 3) SetKey(kKeyEscape, true);
+    if (++frames_ == 3 && closeAtSound_ == 0) SetKey(kKeyEscape, true);
   }
+  // Every card motion starts with its sound: the window is closed at the
+  // given one, while that card is on its way.
+  void PlaySound(SoundBuffer buffer, bool looping) override {
+    HeadlessPlatform::PlaySound(buffer, looping);
+    if (++sounds_ == closeAtSound_) RequestClose();
+  }
+  void CloseAtSound(int n) { closeAtSound_ = n; }
 
  private:
   std::vector<std::string>& messages_;
+  int& sounds_;
   int frames_ = 0;
+  int closeAtSound_ = 0;
 };
 
 class FaultStart : public ::testing::Test {
@@ -86,8 +99,10 @@ class FaultStart : public ::testing::Test {
 
   std::string Archive() const { return (folder_ / "res117.pak").string(); }
 
-  // The built archive with the member of that name holding other bytes.
-  void WriteArchiveWith(const std::string& name, const std::vector<uint8_t>& bytes) {
+  // The built archive with the member of that name holding other bytes (or,
+  // given a new name, renamed instead).
+  void WriteArchiveWith(const std::string& name, const std::vector<uint8_t>& bytes,
+                        const std::string& newName = "") {
     PakArchive built;
     ASSERT_TRUE(built.OpenQ2Pak(ZANDIVAR_BINARY_DIR "/res117.pak")) << built.LastError();
     std::vector<Member> members;
@@ -95,21 +110,30 @@ class FaultStart : public ::testing::Test {
     for (int32_t i = 0; i <= built.NumEntrys(); ++i) {
       Member m;
       m.Name = built.EntryName(i);
-      m.Plain = m.Name == name ? bytes : built.ReadMember(i);
-      found = found || m.Name == name;
+      const bool hit = m.Name == name;
+      m.Plain = hit && newName.empty() ? bytes : built.ReadMember(i);
+      if (hit && !newName.empty()) m.Name = newName;
+      found = found || hit;
       members.push_back(m);
     }
     ASSERT_TRUE(found) << name;
     pak_test::WriteBytes(Archive(), pak_test::BuildArchive(members));
   }
 
-  // One start; the exit status.
-  int Start() {
+  // One start; the exit status. closeAtSound: see FaultPlatform.
+  int Start(int closeAtSound = 0) {
     messages_.clear();
+    sounds_ = 0;
     StartDialog dialog(messages_);
     try {
       StartProgram(
-          dialog, [&] { return std::make_unique<FaultPlatform>(messages_); }, folder_.string());
+          dialog,
+          [&] {
+            auto sys = std::make_unique<FaultPlatform>(messages_, sounds_);
+            sys->CloseAtSound(closeAtSound);
+            return sys;
+          },
+          folder_.string());
     } catch (const ProgramExit& exit) {
       return exit.Status;
     }
@@ -126,6 +150,7 @@ class FaultStart : public ::testing::Test {
 
   fs::path folder_;
   std::vector<std::string> messages_;
+  int sounds_ = 0;  // sounds played in the last start
 };
 
 std::vector<uint8_t> Text(const std::string& s) {
@@ -173,6 +198,85 @@ TEST_F(FaultStart, AMemberThatIsNotAPictureOrSoundIsNamedAndLeavesNothing) {
     EXPECT_EQ(Start(), 1);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find(c.Shown), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
+// The archive itself damaged: refused before anything is written.
+TEST_F(FaultStart, ADamagedArchiveIsNamedAndNothingIsWritten) {
+  std::vector<uint8_t> good;
+  {
+    std::ifstream in(ZANDIVAR_BINARY_DIR "/res117.pak", std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(good.size(), 1000u);
+  const int64_t dir = static_cast<int64_t>(good[4] | good[5] << 8 | good[6] << 16) |
+                      static_cast<int64_t>(good[7]) << 24;
+  auto with = [&](auto change) {
+    std::vector<uint8_t> v = good;
+    change(v);
+    return v;
+  };
+  auto at = [&](int entry, int field) { return static_cast<size_t>(dir + 64 * entry + field); };
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+  } cases[] = {
+      {"bad magic", with([](auto& v) { v[0] = 'Z'; })},
+      {"truncated directory", with([](auto& v) { v.resize(v.size() - 100); })},
+      {"member past the end", with([&](auto& v) { pak_test::Put32(v, at(5, 60), 1 << 26); })},
+      {"negative size", with([&](auto& v) { pak_test::Put32(v, at(7, 60), -20); })},
+      {"huge size", with([&](auto& v) { pak_test::Put32(v, at(9, 60), 0x7FFFFFFF); })},
+      {"negative offset", with([&](auto& v) { pak_test::Put32(v, at(3, 56), -4096); })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    pak_test::WriteBytes(Archive(), c.Bytes);
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("res117.pak"), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
+// A member whose name holds a path separator or ".." is never written
+// anywhere; the file it should have given is then missing and named.
+TEST_F(FaultStart, AMemberNamedOutOfItsFolderIsNotWrittenAndTheGapIsNamed) {
+  const struct {
+    const char* Member;
+    const char* NewName;
+    const char* Shown;
+  } cases[] = {
+      {"Xounds_SIGN1.WAV", "Xounds_../SIGN1.WAV", "SIGN1.WAV"},
+      {"Xoyal_KD.BMP", "Xoyal_/tmp/KD.BMP", "KD.BMP"},
+      {"Xitmaps_line_horz.bmp", "Xitmaps_..", "line_horz.bmp"},
+      {"XntFonts_fntDeluxe.bmp", "XntFonts_a\\fntDeluxe.bmp", "fntDeluxe.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.NewName);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteArchiveWith(c.Member, {}, c.NewName);
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find(c.Shown), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+    EXPECT_FALSE(fs::exists(folder_.parent_path() / c.Shown));
+    EXPECT_FALSE(fs::exists(fs::path("/tmp") / c.Shown));
+  }
+}
+
+// The window's close box while a card glides: the first sound is the
+// shuffle, every later one starts a card's motion, and the close request
+// comes in the frame that sets the card going. A clean end: status 0, no
+// message, no tree.
+TEST_F(FaultStart, TheWindowClosedDuringACardMotionEndsCleanly) {
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  for (int sound : {2, 5, 30}) {
+    SCOPED_TRACE(sound);
+    EXPECT_EQ(Start(sound), 0);
+    EXPECT_EQ(sounds_, sound);
+    EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
   }
 }
@@ -226,6 +330,39 @@ TEST_F(FaultStart, AStartKilledWhileUnpackingDoesNotBreakTheStartsAfterIt) {
   EXPECT_EQ(Start(), 0);
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+}
+
+// The real program with no display to show its window on: a message on
+// standard error that says what to do, status 1, nothing written.
+TEST_F(FaultStart, NoDisplayIsSaidClearlyWithStatusOne) {
+  const fs::path program = ZANDIVAR_BINARY_DIR "/zandivar";
+  if (!fs::exists(program)) GTEST_SKIP() << "the game is not built here";
+  fs::copy_file(program, folder_ / "zandivar");
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  const std::string log = (folder_.parent_path() / (folder_.filename().string() + ".log")).string();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // GTK keeps its caches to the end
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) _exit(126);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    const std::string exe = (folder_ / "zandivar").string();
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::ifstream in(log);
+  const std::string said((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(log);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+  EXPECT_NE(said.find("display"), std::string::npos) << said;
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"res117.pak", "zandivar"}));
 }
 
 }  // namespace
