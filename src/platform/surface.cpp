@@ -27,6 +27,9 @@ void Surface::Fill(const Rect& r, Pixel colour) {
 void Surface::BuildRuns() const {
   runs_.clear();
   row_first_.assign(static_cast<size_t>(height_) + 1, 0);
+  cover_valid_ = height_ > 0;
+  first_span_max_start_ = 0;
+  first_span_min_end_ = width_;
   for (int32_t y = 0; y < height_; ++y) {
     row_first_[static_cast<size_t>(y)] = static_cast<uint32_t>(runs_.size());
     const Pixel* row = Row(y);
@@ -35,8 +38,15 @@ void Surface::BuildRuns() const {
       while (x < width_ && row[x] == key_) ++x;
       const int32_t start = x;
       while (x < width_ && row[x] != key_) ++x;
-      if (x > start) runs_.emplace_back(start, x - start);
+      if (x > start) {
+        if (runs_.size() == row_first_[static_cast<size_t>(y)]) {
+          first_span_max_start_ = std::max(first_span_max_start_, start);
+          first_span_min_end_ = std::min(first_span_min_end_, x);
+        }
+        runs_.emplace_back(start, x - start);
+      }
     }
+    if (runs_.size() == row_first_[static_cast<size_t>(y)]) cover_valid_ = false;
   }
   row_first_[static_cast<size_t>(height_)] = static_cast<uint32_t>(runs_.size());
   runs_valid_ = true;

@@ -33,14 +33,50 @@ void DrawLastDeckEntry(Game& g) {
   }
 }
 
-void DrawHands(Game& g) {
-  for (const Card& c : g.HandTwo) DrawCard(g, c);
-  for (const Card& c : g.HandOne) DrawCard(g, c);
-  for (const Card& c : g.HandHuman) {
+const std::unique_ptr<Surface>& CardPicture(const Game& g, const Card& c) {
+  return c.FaceUp ? PictureAt(g.CardFaces, c.CardIndex) : g.CardBack;
+}
+
+// How much of hand card c can show under the next card drawn over it: when
+// that card lies at the same height a few pixels to the right and its picture
+// is opaque from its left corner on, only c's strip up to that corner shows.
+// Drawing just the strip gives the same picture for a fraction of the pixels.
+int32_t VisibleWidth(const Game& g, const Card& c, const Card* next) {
+  const auto& picture = CardPicture(g, c);
+  if (!picture) return 0;
+  const int32_t full = picture->Width();
+  if (!next || c.Moving || next->Moving) return full;
+  const auto& over = CardPicture(g, *next);
+  if (!over || over->Height() < picture->Height()) return full;
+  const int32_t dy = RoundHalfEven(next->YPos) - RoundHalfEven(c.YPos);
+  const int32_t dx = RoundHalfEven(next->XPos) - RoundHalfEven(c.XPos);
+  if (dy != 0 || dx <= 0 || dx >= full) return full;
+  const int32_t inset = over->OpaqueFromLeft(full - dx);
+  return inset < 0 ? full : std::min(full, dx + inset);
+}
+
+void DrawHand(Game& g, const Hand& hand, bool withFrames) {
+  for (size_t i = 0; i < hand.size(); ++i) {
+    const Card& c = hand[i];
     if (!c.InUse) continue;
-    DrawCard(g, c);
-    if (c.Selected) PlacePicture(g, g.HighlightFrame, RoundHalfEven(c.XPos), RoundHalfEven(c.YPos));
+    const Card* next = nullptr;
+    for (size_t j = i + 1; j < hand.size() && !next; ++j)
+      if (hand[j].InUse) next = &hand[j];
+    const auto& picture = CardPicture(g, c);
+    if (picture) {
+      ClippedBlit(*picture, g.Sys->BackBuffer(),
+                  Rect{0, 0, VisibleWidth(g, c, next), picture->Height()},
+                  RoundHalfEven(c.XPos), RoundHalfEven(c.YPos), -1);
+    }
+    if (withFrames && c.Selected)
+      PlacePicture(g, g.HighlightFrame, RoundHalfEven(c.XPos), RoundHalfEven(c.YPos));
   }
+}
+
+void DrawHands(Game& g) {
+  DrawHand(g, g.HandTwo, false);
+  DrawHand(g, g.HandOne, false);
+  DrawHand(g, g.HandHuman, true);
 }
 
 void DrawContractSigns(Game& g) {
