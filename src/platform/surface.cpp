@@ -27,9 +27,6 @@ void Surface::Fill(const Rect& r, Pixel colour) {
 void Surface::BuildRuns() const {
   runs_.clear();
   row_first_.assign(static_cast<size_t>(height_) + 1, 0);
-  cover_valid_ = height_ > 0;
-  first_span_max_start_ = 0;
-  first_span_min_end_ = width_;
   for (int32_t y = 0; y < height_; ++y) {
     row_first_[static_cast<size_t>(y)] = static_cast<uint32_t>(runs_.size());
     const Pixel* row = Row(y);
@@ -38,18 +35,28 @@ void Surface::BuildRuns() const {
       while (x < width_ && row[x] == key_) ++x;
       const int32_t start = x;
       while (x < width_ && row[x] != key_) ++x;
-      if (x > start) {
-        if (runs_.size() == row_first_[static_cast<size_t>(y)]) {
-          first_span_max_start_ = std::max(first_span_max_start_, start);
-          first_span_min_end_ = std::min(first_span_min_end_, x);
-        }
-        runs_.emplace_back(start, x - start);
-      }
+      if (x > start) runs_.emplace_back(start, x - start);
     }
-    if (runs_.size() == row_first_[static_cast<size_t>(y)]) cover_valid_ = false;
   }
   row_first_[static_cast<size_t>(height_)] = static_cast<uint32_t>(runs_.size());
   runs_valid_ = true;
+  core_inset_ = FindCoreInset();
+}
+
+int32_t Surface::FindCoreInset() const {
+  // Row y is opaque on [k, width - k) when its first span covers that range.
+  auto rowCovers = [&](int32_t y, int32_t k) {
+    const uint32_t first = row_first_[static_cast<size_t>(y)];
+    if (first == row_first_[static_cast<size_t>(y) + 1]) return false;
+    const Span& sp = runs_[first];
+    return sp.first <= k && sp.first + sp.second >= width_ - k;
+  };
+  for (int32_t k = 0; 2 * k < std::min(width_, height_); ++k) {
+    bool all = true;
+    for (int32_t y = k; y < height_ - k && all; ++y) all = rowCovers(y, k);
+    if (all) return k;
+  }
+  return -1;
 }
 
 void SetSurfaceColorKey(Surface& surface, int mode) {

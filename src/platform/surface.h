@@ -45,13 +45,13 @@ class Surface {
     const Span* First;
     const Span* Last;
   };
-  // The smallest k such that, with the colour key, every row is opaque from
-  // column k (or before) through column right - 1; -1 when some row is not.
-  // A picture drawn over another at the same height hides it from k on.
-  int32_t OpaqueFromLeft(int32_t right) const {
+  // The smallest k for which (k, k) to (width - k, height - k) is wholly
+  // opaque under the colour key (a card without its rounded corners); -1 when
+  // there is none. Whatever lies under that core is hidden by this picture.
+  int32_t CoreInset() const {
     if (!has_key_) return 0;
     if (!runs_valid_) BuildRuns();
-    return (cover_valid_ && first_span_min_end_ >= right) ? first_span_max_start_ : -1;
+    return core_inset_;
   }
 
   SpanRange OpaqueSpans(int32_t y) const {
@@ -62,6 +62,7 @@ class Surface {
 
  private:
   void BuildRuns() const;
+  int32_t FindCoreInset() const;
 
   int32_t width_;
   int32_t height_;
@@ -72,10 +73,7 @@ class Surface {
   // All rows' spans in one array; row y owns [row_first_[y], row_first_[y + 1]).
   mutable std::vector<Span> runs_;
   mutable std::vector<uint32_t> row_first_;
-  // Over all rows: the latest start and the earliest end of the first opaque span.
-  mutable bool cover_valid_ = false;
-  mutable int32_t first_span_max_start_ = 0;
-  mutable int32_t first_span_min_end_ = 0;
+  mutable int32_t core_inset_ = -1;
 };
 
 // Colour-key modes: 1 black, 2 magenta; any other mode changes nothing.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rounding.h"
+#include "table/card_layer.h"
 #include "table/draw_picture.h"
 
 namespace zandivar {
@@ -14,9 +15,10 @@ namespace {
 // few pixels of one place, so the look of the pile hardly changes.
 void DrawWonPile(Game& g, const WonPile& pile, int count) {
   const int last = std::min(count, static_cast<int>(pile.size()));
+  CardLayer layer(g);
   for (int i = std::max(0, last - 11); i < last; ++i) {
     const Card& c = pile[static_cast<size_t>(i)];
-    if (c.InUse) PlaceCardPicture(g, c, false);
+    if (c.InUse) layer.Add(c, false);
   }
 }
 
@@ -33,44 +35,18 @@ void DrawLastDeckEntry(Game& g) {
   }
 }
 
-const std::unique_ptr<Surface>& CardPicture(const Game& g, const Card& c) {
-  return c.FaceUp ? PictureAt(g.CardFaces, c.CardIndex) : g.CardBack;
-}
-
-// How much of hand card c can show under the next card drawn over it: when
-// that card lies at the same height a few pixels to the right and its picture
-// is opaque from its left corner on, only c's strip up to that corner shows.
-// Drawing just the strip gives the same picture for a fraction of the pixels.
-int32_t VisibleWidth(const Game& g, const Card& c, const Card* next) {
-  const auto& picture = CardPicture(g, c);
-  if (!picture) return 0;
-  const int32_t full = picture->Width();
-  if (!next || c.Moving || next->Moving) return full;
-  const auto& over = CardPicture(g, *next);
-  if (!over || over->Height() < picture->Height()) return full;
-  const int32_t dy = RoundHalfEven(next->YPos) - RoundHalfEven(c.YPos);
-  const int32_t dx = RoundHalfEven(next->XPos) - RoundHalfEven(c.XPos);
-  if (dy != 0 || dx <= 0 || dx >= full) return full;
-  const int32_t inset = over->OpaqueFromLeft(full - dx);
-  return inset < 0 ? full : std::min(full, dx + inset);
-}
-
 void DrawHand(Game& g, const Hand& hand, bool withFrames) {
-  for (size_t i = 0; i < hand.size(); ++i) {
-    const Card& c = hand[i];
-    if (!c.InUse) continue;
-    const Card* next = nullptr;
-    for (size_t j = i + 1; j < hand.size() && !next; ++j)
-      if (hand[j].InUse) next = &hand[j];
-    const auto& picture = CardPicture(g, c);
-    if (picture) {
-      ClippedBlit(*picture, g.Sys->BackBuffer(),
-                  Rect{0, 0, VisibleWidth(g, c, next), picture->Height()},
-                  RoundHalfEven(c.XPos), RoundHalfEven(c.YPos), -1);
-    }
-    if (withFrames && c.Selected)
-      PlacePicture(g, g.HighlightFrame, RoundHalfEven(c.XPos), RoundHalfEven(c.YPos));
-  }
+  CardLayer layer(g);
+  for (const Card& c : hand)
+    if (c.InUse) layer.Add(c, c.FaceUp, withFrames && c.Selected);
+}
+
+// The cards of a pile, from the bottom up.
+template <size_t N>
+void DrawPile(Game& g, const std::array<Card, N>& pile, int count) {
+  CardLayer layer(g);
+  for (int i = 0; i < std::min(count, static_cast<int>(N)); ++i)
+    layer.AddInUse(pile[static_cast<size_t>(i)]);
 }
 
 void DrawHands(Game& g) {
@@ -104,8 +80,9 @@ void DrawDeckStack(Game& g) {
   const int lowest = p > 0 ? p - 1 : 0;
   const int highest = p > g.DeckCardsLess7 ? g.DeckLastIndex : (p == 0 ? 7 : p + 6);
   const int top = static_cast<int>(g.Deck.size()) - 1;
+  CardLayer layer(g);
   for (int i = std::min(highest, top); i >= std::max(lowest, 0); --i)
-    DrawCard(g, g.Deck[static_cast<size_t>(i)]);
+    layer.AddInUse(g.Deck[static_cast<size_t>(i)]);
 }
 
 // The end of a deal: the background hides the table, the score page goes over it.
@@ -160,16 +137,13 @@ void DrawCursor(Game& g) {
 }
 
 void DrawTable(Game& g) {
-  for (int i = 0; i < std::min(g.DiscardCount, static_cast<int>(g.DiscardPile.size())); ++i)
-    DrawCard(g, g.DiscardPile[static_cast<size_t>(i)]);
-  for (int i = 0; i < std::min(g.TalonCount, static_cast<int>(g.Talon.size())); ++i)
-    DrawCard(g, g.Talon[static_cast<size_t>(i)]);
+  DrawPile(g, g.DiscardPile, g.DiscardCount);
+  DrawPile(g, g.Talon, g.TalonCount);
   DrawWonPile(g, g.WonPile0, g.WonCount0);
   DrawWonPile(g, g.WonPile1, g.WonCount1);
   DrawWonPile(g, g.WonPile2, g.WonCount2);
   DrawLastDeckEntry(g);
-  for (int i = 0; i < std::min(g.TrickCount, static_cast<int>(g.TrickCards.size())); ++i)
-    DrawCard(g, g.TrickCards[static_cast<size_t>(i)]);
+  DrawPile(g, g.TrickCards, g.TrickCount);
   DrawHands(g);
   DrawContractSigns(g);
   DrawContractMenu(g);
