@@ -36,8 +36,12 @@ TEST(SdlDisplay, OpensTheLogicalScreenAndPacesWithItsOwnTimerWherePresentsDoNotW
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
   EXPECT_TRUE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // The dummy display reports no refresh rate and its presents return at once.
+  // The first frames are timed: the dummy display reports no refresh rate and
+  // its presents return at once.
   EXPECT_EQ(sys.RefreshRate(), 60.0);
+  EXPECT_FALSE(sys.PacingDecided());
+  for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames; ++i) sys.Present();
+  EXPECT_TRUE(sys.PacingDecided());
   EXPECT_EQ(sys.Pacing(), PacingMode::OwnTimer);
   EXPECT_TRUE(messages.empty());
 }
@@ -57,32 +61,35 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
   sys.DirectX(false, false);
+  // Past the first frames, which are all drawn to time the display.
+  for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames; ++i) sys.Present();
+  const int64_t uploads = sys.FrameUploads(), drawn = sys.FramesDrawn();
   Surface& back = sys.BackBuffer();
   back.Fill({0, 0, 800, 600}, 0x07E0);
   back.Fill({100, 50, 300, 60}, 0xF81F);
   sys.Present();
-  EXPECT_EQ(sys.FrameUploads(), 1);
+  EXPECT_EQ(sys.FrameUploads(), uploads + 1);
   for (int i = 0; i < 3; ++i) {
     back.Fill({0, 0, 800, 600}, 0x07E0);  // redrawn to the same picture
     back.Fill({100, 50, 300, 60}, 0xF81F);
     sys.Present();
   }
-  EXPECT_EQ(sys.FrameUploads(), 1);
-  EXPECT_EQ(sys.FramesDrawn(), 1);  // the screen already shows it
+  EXPECT_EQ(sys.FrameUploads(), uploads + 1);
+  EXPECT_EQ(sys.FramesDrawn(), drawn + 1);  // the screen already shows it
   back.MutableRow(599)[0] = 0x001F;
   sys.Present();
-  EXPECT_EQ(sys.FrameUploads(), 2);
-  EXPECT_EQ(sys.FramesDrawn(), 2);
+  EXPECT_EQ(sys.FrameUploads(), uploads + 2);
+  EXPECT_EQ(sys.FramesDrawn(), drawn + 2);
   // A resized window needs the unchanged frame drawn again, without an upload.
   SDL_SetWindowSize(sys.Window(), 1000, 700);
   sys.ProcessMessages();
   sys.Present();
-  EXPECT_EQ(sys.FrameUploads(), 2);
-  EXPECT_EQ(sys.FramesDrawn(), 3);
+  EXPECT_EQ(sys.FrameUploads(), uploads + 2);
+  EXPECT_EQ(sys.FramesDrawn(), drawn + 3);
   SDL_SetWindowSize(sys.Window(), 800, 600);
   sys.ProcessMessages();
   sys.Present();
-  EXPECT_EQ(sys.FramesDrawn(), 4);
+  EXPECT_EQ(sys.FramesDrawn(), drawn + 4);
 
   // Read back what the software renderer drew into the 800 x 600 window.
   std::vector<Uint16> shown(800 * 600);

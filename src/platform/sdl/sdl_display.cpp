@@ -18,13 +18,16 @@ int64_t Counter() {
   return static_cast<int64_t>(SDL_GetPerformanceCounter());
 }
 
-// Sleeps most of the way to the deadline and spins the last half millisecond,
-// which a sleep could overshoot.
-void WaitUntil(int64_t deadline) {
+// Sleeps most of the way to the deadline; when precise, spins the last half
+// millisecond, which a sleep could overshoot. A frame that repeats the one on
+// the screen needs no precision, and the spin would cost the idle game CPU.
+void WaitUntil(int64_t deadline, bool precise) {
   const auto frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
   for (int64_t now = Counter(); now < deadline; now = Counter()) {
     const int64_t remainingUs = (deadline - now) * 1000000 / frequency;
-    if (remainingUs > 700) {
+    if (!precise) {
+      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs));
+    } else if (remainingUs > 700) {
       std::this_thread::sleep_for(std::chrono::microseconds(remainingUs - 500));
     } else {
       std::this_thread::yield();
@@ -53,7 +56,7 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
   OpenWindow(FullScreen);
   ClearBackBuffer();  // ScreenRect is still empty here: the whole buffer is cleared
   ScreenRect = {0, 0, ScreenWidth(), ScreenHeight()};
-  ProbePacing();
+  StartPacingProbe();
 }
 
 void SdlPlatform::OpenWindow(bool fullScreen) {
@@ -86,41 +89,55 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
 }
 
 // The renderer's vsync flag says nothing about whether presents wait for the
-// display, so time a few black frames and decide.
-void SdlPlatform::ProbePacing() {
-  for (int i = 0; i < kPacingWarmUpFrames; ++i) {
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-  }
-  std::array<double, kPacingProbeFrames> intervals{};
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  int64_t previous = Counter();
-  for (double& interval : intervals) {
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-    const int64_t now = Counter();
-    interval = static_cast<double>(now - previous) * 1000.0 / frequency;
-    previous = now;
-  }
-  pacing_ = DecidePacing(intervals, refresh_hz_);
-  // Our timer alone from now on: a vsync that starts blocking later would
-  // halve the frame rate together with it.
-  if (pacing_ == PacingMode::OwnTimer) SDL_RenderSetVSync(renderer_, 0);
+// display, so the game's first frames are presented as they come and timed;
+// then the pacing is decided. The first frames are the pause before dealing,
+// so the table does not wait for the measurement.
+void SdlPlatform::StartPacingProbe() {
+  probing_ = true;
+  probe_presents_ = 0;
+  pacing_ = PacingMode::DisplayVsync;
   next_deadline_ = 0;
   frame_shown_ = false;
 }
 
+void SdlPlatform::TimeProbeFrame() {
+  const int64_t now = Counter();
+  ++probe_presents_;
+  if (probe_presents_ > kPacingWarmUpFrames) {
+    probe_intervals_[static_cast<size_t>(probe_presents_ - kPacingWarmUpFrames - 1)] =
+        static_cast<double>(now - probe_previous_) * 1000.0 /
+        static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+  probe_previous_ = now;
+  if (probe_presents_ < kPacingWarmUpFrames + kPacingProbeFrames) return;
+  probing_ = false;
+  pacing_ = DecidePacing(probe_intervals_, refresh_hz_);
+  // Our timer alone from now on: a vsync that starts blocking later would
+  // halve the frame rate together with it.
+  if (pacing_ == PacingMode::OwnTimer) SDL_RenderSetVSync(renderer_, 0);
+  next_deadline_ = now + frame_period_;
+}
+
 void SdlPlatform::Present() {
   if (!renderer_) return;
+  if (probing_) {
+    UploadFrame();
+    DrawTexture();
+    SDL_RenderPresent(renderer_);
+    ++frames_drawn_;
+    frame_shown_ = true;
+    TimeProbeFrame();
+    return;
+  }
   const bool changed = UploadFrame();
   if (!changed && frame_shown_) {
     // The screen already shows this frame (the table while the game waits for
     // the player): only keep the frame rate, on the timer.
-    WaitForNextFrame();
+    WaitForNextFrame(false);
     return;
   }
   DrawTexture();
-  if (pacing_ == PacingMode::OwnTimer) WaitForNextFrame();
+  if (pacing_ == PacingMode::OwnTimer) WaitForNextFrame(true);
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
@@ -141,13 +158,13 @@ void SdlPlatform::DrawTexture() {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
-void SdlPlatform::WaitForNextFrame() {
+void SdlPlatform::WaitForNextFrame(bool precise) {
   if (!options_.FramePacing) return;
   if (next_deadline_ == 0) {
     next_deadline_ = Counter() + frame_period_;
     return;
   }
-  WaitUntil(next_deadline_);
+  WaitUntil(next_deadline_, precise);
   next_deadline_ = NextFrameDeadline(next_deadline_, Counter(), frame_period_);
 }
 

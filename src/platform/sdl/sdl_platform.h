@@ -70,6 +70,8 @@ class SdlPlatform : public Platform {
 
   // What the display decided and did, for tests and benchmarks.
   PacingMode Pacing() const { return pacing_; }
+  // False during the first frames, which are timed to choose the pacing.
+  bool PacingDecided() const { return !probing_; }
   double RefreshRate() const { return refresh_hz_; }
   int64_t FrameUploads() const { return frame_uploads_; }
   // Frames drawn to the screen; an unchanged frame is not drawn again.
@@ -91,10 +93,11 @@ class SdlPlatform : public Platform {
   [[noreturn]] void Fail(const std::string& routine, long number, const std::string& description,
                          const std::string& advice);
   void OpenWindow(bool fullScreen);
-  void ProbePacing();
+  void StartPacingProbe();
+  void TimeProbeFrame();
   bool UploadFrame();
   void DrawTexture();
-  void WaitForNextFrame();
+  void WaitForNextFrame(bool precise);
   void HandleEvent(const SDL_Event& event);
   // Sees every key and button press as SDL receives it, so a tap that is
   // over before the next poll still reads as down once.
@@ -125,6 +128,11 @@ class SdlPlatform : public Platform {
   double refresh_hz_ = 60;
   int64_t frame_period_ = 0;   // performance-counter ticks
   int64_t next_deadline_ = 0;  // 0: no frame paced yet
+  // The first frames are presented as they come and timed (warm-up first).
+  bool probing_ = false;
+  int probe_presents_ = 0;
+  int64_t probe_previous_ = 0;
+  std::array<double, kPacingProbeFrames> probe_intervals_{};
 
   // Sound buffer n lives in chunks_[n - 1] and plays on mixer channel n - 1.
   std::vector<Mix_Chunk*> chunks_;
