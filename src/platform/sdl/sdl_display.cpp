@@ -3,7 +3,10 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/sdl/sdl_platform.h"
 
@@ -35,6 +38,15 @@ void WaitUntil(int64_t deadline, bool precise) {
   }
 }
 
+// True when the machine has a graphics device that OpenGL can render on.
+bool HasGpuRenderNode() {
+  for (int n = 128; n < 192; ++n) {
+    const std::string node = "/dev/dri/renderD" + std::to_string(n);
+    if (access(node.c_str(), R_OK | W_OK) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live in memory*/) {
@@ -62,6 +74,14 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Without a GPU, OpenGL would run on Mesa's software rasteriser, which costs
+  // far more memory and start-up time than SDL's own software renderer for the
+  // one scaled copy a frame needs. SDL_RENDER_DRIVER still overrides this.
+  // The software renderer's window surface must not go through OpenGL either.
+  if (!HasGpuRenderNode()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   // Full-screen keeps the desktop's mode and scales the picture into it.
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   window_ =
