@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "platform/bitmap_font.h"
 #include "platform/surface.h"
 
@@ -117,35 +118,12 @@ void BM_DrawTextLine(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTextLine);
 
-// Passes every result on to the console and keeps the times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const char* label, const std::string& blit, const std::string& copy) const {
-    const auto b = times_.find(blit), c = times_.find(copy);
-    if (b == times_.end() || c == times_.end() || c->second <= 0) return;
-    std::printf("%s: %.2f x memcpy\n", label, b->second / c->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace zandivar
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  zandivar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("keyed card blit 102x153", "BM_KeyedCardBlit", "BM_CardRowsMemcpy");
-  reporter.PrintRatio("background blit 800x600", "BM_BackgroundBlit", "BM_BackgroundMemcpy");
-  benchmark::Shutdown();
-  return 0;
+  return zandivar::RatioReporter::Main(
+      argc, argv,
+      {{"keyed card blit 102x153", "BM_KeyedCardBlit", "BM_CardRowsMemcpy"},
+       {"background blit 800x600", "BM_BackgroundBlit", "BM_BackgroundMemcpy"}});
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "app/unpack_resources.h"
 #include "flow/game_states.h"
 #include "flow/state_names.h"
@@ -157,34 +158,11 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMemcpy);
 
-// Passes every result on to the console and keeps the times for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    const auto f = times_.find("BM_WholeFrameBusiestTable"), c = times_.find("BM_FrameMemcpy");
-    if (f == times_.end() || c == times_.end() || c->second <= 0) return;
-    std::printf("whole frame, busiest table: %.2f x memcpy of the frame\n", f->second / c->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace zandivar
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  zandivar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return zandivar::RatioReporter::Main(
+      argc, argv,
+      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"}});
 }

@@ -11,4 +11,13 @@ inline std::string PlatformErrorText(const std::string& routine, long number,
          "\r\n" + description;
 }
 
+// The game's texts break lines with CR LF; message boxes and terminals want LF.
+inline std::string WithoutCarriageReturns(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
 }  // namespace zandivar

@@ -5,6 +5,7 @@
 
 #include "app/gtk/dialog_files.h"
 #include "app/gtk/dialog_texts.h"
+#include "platform/error_text.h"
 
 #if !defined(ZANDIVAR_VERSION_MAJOR) || !defined(ZANDIVAR_VERSION_MINOR) || \
     !defined(ZANDIVAR_VERSION_PATCH)
@@ -84,13 +85,6 @@ void Hide(GtkWidget* widget) {
   gtk_widget_set_no_show_all(widget, TRUE);
 }
 
-std::string Unix(std::string text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\r') out += c;
-  return out;
-}
 
 }  // namespace
 
@@ -107,7 +101,7 @@ void DrainDialogEvents() {
 void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string& text,
                        const std::string& title) {
   // The first paragraph is the headline, the rest the explanation under it.
-  const std::string plain = Unix(text);
+  const std::string plain = WithoutCarriageReturns(text);
   const size_t split = plain.find("\n\n");
   const std::string headline = plain.substr(0, split);
   GtkWidget* box = gtk_message_dialog_new(
@@ -371,7 +365,7 @@ void FrmStartup::Close() {
 
 void FrmStartup::ShowError(const std::string& text) {
   // Also on standard error, for a game started from a terminal.
-  std::fprintf(stderr, "Zandivar: %s\n", Unix(text).c_str());
+  std::fprintf(stderr, "Zandivar: %s\n", WithoutCarriageReturns(text).c_str());
   ShowDialogMessage(Window ? GTK_WINDOW(Window) : nullptr, GTK_MESSAGE_ERROR, text, "Zandivar");
 }
 

@@ -2,21 +2,10 @@
 
 #include <cstdio>
 
+#include "platform/error_text.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace zandivar {
-namespace {
-
-// The game's texts break lines with CR LF; the box and the terminal want LF.
-std::string WithoutCarriageReturns(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\r') out += c;
-  return out;
-}
-
-}  // namespace
 
 void SdlPlatform::MessageBox(const std::string& text, const std::string& caption) {
   const std::string shown = WithoutCarriageReturns(text);
