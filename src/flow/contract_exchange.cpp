@@ -52,22 +52,6 @@ int FirstFreeEntry(Game& g, int seat) {
   return 0;
 }
 
-void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
-  Card& slot = g.HandOf(seat)[entry];
-  slot.CardIndex = card.CardIndex;
-  slot.XPos = card.XPos;
-  slot.YPos = card.YPos;
-  slot.InUse = true;
-  slot.FaceUp = seat == 0;
-  int& count = g.HandCountOf(seat);
-  g.DealtIdsOf(seat)[count] = card.CardIndex;
-  count = count + 1;
-}
-
-int HeldCount(Game& g, int seat) {
-  return g.HandCountOf(seat);
-}
-
 void ContractMenuClick(Game& g, int x, int y) {
   // Only an open menu takes a click: the entries keep their Shown flags and
   // places from an earlier deal, and a click then must not name the contract
@@ -169,7 +153,7 @@ void ArriveRefillCards(Game& g, Card& card) {
   if (g.Observer) g.Observer->CardDrawn(g, seat, card.CardIndex);
   ResetToHome(card);
   LayOutDeckPile(g);
-  if (HeldCount(g, seat) == g.HandSize) FinishExchangeTurn(g);
+  if (g.HandCountOf(seat) == g.HandSize) FinishExchangeTurn(g);
 }
 
 }  // namespace zandivar

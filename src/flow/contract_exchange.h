@@ -15,9 +15,6 @@ bool AllExchanged(const Game& g);
 bool TalonEmpty(const Game& g);
 // Lowest free entry of the seat's hand; 0 when there is none.
 int FirstFreeEntry(Game& g, int seat);
-// A drawn card fills the seat's hand entry and joins the seat's held cards.
-void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry);
-int HeldCount(Game& g, int seat);
 
 // The human's left click on the contract menu at (x, y): names the hit entry.
 void ContractMenuClick(Game& g, int x, int y);

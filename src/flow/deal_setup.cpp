@@ -187,15 +187,7 @@ void CutCardToBottom(Game& g) {
 
 void ReceiveDealtCard(Game& g, const Card& card) {
   const int seat = g.DealOrder[g.DealTarget];
-  int& count = g.HandCountOf(seat);
-  Card& entry = g.HandOf(seat)[count];
-  entry.CardIndex = card.CardIndex;
-  entry.XPos = card.XPos;
-  entry.YPos = card.YPos;
-  entry.InUse = true;
-  entry.FaceUp = seat == 0;
-  g.DealtIdsOf(seat)[count] = card.CardIndex;
-  count = count + 1;
+  PutCardInHandSlot(g, card, seat, g.HandCountOf(seat));
 }
 
 void PlaceInTalon(Game& g, const Card& card) {

@@ -124,6 +124,18 @@ void StepPaused(Game& g) {
   }
 }
 
+void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
+  Card& slot = g.HandOf(seat)[entry];
+  slot.CardIndex = card.CardIndex;
+  slot.XPos = card.XPos;
+  slot.YPos = card.YPos;
+  slot.InUse = true;
+  slot.FaceUp = seat == 0;
+  int& count = g.HandCountOf(seat);
+  g.DealtIdsOf(seat)[count] = card.CardIndex;
+  count = count + 1;
+}
+
 void RemoveFromHand(Game& g, Card& card) {
   card.InUse = false;
   card.XPos = static_cast<float>(card.HomeX);

@@ -22,6 +22,8 @@ void StartDelay(Game& g, int64_t ms);
 // Takes a played or discarded card out of ActivePlayer's hand and rebuilds the
 // seat's list of held cards.
 void RemoveFromHand(Game& g, Card& card);
+// A dealt or drawn card fills the seat's hand entry and joins its held cards.
+void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry);
 // True while any card of the table is in flight.
 bool AnyCardMoving(const Game& g);
 
