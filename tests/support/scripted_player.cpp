@@ -136,15 +136,18 @@ void ScriptedPlayer::Plan(const Game& g) {
   }
 }
 
+// Once per deal, with a full hand, the player may press R before acting.
+bool ScriptedPlayer::MaybeRequestSort(const Game& g) {
+  if (sort_considered_ || g.HandCount0 != g.HandSize) return false;
+  sort_considered_ = true;
+  if (!Chance(habits_.SortBeforeFirstCard)) return false;
+  ++sort_requests_;
+  PressKey(true);
+  return true;
+}
+
 void ScriptedPlayer::PlanPlay(const Game& g) {
-  if (!sort_considered_ && g.HandCount0 == g.HandSize) {
-    sort_considered_ = true;
-    if (Chance(habits_.SortBeforeFirstCard)) {
-      ++sort_requests_;
-      PressKey(true);
-      return;
-    }
-  }
+  if (MaybeRequestSort(g)) return;
   std::vector<int> legal, illegal;
   for (int i = 0; i < g.HandSize; ++i) {
     const Card& c = g.HandHuman[i];
@@ -181,14 +184,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
 }
 
 void ScriptedPlayer::PlanExchange(const Game& g) {
-  if (!sort_considered_ && g.HandCount0 == g.HandSize) {
-    sort_considered_ = true;
-    if (Chance(habits_.SortBeforeFirstCard)) {
-      ++sort_requests_;
-      PressKey(true);
-      return;
-    }
-  }
+  if (MaybeRequestSort(g)) return;
   if (!exchange_planned_) {
     exchange_planned_ = true;
     const int remaining = 52 - g.DeckPos;
@@ -225,14 +221,7 @@ void ScriptedPlayer::PlanExchange(const Game& g) {
 }
 
 void ScriptedPlayer::PlanContract(const Game& g) {
-  if (!sort_considered_ && g.HandCount0 == g.HandSize) {
-    sort_considered_ = true;
-    if (Chance(habits_.SortBeforeFirstCard)) {
-      ++sort_requests_;
-      PressKey(true);
-      return;
-    }
-  }
+  if (MaybeRequestSort(g)) return;
   if (Chance(habits_.MissContractMenu)) {
     Click(Uniform(20, 300), Uniform(100, 400), false);  // beside the menu: nothing happens
     return;

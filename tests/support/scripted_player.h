@@ -54,6 +54,7 @@ class ScriptedPlayer {
   };
 
   void Plan(const Game& g);
+  bool MaybeRequestSort(const Game& g);
   void PlanPlay(const Game& g);
   void PlanExchange(const Game& g);
   void PlanContract(const Game& g);
