@@ -31,6 +31,15 @@ TEST(FramePacing, OwnTimerOnlyWherePresentsDoNotWait) {
   for (const auto& c : cases) EXPECT_EQ(DecidePacing(c.intervals, c.hz), c.want) << c.name;
 }
 
+TEST(FramePacing, PresentsThatReturnAtOnceMeanTheTimerEvenOnABusyMachine) {
+  const std::vector<double> slowFrames(30, 16.7);
+  EXPECT_EQ(DecidePacing(slowFrames, 60, std::vector<double>(30, 0.2)), PacingMode::OwnTimer);
+  EXPECT_EQ(DecidePacing(slowFrames, 60, std::vector<double>(30, 14.0)),
+            PacingMode::DisplayVsync);
+  EXPECT_EQ(DecidePacing(std::vector<double>(30, 3.0), 60, std::vector<double>(30, 3.0)),
+            PacingMode::OwnTimer);
+}
+
 TEST(FramePacing, RefreshRateFallsBackTo60) {
   EXPECT_EQ(RefreshRateOrDefault(0), 60.0);
   EXPECT_EQ(RefreshRateOrDefault(-1), 60.0);

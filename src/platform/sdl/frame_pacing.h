@@ -19,8 +19,12 @@ double RefreshRateOrDefault(int reportedHz);
 // Decides from the measured intervals between consecutive presents (ms):
 // presents that return well inside one refresh period (on average under
 // three quarters of it) do not wait for the display, so our timer must pace.
-// No measurements at all also means the timer.
-PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz);
+// No measurements at all also means the timer. Where the time spent inside
+// each present is known, presents that on average return within a quarter of
+// a period did not wait either, however long the frames between them took (a
+// busy machine): that also means the timer.
+PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz,
+                        std::span<const double> presentDurationsMs = {});
 
 // The deadline of the frame after the one due at `deadline`, measured at `now`
 // (any tick unit). A frame that ran late keeps the rhythm, so the next frames

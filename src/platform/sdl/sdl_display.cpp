@@ -120,18 +120,19 @@ void SdlPlatform::StartPacingProbe() {
   frame_shown_ = false;
 }
 
-void SdlPlatform::TimeProbeFrame() {
+void SdlPlatform::TimeProbeFrame(int64_t presentTicks) {
   const int64_t now = Counter();
+  const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   ++probe_presents_;
   if (probe_presents_ > kPacingWarmUpFrames) {
-    probe_intervals_[static_cast<size_t>(probe_presents_ - kPacingWarmUpFrames - 1)] =
-        static_cast<double>(now - probe_previous_) * 1000.0 /
-        static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto i = static_cast<size_t>(probe_presents_ - kPacingWarmUpFrames - 1);
+    probe_intervals_[i] = static_cast<double>(now - probe_previous_) * msPerTick;
+    probe_durations_[i] = static_cast<double>(presentTicks) * msPerTick;
   }
   probe_previous_ = now;
   if (probe_presents_ < kPacingWarmUpFrames + kPacingProbeFrames) return;
   probing_ = false;
-  pacing_ = DecidePacing(probe_intervals_, refresh_hz_);
+  pacing_ = DecidePacing(probe_intervals_, refresh_hz_, probe_durations_);
   // Our timer alone from now on: a vsync that starts blocking later would
   // halve the frame rate together with it.
   if (pacing_ == PacingMode::OwnTimer) SDL_RenderSetVSync(renderer_, 0);
@@ -143,10 +144,11 @@ void SdlPlatform::Present() {
   if (probing_) {
     UploadFrame();
     DrawTexture();
+    const int64_t before = Counter();
     SDL_RenderPresent(renderer_);
     ++frames_drawn_;
     frame_shown_ = true;
-    TimeProbeFrame();
+    TimeProbeFrame(Counter() - before);
     return;
   }
   const bool changed = UploadFrame();

@@ -94,7 +94,7 @@ class SdlPlatform : public Platform {
                          const std::string& advice);
   void OpenWindow(bool fullScreen);
   void StartPacingProbe();
-  void TimeProbeFrame();
+  void TimeProbeFrame(int64_t presentTicks);
   bool UploadFrame();
   void DrawTexture();
   void WaitForNextFrame(bool precise);
@@ -132,7 +132,8 @@ class SdlPlatform : public Platform {
   bool probing_ = false;
   int probe_presents_ = 0;
   int64_t probe_previous_ = 0;
-  std::array<double, kPacingProbeFrames> probe_intervals_{};
+  std::array<double, kPacingProbeFrames> probe_intervals_{};  // between presents, ms
+  std::array<double, kPacingProbeFrames> probe_durations_{};  // inside each present, ms
 
   // Sound buffer n lives in chunks_[n - 1] and plays on mixer channel n - 1.
   std::vector<Mix_Chunk*> chunks_;
