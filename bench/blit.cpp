@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
 #include "platform/bitmap_font.h"
 #include "platform/surface.h"
+#include "ratio_reporter.h"
 
 namespace zandivar {
 namespace {

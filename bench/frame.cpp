@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
 #include "app/unpack_resources.h"
 #include "flow/game_states.h"
 #include "flow/state_names.h"
 #include "platform/headless/headless_platform.h"
+#include "ratio_reporter.h"
 #include "state/game.h"
 #include "state/game_state.h"
 #include "table/card_motion.h"
@@ -163,6 +163,5 @@ BENCHMARK(BM_FrameMemcpy);
 
 int main(int argc, char** argv) {
   return zandivar::RatioReporter::Main(
-      argc, argv,
-      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"}});
+      argc, argv, {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"}});
 }

@@ -26,8 +26,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   // Runs the registered benchmarks, then prints each (label, measured, copy) ratio.
-  static int Main(int argc, char** argv,
-                  const std::vector<std::vector<std::string>>& ratios) {
+  static int Main(int argc, char** argv, const std::vector<std::vector<std::string>>& ratios) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -18,7 +18,9 @@ void ForEachSeen(const Game& g, int count, const Hand& hand, F f) {
   for (int i = 0; i < count; ++i) f(hand[i].CardIndex);
 }
 
-bool IsTrumpIndex(const Game& g, int c) { return g.CardSuit[c] == g.TrumpSuit; }
+bool IsTrumpIndex(const Game& g, int c) {
+  return g.CardSuit[c] == g.TrumpSuit;
+}
 
 // The rule both trick tests share; `trumpWinsOnPlainLead` is what sets BeatsLead apart.
 bool Beats(const Game& g, const Card& card, bool trumpWinsOnPlainLead) {
@@ -46,7 +48,9 @@ bool Beats(const Game& g, const Card& card, bool trumpWinsOnPlainLead) {
 
 }  // namespace
 
-int Strength(const Game& g, int cardIndex) { return g.RankOrder[g.CardRank[cardIndex]]; }
+int Strength(const Game& g, int cardIndex) {
+  return g.RankOrder[g.CardRank[cardIndex]];
+}
 
 int CountSeenAbove(const Game& g, const Card& card, int count, const Hand& hand) {
   const int suit = g.CardSuit[card.CardIndex];
@@ -83,11 +87,17 @@ bool HoldsSuit(const Game& g, int count, const Hand& hand, int suit) {
   return false;
 }
 
-int IsTrump(const Game& g, const Card& card) { return IsTrumpIndex(g, card.CardIndex) ? 1 : 0; }
+int IsTrump(const Game& g, const Card& card) {
+  return IsTrumpIndex(g, card.CardIndex) ? 1 : 0;
+}
 
-bool BeatsTrick(const Game& g, const Card& card) { return Beats(g, card, false); }
+bool BeatsTrick(const Game& g, const Card& card) {
+  return Beats(g, card, false);
+}
 
-bool BeatsLead(const Game& g, const Card& card) { return Beats(g, card, true); }
+bool BeatsLead(const Game& g, const Card& card) {
+  return Beats(g, card, true);
+}
 
 bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit) {
   const int trump = g.TrumpSuit;

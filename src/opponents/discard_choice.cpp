@@ -31,7 +31,9 @@ std::array<float, 16> KeepValues(const Game& g, int count, const Hand& hand) {
   return keep;
 }
 
-int MaxDiscards(const Game& g) { return std::clamp(52 - g.DeckPos, 0, 13); }
+int MaxDiscards(const Game& g) {
+  return std::clamp(52 - g.DeckPos, 0, 13);
+}
 
 void ChooseDiscards(Game& g, int seat) {
   Hand hand{};

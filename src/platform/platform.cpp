@@ -9,7 +9,8 @@
 namespace zandivar {
 
 Platform::Platform(int32_t screenWidth, int32_t screenHeight)
-    : screen_width_(screenWidth), screen_height_(screenHeight),
+    : screen_width_(screenWidth),
+      screen_height_(screenHeight),
       back_buffer_(screenWidth, screenHeight) {
   MouseX = RoundHalfEven(screenWidth / 2.0);
   MouseY = RoundHalfEven(screenHeight / 2.0);
@@ -33,12 +34,14 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   var = std::move(picture);
 }
 
-void Platform::ResetClipRect() { back_buffer_.ClipRect = {0, 0, screen_width_, screen_height_}; }
+void Platform::ResetClipRect() {
+  back_buffer_.ClipRect = {0, 0, screen_width_, screen_height_};
+}
 
 void Platform::ClearBackBuffer() {
   // Before the display opens ScreenRect is empty: then the whole buffer is cleared.
-  back_buffer_.Fill(ScreenRect == EmptyRect ? Rect{0, 0, screen_width_, screen_height_} : ScreenRect,
-                    0);
+  back_buffer_.Fill(
+      ScreenRect == EmptyRect ? Rect{0, 0, screen_width_, screen_height_} : ScreenRect, 0);
 }
 
 void Platform::SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY) {

@@ -11,6 +11,8 @@ inline int32_t RoundHalfEven(double v) {
 }
 
 // Whole part (towards minus infinity), as used for random whole numbers.
-inline int32_t WholePart(double v) { return static_cast<int32_t>(std::floor(v)); }
+inline int32_t WholePart(double v) {
+  return static_cast<int32_t>(std::floor(v));
+}
 
 }  // namespace zandivar

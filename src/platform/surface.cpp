@@ -109,9 +109,9 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
     // Spans are sorted: start at the first one that ends inside the rectangle
     // (a glyph is a narrow cell of a wide font sheet).
     if (it != last && it->first + it->second <= s.Left) {
-      it = std::lower_bound(
-          it, last, s.Left,
-          [](const Surface::Span& sp, int32_t left) { return sp.first + sp.second <= left; });
+      it = std::lower_bound(it, last, s.Left, [](const Surface::Span& sp, int32_t left) {
+        return sp.first + sp.second <= left;
+      });
     }
     for (; it != last && it->first < s.Right; ++it) {
       const int32_t a = std::max(it->first, s.Left), b = std::min(it->first + it->second, s.Right);

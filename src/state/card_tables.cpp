@@ -10,11 +10,13 @@ const std::array<std::string, 30> OpponentNames = {
 void SetCardFileNames(Game& g) {
   static const char* const kSuitFiles[4] = {"C.BMP", "D.BMP", "H.BMP", "S.BMP"};
   for (int n = 0; n <= 8; ++n)
-    for (int s = 0; s < 4; ++s) g.CardFileNames[4 * n + 4 + s] = std::to_string(n + 2) + kSuitFiles[s];
+    for (int s = 0; s < 4; ++s)
+      g.CardFileNames[4 * n + 4 + s] = std::to_string(n + 2) + kSuitFiles[s];
   static const char* const kFaces[3] = {"J", "Q", "K"};
   for (int s = 0; s < 4; ++s) {
     g.CardFileNames[s] = std::string("A") + kSuitFiles[s];
-    for (int f = 0; f < 3; ++f) g.CardFileNames[40 + 4 * f + s] = std::string(kFaces[f]) + kSuitFiles[s];
+    for (int f = 0; f < 3; ++f)
+      g.CardFileNames[40 + 4 * f + s] = std::string(kFaces[f]) + kSuitFiles[s];
   }
   static const char* const kContractImages[6] = {"CON_Clubs.bmp",    "CON_Hearts.bmp",
                                                  "CON_Diamonds.bmp", "CON_Spades.bmp",
@@ -27,22 +29,37 @@ namespace {
 
 int RankFromChar(char c) {
   switch (c) {
-    case 'J': return 11;
-    case 'Q': return 12;
-    case 'K': return 13;
-    case 'A': return 1;
-    case '1': return 10;
-    default: return c - '0';
+    case 'J':
+      return 11;
+    case 'Q':
+      return 12;
+    case 'K':
+      return 13;
+    case 'A':
+      return 1;
+    case '1':
+      return 10;
+    default:
+      return c - '0';
   }
 }
 
 void SuitFromChar(char c, int& suit) {
   switch (c) {
-    case 'D': suit = 2; break;
-    case 'S': suit = 3; break;
-    case 'C': suit = 0; break;
-    case 'H': suit = 1; break;
-    default: break;
+    case 'D':
+      suit = 2;
+      break;
+    case 'S':
+      suit = 3;
+      break;
+    case 'C':
+      suit = 0;
+      break;
+    case 'H':
+      suit = 1;
+      break;
+    default:
+      break;
   }
 }
 

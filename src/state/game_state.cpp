@@ -6,9 +6,13 @@
 
 namespace zandivar {
 
-double Rnd(Game& g) { return g.Sys->Rnd(); }
+double Rnd(Game& g) {
+  return g.Sys->Rnd();
+}
 
-int RandomWhole(Game& g, int n) { return WholePart(n * Rnd(g)); }
+int RandomWhole(Game& g, int n) {
+  return WholePart(n * Rnd(g));
+}
 
 void InitGameState(Game& g) {
   PickOpponentNames(g);
@@ -36,6 +40,8 @@ int ChooseFirstPlayer(Game& g) {
   return g.FirstPlayer;
 }
 
-int SeatAfter(const Game& g, int k) { return (g.ActivePlayer + k) % 3; }
+int SeatAfter(const Game& g, int k) {
+  return (g.ActivePlayer + k) % 3;
+}
 
 }  // namespace zandivar

@@ -12,7 +12,6 @@ using WonPile = std::array<Card, 53>;
 using IdList16 = std::array<int, 16>;
 using IdList56 = std::array<int, 56>;
 
-
 // Settings, card collections, bookkeeping, contract, scores and names of a match.
 struct CardStore {
   // Settings (written by the options dialog).
@@ -111,9 +110,9 @@ struct CardStore {
   int& WonCountOf(int seat);
   IdList56& WonIdsOf(int seat);
   int& WonIdCountOf(int seat);
-  int& TricksTakenOf(int seat);            // seats 0..2
+  int& TricksTakenOf(int seat);                   // seats 0..2
   std::array<int, 41>& ScoreHistoryOf(int seat);  // seats 0..2
-  int& TotalScoreOf(int seat);             // seats 0..2
+  int& TotalScoreOf(int seat);                    // seats 0..2
 };
 
 }  // namespace zandivar

@@ -1,8 +1,9 @@
+#include "opponents/card_play_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "opponents/card_play_choice.h"
 #include "position_fixture.h"
 
 namespace zandivar {
@@ -55,10 +56,10 @@ TEST(CardPlayChoice, ChosenCards) {
       // Nullo.
       {"trumps: nullo; hand: KD 7H 2C", "2C"},
       {"trumps: nullo; table: 5D; hand: KD 2D 9C", "2D"},
-      {"trumps: nullo; table: QD; hand: 2D JD", "JD"},    // losing card of highest base
-      {"trumps: nullo; table: 2D; hand: KD 5D", "5D"},    // all win: lowest base
-      {"trumps: nullo; table: 5D 3D; hand: KD 2D", "2D"}, // third hand keeps the king
-      {"trumps: nullo; table: 5D 3D; hand: 9D KD", "KD"}, // all win: highest base
+      {"trumps: nullo; table: QD; hand: 2D JD", "JD"},     // losing card of highest base
+      {"trumps: nullo; table: 2D; hand: KD 5D", "5D"},     // all win: lowest base
+      {"trumps: nullo; table: 5D 3D; hand: KD 2D", "2D"},  // third hand keeps the king
+      {"trumps: nullo; table: 5D 3D; hand: 9D KD", "KD"},  // all win: highest base
       // Equal best scores: the card nearer the start of the hand.
       {"hand: 7C 7D", "7C"},
       {"hand: 7D 7C", "7D"},

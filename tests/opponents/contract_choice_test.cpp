@@ -1,6 +1,7 @@
+#include "opponents/contract_choice.h"
+
 #include <gtest/gtest.h>
 
-#include "opponents/contract_choice.h"
 #include "position_fixture.h"
 
 namespace zandivar {
@@ -38,11 +39,11 @@ TEST(ContractChoice, NamesTheBestSuitNotYetUsed) {
     const char* used;
     int contract;
   } cases[] = {
-      {"", 0},            // a tie goes to the lower suit code
-      {"0", 1},           // clubs used: its twin hearts
-      {"0 1 3", 2},       // only diamonds left among the suits
-      {"0 1 2 3", 4},     // every suit used: no trumps
-      {"0 1 2 3 4", 0},   // everything used: the best valuation regardless
+      {"", 0},           // a tie goes to the lower suit code
+      {"0", 1},          // clubs used: its twin hearts
+      {"0 1 3", 2},      // only diamonds left among the suits
+      {"0 1 2 3", 4},    // every suit used: no trumps
+      {"0 1 2 3 4", 0},  // everything used: the best valuation regardless
   };
   for (const Case& c : cases) {
     Position p(std::string(deal) + "; used: " + c.used);

@@ -1,8 +1,9 @@
+#include "opponents/discard_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "opponents/discard_choice.h"
 #include "position_fixture.h"
 
 namespace zandivar {
@@ -16,8 +17,8 @@ std::vector<int> Discards(const Position& p, int seat) {
 TEST(DiscardChoice, KeepValuesOfKingTenFour) {
   Position p("hand: KC 10C 4C AH; trumps: H");
   const std::array<float, 16> keep = KeepValues(p.g, p.count, p.hand);
-  EXPECT_FLOAT_EQ(keep[p.At("KC")], 40.0f);                           // ace missing
-  EXPECT_FLOAT_EQ(keep[p.At("10C")], 40.0f * 0.8f * 0.4f * 0.4f);      // 5.12
+  EXPECT_FLOAT_EQ(keep[p.At("KC")], 40.0f);                        // ace missing
+  EXPECT_FLOAT_EQ(keep[p.At("10C")], 40.0f * 0.8f * 0.4f * 0.4f);  // 5.12
   EXPECT_FLOAT_EQ(keep[p.At("4C")], 5.12f * 0.8f * 0.4f * 0.4f * 0.4f * 0.4f * 0.4f);  // 0.042
   EXPECT_FLOAT_EQ(keep[p.At("AH")], 50000.0f);
 }
@@ -74,7 +75,8 @@ TEST(DiscardChoice, ChoosesByDealKind) {
 }
 
 TEST(DiscardChoice, MaxDiscardsFollowsTheCardsLeft) {
-  for (auto [deckPos, max] : std::initializer_list<std::pair<int, int>>{{39, 13}, {45, 7}, {49, 3}, {52, 0}, {30, 13}}) {
+  for (auto [deckPos, max] :
+       std::initializer_list<std::pair<int, int>>{{39, 13}, {45, 7}, {49, 3}, {52, 0}, {30, 13}}) {
     Position p("deckpos: " + std::to_string(deckPos));
     EXPECT_EQ(MaxDiscards(p.g), max) << deckPos;
   }

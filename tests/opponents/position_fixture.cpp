@@ -24,10 +24,14 @@ std::vector<std::string> Words(const std::string& s) {
 
 int SuitCode(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'H': return 1;
-    case 'D': return 2;
-    case 'S': return 3;
+    case 'C':
+      return 0;
+    case 'H':
+      return 1;
+    case 'D':
+      return 2;
+    case 'S':
+      return 3;
   }
   throw std::invalid_argument(std::string("unknown suit letter ") + letter);
 }
@@ -150,7 +154,8 @@ Position::Position(std::string_view text) {
     } else if (key == "pile") {
       fillPile(g.DiscardPile, g.DiscardCount, ids(value));
     } else if (key == "void") {
-      for (const std::string& w : Words(value)) g.Players[w.at(0) - '0'].SuitHeld[SuitCode(w.at(1))] = false;
+      for (const std::string& w : Words(value))
+        g.Players[w.at(0) - '0'].SuitHeld[SuitCode(w.at(1))] = false;
     } else if (key == "used") {
       for (const std::string& w : Words(value)) g.Players[seat].ContractUsed[std::stoi(w)] = true;
     } else if (key == "deckpos") {

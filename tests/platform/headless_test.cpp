@@ -58,7 +58,9 @@ TEST(ExitDX, MissingPictureShowsTheRoutineHeading) {
   std::unique_ptr<Surface> s;
   EXPECT_THROW(sys.CreateSurfaceFromFile(s, "/nonexistent/a.bmp", false), ProgramExit);
   ASSERT_EQ(sys.Messages().size(), 1u);
-  EXPECT_EQ(sys.Messages()[0].Text.rfind("Error in function CreateSurfaceFromFile() \r\nError Number: ", 0), 0u);
+  EXPECT_EQ(sys.Messages()[0].Text.rfind(
+                "Error in function CreateSurfaceFromFile() \r\nError Number: ", 0),
+            0u);
   // A second call while exiting cannot loop back into the release.
   EXPECT_THROW(sys.ExitDX("again"), ProgramExit);
   EXPECT_EQ(sys.Messages().size(), 1u);

@@ -34,8 +34,7 @@ TEST(FramePacing, OwnTimerOnlyWherePresentsDoNotWait) {
 TEST(FramePacing, PresentsThatReturnAtOnceMeanTheTimerEvenOnABusyMachine) {
   const std::vector<double> slowFrames(30, 16.7);
   EXPECT_EQ(DecidePacing(slowFrames, 60, std::vector<double>(30, 0.2)), PacingMode::OwnTimer);
-  EXPECT_EQ(DecidePacing(slowFrames, 60, std::vector<double>(30, 14.0)),
-            PacingMode::DisplayVsync);
+  EXPECT_EQ(DecidePacing(slowFrames, 60, std::vector<double>(30, 14.0)), PacingMode::DisplayVsync);
   EXPECT_EQ(DecidePacing(std::vector<double>(30, 3.0), 60, std::vector<double>(30, 3.0)),
             PacingMode::OwnTimer);
 }

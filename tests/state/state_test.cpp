@@ -20,8 +20,8 @@ TEST_F(StateTest, CardIdentities) {
     int index;
     const char* file;
     int rank, suit, order;
-  } cases[] = {{0, "AC.BMP", 1, 0, 12},  {1, "AD.BMP", 1, 2, 12},   {2, "AH.BMP", 1, 1, 12},
-               {3, "AS.BMP", 1, 3, 12},  {4, "2C.BMP", 2, 0, 0},    {36, "10C.BMP", 10, 0, 8},
+  } cases[] = {{0, "AC.BMP", 1, 0, 12},   {1, "AD.BMP", 1, 2, 12},   {2, "AH.BMP", 1, 1, 12},
+               {3, "AS.BMP", 1, 3, 12},   {4, "2C.BMP", 2, 0, 0},    {36, "10C.BMP", 10, 0, 8},
                {38, "10H.BMP", 10, 1, 8}, {39, "10S.BMP", 10, 3, 8}, {40, "JC.BMP", 11, 0, 9},
                {51, "KS.BMP", 13, 3, 11}, {25, "7D.BMP", 7, 2, 5}};
   for (const Case& c : cases) {

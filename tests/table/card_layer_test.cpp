@@ -1,7 +1,8 @@
+#include "table/card_layer.h"
+
 #include <gtest/gtest.h>
 
 #include "support/assets_fixture.h"
-#include "table/card_layer.h"
 #include "table/compute_layout.h"
 #include "table/draw_table.h"
 
@@ -65,7 +66,8 @@ TEST_F(CardLayers, SkippingCoveredPartsChangesNoPixel) {
   for (int i = 0; i < 3; ++i)
     g.TrickCards[static_cast<size_t>(i)] = At(10 + i, 332.0f + 47 * i, 113.0f + 8 * (i % 2), true);
   g.TrickCount = 3;
-  for (int i = 39; i <= 51; ++i) g.Deck[static_cast<size_t>(i)] = At(i, 13.0f - (i - 39), 240, false);
+  for (int i = 39; i <= 51; ++i)
+    g.Deck[static_cast<size_t>(i)] = At(i, 13.0f - (i - 39), 240, false);
   g.DeckPos = 39;
   ExpectSameFrame("a full table");
 

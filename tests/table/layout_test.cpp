@@ -21,13 +21,20 @@ TEST(ComputeLayout, ScaledValuesRoundHalfToEven) {
   HeadlessPlatform sys;
   Game g = Laid(sys, false);
   const std::pair<const char*, std::pair<int, int>> cases[] = {
-      {"DiscardScatterX 12.5", {g.DiscardScatterX, 12}}, {"ScoreTotalY 437.5", {g.ScoreTotalY, 438}},
-      {"HandStep0 28.125", {g.HandStep0, 28}},          {"HandX1", {g.HandX1, 600}},
-      {"HandX2", {g.HandX2, 140}},                      {"ScoreSheetY", {g.ScoreSheetY, 4}},
-      {"ScoreResultY", {g.ScoreResultY, 469}},          {"ScoreRowStep", {g.ScoreRowStep, 31}},
-      {"ScoreTextX", {g.ScoreTextX, 273}},              {"ArriveDX", {g.ArriveDX, 8}},
-      {"PlayScatterY", {g.PlayScatterY, 16}},           {"DeckOffsetX", {g.DeckOffsetX, 8}},
-      {"AnimSteps", {g.AnimSteps, 20}},                 {"DealSteps", {g.DealSteps, 10}}};
+      {"DiscardScatterX 12.5", {g.DiscardScatterX, 12}},
+      {"ScoreTotalY 437.5", {g.ScoreTotalY, 438}},
+      {"HandStep0 28.125", {g.HandStep0, 28}},
+      {"HandX1", {g.HandX1, 600}},
+      {"HandX2", {g.HandX2, 140}},
+      {"ScoreSheetY", {g.ScoreSheetY, 4}},
+      {"ScoreResultY", {g.ScoreResultY, 469}},
+      {"ScoreRowStep", {g.ScoreRowStep, 31}},
+      {"ScoreTextX", {g.ScoreTextX, 273}},
+      {"ArriveDX", {g.ArriveDX, 8}},
+      {"PlayScatterY", {g.PlayScatterY, 16}},
+      {"DeckOffsetX", {g.DeckOffsetX, 8}},
+      {"AnimSteps", {g.AnimSteps, 20}},
+      {"DealSteps", {g.DealSteps, 10}}};
   for (const auto& [name, values] : cases) EXPECT_EQ(values.first, values.second) << name;
 }
 

@@ -85,7 +85,6 @@ void Hide(GtkWidget* widget) {
   gtk_widget_set_no_show_all(widget, TRUE);
 }
 
-
 }  // namespace
 
 bool InitDialogToolkit() {

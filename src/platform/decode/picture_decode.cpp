@@ -50,7 +50,8 @@ std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   auto out = std::make_unique<Surface>(rgb->w, rgb->h);
   SDL_LockSurface(rgb.get());
   for (int y = 0; y < rgb->h; ++y) {
-    const auto* in = static_cast<const unsigned char*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
+    const auto* in =
+        static_cast<const unsigned char*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
     Pixel* row = out->MutableRow(y);
     for (int x = 0; x < rgb->w; ++x) row[x] = Rgb565(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
   }
@@ -83,7 +84,8 @@ SdlSurfacePtr ToSdl(const Surface& surface) {
   for (int y = 0; y < surface.Height(); ++y) {
     auto* out = static_cast<unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
     const Pixel* row = surface.Row(y);
-    for (int x = 0; x < surface.Width(); ++x) ExpandRgb565(row[x], out[3 * x], out[3 * x + 1], out[3 * x + 2]);
+    for (int x = 0; x < surface.Width(); ++x)
+      ExpandRgb565(row[x], out[3 * x], out[3 * x + 1], out[3 * x + 2]);
   }
   return s;
 }

@@ -20,7 +20,8 @@ void HeadlessPlatform::Present() {
   ++frames_;
 }
 
-std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path, std::string& error) {
+std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path,
+                                                       std::string& error) {
   return DecodePictureFile(path, error);
 }
 

@@ -54,7 +54,9 @@ class HeadlessPlatform : public Platform {
   void AdvanceClock(int64_t ms) { ticks_ += ms; }
   void SetKey(uint8_t code, bool down) { scripted_keys_[code] = down ? 0x80 : 0; }
   void SetCursor(int32_t x, int32_t y) { cursor_x_ = x, cursor_y_ = y; }
-  void SetButton(int button, bool down) { scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0; }
+  void SetButton(int button, bool down) {
+    scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0;
+  }
   void SetDisplayReady(bool ready) { display_ready_ = ready; }
   void RequestClose() { close_requested_ = true; }
   void SetSoundAvailable(bool available) { sound_available_ = available; }

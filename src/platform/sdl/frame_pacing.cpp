@@ -22,8 +22,7 @@ PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refre
   const double period = 1000.0 / refreshHz;
   if (!presentDurationsMs.empty() && Mean(presentDurationsMs) < 0.25 * period)
     return PacingMode::OwnTimer;
-  return Mean(presentIntervalsMs) < 0.75 * period ? PacingMode::OwnTimer
-                                                  : PacingMode::DisplayVsync;
+  return Mean(presentIntervalsMs) < 0.75 * period ? PacingMode::OwnTimer : PacingMode::DisplayVsync;
 }
 
 int64_t NextFrameDeadline(int64_t deadline, int64_t now, int64_t period) {

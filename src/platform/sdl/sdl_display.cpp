@@ -1,12 +1,11 @@
 #include <SDL.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "platform/sdl/sdl_platform.h"
 

@@ -56,9 +56,9 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   Mix_Chunk* chunk = ReadWav(path);
   if (!chunk) {
     // The sounds come from our own archive: a bad one means a damaged install.
-    ExitDX(PlatformErrorText("LoadSound", 1,
-                             "The sound file \"" + path + "\" could not be read (" +
-                                 Mix_GetError() + ").") +
+    ExitDX(PlatformErrorText(
+               "LoadSound", 1,
+               "The sound file \"" + path + "\" could not be read (" + Mix_GetError() + ").") +
            "\r\n\r\nThe game files may be damaged; please reinstall the game.");
   }
   size_t slot = 0;
