@@ -2,7 +2,7 @@
 
 #include "flow/deal_scoring.h"
 #include "flow_table.h"
-#include "support/scripted_player.h"
+#include "sim/scripted_player.h"
 #include "table/card_motion.h"
 
 namespace zandivar {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "flow/state_names.h"
+#include "sim/scripted_player.h"
 #include "support/match_fixture.h"
-#include "support/scripted_player.h"
 
 namespace zandivar {
 namespace {

@@ -16,10 +16,10 @@
 #include "flow/game_states.h"
 #include "flow/state_names.h"
 #include "platform/rounding.h"
+#include "sim/frame_moments.h"
+#include "sim/scripted_player.h"
 #include "support/assets_fixture.h"
-#include "support/frame_moments.h"
 #include "support/match_fixture.h"
-#include "support/scripted_player.h"
 #include "table/draw_frame_checks.h"
 #include "table/draw_table.h"
 

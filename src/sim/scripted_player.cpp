@@ -1,4 +1,4 @@
-#include "support/scripted_player.h"
+#include "sim/scripted_player.h"
 
 #include <algorithm>
 #include <cmath>

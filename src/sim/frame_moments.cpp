@@ -1,4 +1,4 @@
-#include "support/frame_moments.h"
+#include "sim/frame_moments.h"
 
 #include <filesystem>
 #include <random>
