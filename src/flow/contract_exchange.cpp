@@ -4,10 +4,10 @@
 #include "flow/exchange_discards.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "opponents/contract_choice.h"
 #include "opponents/discard_choice.h"
 #include "state/game_state.h"
+#include "state/state_names.h"
 #include "table/card_motion.h"
 
 namespace zandivar {

@@ -4,11 +4,11 @@
 
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
 #include "state/card_tables.h"
 #include "state/game_state.h"
+#include "state/state_names.h"
 #include "table/card_motion.h"
 
 namespace zandivar {

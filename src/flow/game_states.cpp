@@ -1,52 +1,18 @@
 #include "flow/game_states.h"
 
 #include <cmath>
-#include <string>
 
-#include "flow/contract_exchange.h"
-#include "flow/deal_setup.h"
-#include "flow/hand_sorting.h"
-#include "flow/state_names.h"
-#include "flow/trick_play.h"
+#include "flow/state_table.h"
 #include "platform/platform.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
 void StepGameState(Game& g) {
   // Dispatch on the state as it was when the step began; a change made by one
   // state's step is acted on in the next frame.
-  const std::string state = g.GameState;
-  if (state == kStatePaused) {
-    StepPaused(g);
-  } else if (state == kStateNormalPlay) {
-    StepNormalPlay(g);
-  } else if (state == kStateAnnounceContract) {
-    StepAnnounceContract(g);
-  } else if (state == kStateDummyInitialDelay) {
-    StepDummyInitialDelay(g);
-  } else if (state == kStateDealingTalon) {
-    StepDealingTalon(g);
-  } else if (state == kStateSelectDiscard) {
-    StepSelectDiscard(g);
-  } else if (state == kStateDealingCards) {
-    StepDealingCards(g);
-  } else if (state == kStateRefillCards) {
-    StepRefillCards(g);
-  } else if (state == kStateBriscolaCard) {
-    StepBriscolaCard(g);
-  } else if (state == kStateBriscolaCardUnder) {
-    StepBriscolaCardUnder(g);
-  } else if (state == kStateGathering) {
-    StepGathering(g);
-  } else if (state == kStateGettingCards) {
-    StepGettingCards(g);
-  } else if (state == kStateGatherHand) {
-    StepGatherHand(g);
-  } else if (state == kStateSpreadHand) {
-    StepSpreadHand(g);
-  } else if (state == kStateEndOfMatch) {
-    // The score page waits for the human's click (UpdateFrame).
-  }
+  const StateRow* row = FindState(g.GameState);
+  if (row && row->Step) row->Step(g);
 }
 
 void OnCardArrived(Game& g, Card& card) {
@@ -55,30 +21,8 @@ void OnCardArrived(Game& g, Card& card) {
         std::fabs(card.YPos - card.TargetY) <= static_cast<float>(g.ArriveDY)))
     return;
   card.Moving = false;
-  const std::string state = g.GameState;
-  if (state == kStateNormalPlay) {
-    ArriveNormalPlay(g, card);
-  } else if (state == kStateSelectDiscard) {
-    ArriveSelectDiscard(g);
-  } else if (state == kStateRefillCards) {
-    ArriveRefillCards(g, card);
-  } else if (state == kStateDealingTalon) {
-    ArriveDealingTalon(g, card);
-  } else if (state == kStateBriscolaCard) {
-    ArriveBriscolaCard(g);
-  } else if (state == kStateBriscolaCardUnder) {
-    ArriveBriscolaCardUnder(g);
-  } else if (state == kStateDealingCards) {
-    ArriveDealingCards(g, card);
-  } else if (state == kStateGathering) {
-    ArriveGathering(g);
-  } else if (state == kStateGettingCards) {
-    ArriveGettingCards(g);
-  } else if (state == kStateGatherHand) {
-    ArriveGatherHand(g);
-  } else if (state == kStateSpreadHand) {
-    ArriveSpreadHand(g);
-  }
+  const StateRow* row = FindState(g.GameState);
+  if (row && row->Arrive) row->Arrive(g, card);
 }
 
 void AdvanceCard(Game& g, Card& card) {

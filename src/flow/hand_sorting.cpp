@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/rounding.h"
+#include "state/state_names.h"
 #include "table/card_motion.h"
 
 namespace zandivar {

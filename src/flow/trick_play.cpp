@@ -4,9 +4,9 @@
 #include "flow/deal_scoring.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "opponents/card_play_choice.h"
 #include "state/game_state.h"
+#include "state/state_names.h"
 #include "table/card_motion.h"
 
 namespace zandivar {

@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
+#include "flow/state_table.h"
 #include "state/game_state.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
@@ -43,25 +44,17 @@ int Below(int seat) {
   return seat == 0 ? 2 : seat - 1;
 }
 
+// The state table's transitions, narrowed to the route of the deal: the trump
+// card is turned in deals 1-3 and a contract announced in deals 4-6.
 bool Allowed(const std::string& from, const std::string& to, int deal) {
-  auto is = [](const std::string& a, const char* b) { return a == b; };
-  if (is(to, kStateDummyInitialDelay)) return is(from, kStateEndOfMatch) || from.empty();
-  if (is(from, kStateDummyInitialDelay))
-    return deal <= 3 ? is(to, kStateBriscolaCard) : is(to, kStateDealingTalon);
-  if (is(from, kStateBriscolaCard)) return is(to, kStateBriscolaCardUnder);
-  if (is(from, kStateBriscolaCardUnder)) return is(to, kStateDealingTalon);
-  if (is(from, kStateDealingTalon)) return is(to, kStateDealingCards);
-  if (is(from, kStateDealingCards)) {
-    if (is(to, kStateDealingTalon)) return true;
-    return deal >= 4 && deal <= 6 ? is(to, kStateAnnounceContract) : is(to, kStateSelectDiscard);
-  }
-  if (is(from, kStateAnnounceContract)) return is(to, kStateSelectDiscard);
-  if (is(from, kStateSelectDiscard) || is(from, kStateRefillCards))
-    return is(to, kStateRefillCards) || is(to, kStateSelectDiscard) || is(to, kStateNormalPlay);
-  if (is(from, kStateNormalPlay)) return is(to, kStateGathering);
-  if (is(from, kStateGathering)) return is(to, kStateGettingCards);
-  if (is(from, kStateGettingCards)) return is(to, kStateNormalPlay) || is(to, kStateEndOfMatch);
-  return false;
+  if (from.empty()) return to == kStateDummyInitialDelay;
+  const StateRow* row = FindState(from);
+  if (!row || !row->MayGoTo(to)) return false;
+  const bool turnsTrump = deal <= 3, announces = deal >= 4 && deal <= 6;
+  if (from == kStateDummyInitialDelay) return (to == kStateBriscolaCard) == turnsTrump;
+  if (from == kStateDealingCards && to != kStateDealingTalon)
+    return (to == kStateAnnounceContract) == announces;
+  return true;
 }
 
 // The human's hand in the order of the R key: suit, then ace down to two.

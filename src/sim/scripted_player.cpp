@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {

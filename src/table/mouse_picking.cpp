@@ -2,8 +2,8 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/exchange_discards.h"
-#include "flow/state_names.h"
 #include "opponents/card_knowledge.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "flow/state_names.h"
 #include "sim/scripted_player.h"
+#include "state/state_names.h"
 #include "support/match_fixture.h"
 
 namespace zandivar {

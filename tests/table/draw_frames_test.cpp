@@ -14,10 +14,10 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/rounding.h"
 #include "sim/frame_moments.h"
 #include "sim/scripted_player.h"
+#include "state/state_names.h"
 #include "support/assets_fixture.h"
 #include "support/match_fixture.h"
 #include "table/draw_frame_checks.h"
