@@ -1,5 +1,6 @@
 #include "flow/contract_exchange.h"
 
+#include "flow/card_motion.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/flow_observer.h"
@@ -8,7 +9,6 @@
 #include "opponents/discard_choice.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 
@@ -52,28 +52,19 @@ int FirstFreeEntry(Game& g, int seat) {
   return 0;
 }
 
-void ContractMenuClick(Game& g, int x, int y) {
-  // Only an open menu takes a click: the entries keep their Shown flags and
-  // places from an earlier deal, and a click then must not name the contract
-  // of a deal another seat deals.
-  if (!g.ContractMenuOpen) return;
-  for (int i = 5; i >= 0; --i) {
-    const MenuButton& b = g.MenuButtons[i];
-    if (!(b.Shown && x > b.XPos && x < b.XPos + b.Width && y > b.YPos && y < b.YPos + b.Height))
-      continue;
-    g.SeatBanners[0].Image = i;
-    g.SeatBanners[0].Shown = true;
-    g.TrumpSuit = i >= 4 ? 4 : i;
-    g.Players[0].ContractUsed[i] = true;
-    g.Contract = i;
-    g.SeatBanners[SeatAfter(g, 1)].Shown = false;
-    g.SeatBanners[SeatAfter(g, 2)].Shown = false;
-    g.WaitingForHuman = false;
-    g.HumanActed = true;
-    g.StepPhase = true;
-    g.ContractMenuOpen = false;
-    if (g.Observer) g.Observer->ContractFixed(g, 0);
-  }
+void NameHumanContract(Game& g, int entry) {
+  g.SeatBanners[0].Image = entry;
+  g.SeatBanners[0].Shown = true;
+  g.TrumpSuit = entry >= 4 ? 4 : entry;
+  g.Players[0].ContractUsed[entry] = true;
+  g.Contract = entry;
+  g.SeatBanners[SeatAfter(g, 1)].Shown = false;
+  g.SeatBanners[SeatAfter(g, 2)].Shown = false;
+  g.WaitingForHuman = false;
+  g.HumanActed = true;
+  g.StepPhase = true;
+  g.ContractMenuOpen = false;
+  if (g.Observer) g.Observer->ContractFixed(g, 0);
 }
 
 void StepAnnounceContract(Game& g) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "flow/card_motion.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "platform/platform.h"
@@ -9,7 +10,6 @@
 #include "state/card_tables.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 

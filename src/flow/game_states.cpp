@@ -4,6 +4,7 @@
 
 #include "flow/state_table.h"
 #include "platform/platform.h"
+#include "state/card_moves.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -27,17 +28,14 @@ void OnCardArrived(Game& g, Card& card) {
 
 void AdvanceCard(Game& g, Card& card) {
   if (!card.Moving) return;
-  card.XPos = card.XPos + static_cast<float>(card.DirX) * card.StepX;
-  card.YPos = card.YPos + static_cast<float>(card.DirY) * card.StepY;
+  StepCard(card);
   OnCardArrived(g, card);
 }
 
 void AdvanceTrickCards(Game& g, WinnerRule rule) {
   for (int i = 0; i < g.TrickCount; ++i) {
     Card& c = g.TrickCards[i];
-    if (!c.Moving) continue;
-    c.XPos = c.XPos + static_cast<float>(c.DirX) * c.StepX;
-    c.YPos = c.YPos + static_cast<float>(c.DirY) * c.StepY;
+    if (c.Moving) StepCard(c);
   }
   auto isWinner = [&](int i) {
     return rule == WinnerRule::ByPositionModulo4 ? i % 4 == g.WinningCardPos % 4
@@ -92,20 +90,6 @@ void RemoveFromHand(Game& g, Card& card) {
   for (int i = 0; i < g.HandSize; ++i) {
     if (hand[i].InUse) ids[count++] = hand[i].CardIndex;
   }
-}
-
-bool AnyCardMoving(const Game& g) {
-  for (int i = 0; i < g.DiscardCount; ++i)
-    if (g.DiscardPile[i].Moving) return true;
-  for (int i = 0; i < g.TalonCount; ++i)
-    if (g.Talon[i].Moving) return true;
-  for (int i = 0; i < g.HandSize; ++i)
-    if (g.HandHuman[i].Moving || g.HandOne[i].Moving || g.HandTwo[i].Moving) return true;
-  for (int i = 0; i <= g.DeckLastIndex; ++i)
-    if (g.Deck[i].Moving) return true;
-  for (int i = 0; i < g.TrickCount; ++i)
-    if (g.TrickCards[i].Moving) return true;
-  return false;
 }
 
 }  // namespace zandivar

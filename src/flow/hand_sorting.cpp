@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "flow/card_motion.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
 #include "state/state_names.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 namespace {

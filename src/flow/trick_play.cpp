@@ -1,13 +1,13 @@
 #include "flow/trick_play.h"
 
 #include "flow/card_beats.h"
+#include "flow/card_motion.h"
 #include "flow/deal_scoring.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "opponents/card_play_choice.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 

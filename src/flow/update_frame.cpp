@@ -1,14 +1,15 @@
 #include "flow/update_frame.h"
 
+#include "flow/card_motion.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
+#include "flow/human_moves.h"
+#include "flow/mouse_moves.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
-#include "table/card_motion.h"
 #include "table/draw_table.h"
-#include "table/mouse_picking.h"
 #include "table/quit_game.h"
 
 namespace zandivar {
@@ -53,23 +54,15 @@ void UpdateFrame(Game& g) {
   // 5. A play chosen in an earlier frame and not started is forgotten.
   g.HumanPlayIndex = -1;
 
-  // 6. Left button.
-  if (sys.MouseButton(0)) {
-    if (g.GameState == kStateAnnounceContract) {
-      if (g.ActivePlayer == 0) ContractMenuClick(g, sys.MouseX, sys.MouseY);
-    } else if (g.GameState == kStateEndOfMatch) {
-      SetUpDeal(g);
-    } else if (g.ActivePlayer == 0 && !g.HumanInputLocked && !sys.GamePaused) {
-      // While paused no card is picked: a play accepted now could not start
-      // before the next frame forgets it, and the human's turn would be lost.
-      g.HumanPlayIndex = LeftClickPick(g, sys.MouseX, sys.MouseY);
+  // 6-7. Clicks become moves (mouse_moves.h), made at once. A right click's
+  // result stays for the pending action below.
+  if (sys.MouseButton(0)) ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
+  if (sys.MouseButton(1)) {
+    const HumanMove move = RightClickMove(g, sys.MouseX, sys.MouseY);
+    if (move.Kind != MoveKind::None) {
+      ApplyHumanMove(g, move);
+      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
     }
-  }
-
-  // 7. Right button.
-  if (sys.MouseButton(1) && g.GameState == kStateSelectDiscard && g.ActivePlayer == 0 &&
-      !g.HumanInputLocked) {
-    g.DiscardClickResult = RightClickPick(g, sys.MouseX, sys.MouseY);
   }
 
   // 8. Paused: nothing is drawn, stepped or moved.

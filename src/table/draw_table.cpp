@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rounding.h"
+#include "state/state_names.h"
 #include "table/card_layer.h"
 #include "table/draw_picture.h"
 
@@ -148,7 +149,7 @@ void DrawTable(Game& g) {
   DrawContractSigns(g);
   DrawContractMenu(g);
   DrawDeckStack(g);
-  if (g.GameState == "END OF MATCH") DrawScorePage(g);
+  if (g.GameState == kStateEndOfMatch) DrawScorePage(g);
   WriteText(g, g.FontDigit.get(), g.ClockX, g.ClockY, ClockText(g.Sys->Now()));
   WriteText(g, g.FontDeluxe.get(), 5, g.ClockY, kMarkText);
 }

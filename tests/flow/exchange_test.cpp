@@ -2,8 +2,8 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/exchange_discards.h"
+#include "flow/mouse_moves.h"
 #include "flow_table.h"
-#include "table/mouse_picking.h"
 
 namespace zandivar {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/game_states.h"
+#include "flow/mouse_moves.h"
 #include "platform/rounding.h"
 #include "sim/frame_moments.h"
 #include "sim/scripted_player.h"
@@ -316,7 +317,7 @@ class MatchFrames : public ::testing::Test {
     EXPECT_TRUE(Shown(
         ComparePicture(screen, *g.Background, 0, 0, Rect{325, 180, 595, 240}, {CursorBox()}), 5000))
         << "nothing above the third entry";
-    ContractMenuClick(g, 460, 270);
+    ApplyHumanMove(g, LeftClickMove(g, 460, 270));
     EXPECT_EQ(g.Contract, 3);
     EXPECT_EQ(g.TrumpSuit, 3);
     EXPECT_FALSE(g.ContractMenuOpen);
