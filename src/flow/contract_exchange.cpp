@@ -45,11 +45,15 @@ bool TalonEmpty(const Game& g) {
   return g.DeckPos == 52;
 }
 
-int FirstFreeEntry(Game& g, int seat) {
+int FirstFreeEntry(const Game& g, int seat) {
   const Hand& hand = g.HandOf(seat);
   for (int i = 0; i < g.HandSize; ++i)
     if (!hand[i].InUse) return i;
   return 0;
+}
+
+void ShowContractMenu(Game& g) {
+  for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
 }
 
 void NameHumanContract(Game& g, int entry) {
@@ -77,8 +81,7 @@ void StepAnnounceContract(Game& g) {
     if (g.ActivePlayer == 0) {
       g.ContractMenuOpen = true;
       ShowContractMenu(g);
-      g.HumanActed = false;
-      g.WaitingForHuman = true;
+      OpenHumanTurn(g);
     } else {
       const int c = ChooseContract(g, g.ActivePlayer);
       g.SeatBanners[g.ActivePlayer].Image = c;
@@ -106,9 +109,7 @@ void StepSelectDiscard(Game& g) {
   }
   if (g.DelayDone) g.DelayDone = false;
   if (g.ActivePlayer == 0) {
-    g.HumanInputLocked = false;
-    g.HumanActed = false;
-    g.WaitingForHuman = true;
+    OpenHumanTurn(g);
     return;
   }
   ChooseDiscards(g, g.ActivePlayer);

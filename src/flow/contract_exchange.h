@@ -14,8 +14,10 @@ void FinishExchangeTurn(Game& g);
 bool AllExchanged(const Game& g);
 bool TalonEmpty(const Game& g);
 // Lowest free entry of the seat's hand; 0 when there is none.
-int FirstFreeEntry(Game& g, int seat);
+int FirstFreeEntry(const Game& g, int seat);
 
+// Offers the human the four suit entries of the contract menu.
+void ShowContractMenu(Game& g);
 // The human names the contract of menu entry 0..5 (a HumanMove).
 void NameHumanContract(Game& g, int entry);
 

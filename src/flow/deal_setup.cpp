@@ -191,12 +191,7 @@ void ReceiveDealtCard(Game& g, const Card& card) {
 }
 
 void PlaceInTalon(Game& g, const Card& card) {
-  Card& entry = g.Talon[g.TalonCount];
-  entry.CardIndex = card.CardIndex;
-  entry.XPos = card.XPos;
-  entry.YPos = card.YPos;
-  entry.InUse = true;
-  entry.FaceUp = false;
+  PlaceCardCopy(g.Talon[g.TalonCount], card, false);
 }
 
 void ResetToHome(Card& card) {

@@ -59,6 +59,12 @@ void StartDelay(Game& g, int64_t ms) {
   g.DelayLength = ms;
 }
 
+void OpenHumanTurn(Game& g) {
+  g.HumanInputLocked = false;
+  g.HumanActed = false;
+  g.WaitingForHuman = true;
+}
+
 void StepPaused(Game& g) {
   if (g.Sys->GetTickCount() > g.DelayStart + g.DelayLength) {
     g.GameState = g.StateBeforeDelay;
@@ -67,12 +73,7 @@ void StepPaused(Game& g) {
 }
 
 void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
-  Card& slot = g.HandOf(seat)[entry];
-  slot.CardIndex = card.CardIndex;
-  slot.XPos = card.XPos;
-  slot.YPos = card.YPos;
-  slot.InUse = true;
-  slot.FaceUp = seat == 0;
+  PlaceCardCopy(g.HandOf(seat)[entry], card, seat == 0);
   int& count = g.HandCountOf(seat);
   g.DealtIdsOf(seat)[count] = card.CardIndex;
   count = count + 1;

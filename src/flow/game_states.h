@@ -26,6 +26,10 @@ void RemoveFromHand(Game& g, Card& card);
 // A dealt or drawn card fills the seat's hand entry and joins its held cards.
 void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry);
 
+// The human is due to act: input unlocked, nothing done yet, and the state
+// waits for the human's move.
+void OpenHumanTurn(Game& g);
+
 // "PAUSED": ends the pause on the first tick strictly after start + length.
 void StepPaused(Game& g);
 

@@ -36,10 +36,8 @@ int MaxDiscards(const Game& g) {
 }
 
 void ChooseDiscards(Game& g, int seat) {
-  Hand hand{};
   const int count = g.HandCountOf(seat);
-  const IdList16& ids = g.DealtIdsOf(seat);
-  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  const Hand hand = HeldHand(g, seat);
 
   const std::array<float, 16> keep = KeepValues(g, count, hand);
   const float threshold = (g.TrumpSuit == 4) ? 2.0f : 15.0f;

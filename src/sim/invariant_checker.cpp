@@ -13,37 +13,6 @@ namespace zandivar {
 
 namespace {
 
-const Hand& HandOfSeat(const Game& g, int seat) {
-  return seat == 0 ? g.HandHuman : (seat == 1 ? g.HandOne : (seat == 2 ? g.HandTwo : g.HandPickup));
-}
-int HandCountOfSeat(const Game& g, int seat) {
-  const int counts[4] = {g.HandCount0, g.HandCount1, g.HandCount2, g.HandCount3};
-  return counts[seat];
-}
-const IdList16& DealtIdsOfSeat(const Game& g, int seat) {
-  const IdList16* lists[4] = {&g.DealtIds0, &g.DealtIds1, &g.DealtIds2, &g.DealtIds3};
-  return *lists[seat];
-}
-const WonPile& WonPileOfSeat(const Game& g, int seat) {
-  const WonPile* piles[3] = {&g.WonPile0, &g.WonPile1, &g.WonPile2};
-  return *piles[seat];
-}
-int WonCountOfSeat(const Game& g, int seat) {
-  const int counts[3] = {g.WonCount0, g.WonCount1, g.WonCount2};
-  return counts[seat];
-}
-const IdList56& WonIdsOfSeat(const Game& g, int seat) {
-  const IdList56* lists[3] = {&g.WonIds0, &g.WonIds1, &g.WonIds2};
-  return *lists[seat];
-}
-int WonIdCountOfSeat(const Game& g, int seat) {
-  const int counts[3] = {g.WonIdCount0, g.WonIdCount1, g.WonIdCount2};
-  return counts[seat];
-}
-int Below(int seat) {
-  return seat == 0 ? 2 : seat - 1;
-}
-
 // The state table's transitions, narrowed to the route of the deal: the trump
 // card is turned in deals 1-3 and a contract announced in deals 4-6.
 bool Allowed(const std::string& from, const std::string& to, int deal) {
@@ -129,15 +98,15 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
     ++seen[c];
   };
   for (int seat = 0; seat <= 3; ++seat) {
-    const Hand& hand = HandOfSeat(g, seat);
+    const Hand& hand = g.HandOf(seat);
     std::multiset<int> inHand, listed;
     for (int i = 0; i < g.HandSize; ++i) {
       if (!hand[i].InUse) continue;
       count(hand[i].CardIndex, "a hand");
       inHand.insert(hand[i].CardIndex);
     }
-    const int held = HandCountOfSeat(g, seat);
-    for (int i = 0; i < held; ++i) listed.insert(DealtIdsOfSeat(g, seat)[i]);
+    const int held = g.HandCountOf(seat);
+    for (int i = 0; i < held; ++i) listed.insert(g.DealtIdsOf(seat)[i]);
     if (inHand != listed)
       Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
   }
@@ -149,11 +118,11 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
   for (int c : discards_) count(c, "the discard pile");
   for (int i = 0; i < g.TrickCount; ++i) count(g.TrickCards[i].CardIndex, "the trick");
   for (int seat = 0; seat <= 2; ++seat) {
-    const int n = WonCountOfSeat(g, seat);
-    if (n != WonIdCountOfSeat(g, seat)) Fail(g, "won pile and won list counts differ");
+    const int n = g.WonCountOf(seat);
+    if (n != g.WonIdCountOf(seat)) Fail(g, "won pile and won list counts differ");
     for (int i = 0; i < n; ++i) {
-      count(WonPileOfSeat(g, seat)[i].CardIndex, "a won pile");
-      if (WonPileOfSeat(g, seat)[i].CardIndex != WonIdsOfSeat(g, seat)[i])
+      count(g.WonPileOf(seat)[i].CardIndex, "a won pile");
+      if (g.WonPileOf(seat)[i].CardIndex != g.WonIdsOf(seat)[i])
         Fail(g, "won pile and won list differ");
     }
   }
@@ -273,7 +242,7 @@ void InvariantChecker::DiscardsMade(const Game& g, int seat, const std::vector<i
 
 void InvariantChecker::ExchangeTurnEnded(const Game& g, int seat) {
   // The dealer exchanges first, then FirstPlayer, then FirstPlayer - 1.
-  const int order[3] = {(g.FirstPlayer + 1) % 3, g.FirstPlayer, Below(g.FirstPlayer)};
+  const int order[3] = {(g.FirstPlayer + 1) % 3, g.FirstPlayer, SeatBelow(g.FirstPlayer)};
   if (exchange_turns_ > 2 || seat != order[exchange_turns_])
     Fail(g, "seat " + std::to_string(seat) + " exchanged out of turn");
   ++exchange_turns_;
@@ -284,7 +253,7 @@ void InvariantChecker::QuotasSet(const Game& g) {
   const int q[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
   if (q[0] + q[1] + q[2] != 13) Fail(g, "quotas do not sum to 13");
   const bool nullo = g.DealNumber > 9;
-  const int first = g.FirstPlayer, second = Below(first), dealer = Below(second);
+  const int first = g.FirstPlayer, second = SeatBelow(first), dealer = SeatBelow(second);
   if (q[first] != 4 || q[second] != (nullo ? 6 : 3) || q[dealer] != (nullo ? 3 : 6))
     Fail(g, "quotas do not follow the table");
   if (contracts_fixed_ != 1) Fail(g, "trick play without exactly one contract");
@@ -301,14 +270,14 @@ void InvariantChecker::CardPlayed(const Game& g, int seat, int c) {
   if (g.TrickCount > 1) {
     const int led = g.CardSuit[g.TrickCards[0].CardIndex];
     if (g.CardSuit[c] != led) {
-      const Hand& hand = HandOfSeat(g, seat);
+      const Hand& hand = g.HandOf(seat);
       for (int i = 0; i < g.HandSize; ++i)
         if (hand[i].InUse && g.CardSuit[hand[i].CardIndex] == led)
           Fail(g, "seat " + std::to_string(seat) + " did not follow suit");
     }
   }
   ++cards_in_trick_;
-  next_seat_ = Below(seat);
+  next_seat_ = SeatBelow(seat);
 }
 
 void InvariantChecker::TrickResolved(const Game& g) {

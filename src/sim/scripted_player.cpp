@@ -4,21 +4,11 @@
 #include <cmath>
 
 #include "flow/game_states.h"
+#include "flow/human_moves.h"
 #include "state/state_names.h"
 
 namespace zandivar {
 namespace {
-
-bool Follows(const Game& g, int cardIndex) {
-  if (g.TrickCount < 1) return true;
-  const int led = g.CardSuit[g.TrickCards[0].CardIndex];
-  if (g.CardSuit[cardIndex] == led) return true;
-  for (int i = 0; i < g.HandSize; ++i) {
-    const Card& c = g.HandHuman[i];
-    if (c.InUse && g.CardSuit[c.CardIndex] == led) return false;
-  }
-  return true;
-}
 
 bool Covers(const Card& c, int x, int y) {
   return c.XPos < x && x < c.XPos + c.Width && c.YPos < y && y < c.YPos + c.Height;
@@ -152,7 +142,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
   for (int i = 0; i < g.HandSize; ++i) {
     const Card& c = g.HandHuman[i];
     if (!c.InUse) continue;
-    (Follows(g, c.CardIndex) ? legal : illegal).push_back(i);
+    (MayPlayCard(g, c) ? legal : illegal).push_back(i);
   }
   if (legal.empty()) return;
   if (!illegal.empty() && Chance(habits_.TryIllegalCard)) {
@@ -165,7 +155,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
       bool legalUnder = false;
       for (int j = 0; j < i; ++j) {
         const Card& d = g.HandHuman[j];
-        if (d.InUse && Follows(g, d.CardIndex) && Covers(d, x, y)) legalUnder = true;
+        if (d.InUse && MayPlayCard(g, d) && Covers(d, x, y)) legalUnder = true;
       }
       if (!legalUnder) {
         ++illegal_tries_;

@@ -19,6 +19,14 @@ void StepCard(Card& card) {
   card.YPos = card.YPos + static_cast<float>(card.DirY) * card.StepY;
 }
 
+void PlaceCardCopy(Card& slot, const Card& card, bool faceUp) {
+  slot.CardIndex = card.CardIndex;
+  slot.XPos = card.XPos;
+  slot.YPos = card.YPos;
+  slot.InUse = true;
+  slot.FaceUp = faceUp;
+}
+
 bool AnyCardMoving(const Game& g) {
   for (int i = 0; i < g.DiscardCount; ++i)
     if (g.DiscardPile[i].Moving) return true;

@@ -6,7 +6,7 @@
 namespace zandivar {
 
 // The card primitives every state and the drawing share: aiming a card,
-// stepping it, and whether anything is in flight.
+// stepping it, copying it into a slot, and whether anything is in flight.
 
 // -1, 0 or 1: the direction of a motion along one axis.
 inline int MotionDirection(float delta) {
@@ -17,6 +17,9 @@ inline int MotionDirection(float delta) {
 void AimCard(Card& card, float x, float y, int steps);
 // One motion step of a moving card (no arrival test).
 void StepCard(Card& card);
+// Puts a copy of card (its identity and where it is) into slot, in use, face
+// up or down.
+void PlaceCardCopy(Card& slot, const Card& card, bool faceUp);
 // True while any card of the table is in flight.
 bool AnyCardMoving(const Game& g);
 

@@ -102,17 +102,27 @@ struct CardStore {
   int DealStartDelay = 0;
   int CardHeight = 0;
 
-  // The numbered families by seat number (0..3).
+  // The numbered families by seat number (0..3), to change and to read.
   Hand& HandOf(int seat);
+  const Hand& HandOf(int seat) const;
   IdList16& DealtIdsOf(int seat);
+  const IdList16& DealtIdsOf(int seat) const;
   int& HandCountOf(int seat);
+  int HandCountOf(int seat) const;
   WonPile& WonPileOf(int seat);
+  const WonPile& WonPileOf(int seat) const;
   int& WonCountOf(int seat);
+  int WonCountOf(int seat) const;
   IdList56& WonIdsOf(int seat);
+  const IdList56& WonIdsOf(int seat) const;
   int& WonIdCountOf(int seat);
-  int& TricksTakenOf(int seat);                   // seats 0..2
+  int WonIdCountOf(int seat) const;
+  int& TricksTakenOf(int seat);  // seats 0..2
+  int TricksTakenOf(int seat) const;
   std::array<int, 41>& ScoreHistoryOf(int seat);  // seats 0..2
-  int& TotalScoreOf(int seat);                    // seats 0..2
+  const std::array<int, 41>& ScoreHistoryOf(int seat) const;
+  int& TotalScoreOf(int seat);  // seats 0..2
+  int TotalScoreOf(int seat) const;
 };
 
 }  // namespace zandivar

@@ -152,5 +152,11 @@ TEST_F(Exchange, RightClickOffTheCardsWithNothingSelectedPasses) {
   ExpectRulesKept();
 }
 
+TEST_F(Exchange, MenuOffersTheFourSuits) {
+  for (auto& b : g.MenuButtons) b.Shown = false;
+  ShowContractMenu(g);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(g.MenuButtons[k].Shown, k < 4) << k;
+}
+
 }  // namespace
 }  // namespace zandivar
