@@ -12,21 +12,8 @@ using WonPile = std::array<Card, 53>;
 using IdList16 = std::array<int, 16>;
 using IdList56 = std::array<int, 56>;
 
-// Settings, card collections, bookkeeping, contract, scores and names of a match.
+// Card collections, bookkeeping, contract, scores and names of a match.
 struct CardStore {
-  // Settings (written by the options dialog).
-  int GameVariant = 0;
-  int HandSize = 0;
-  bool SlowAnimation = false;
-  std::string ResolutionTag;
-  std::string DeckFolder;
-  int ScreenWidth = 0;
-  int ScreenHeight = 0;
-  bool UseVideoMemory = false;
-  bool FullScreen = false;
-  // The program's own folder, ending in '/'; the resource tree is unpacked under it.
-  std::string AppPath;
-
   // Seat constants.
   int SeatHuman = 0, SeatOne = 0, SeatTwo = 0, SeatPickup = 0;
 
@@ -73,7 +60,7 @@ struct CardStore {
   int CardsPlayed = 0;
   int TrickWinner = 0;
   int WinningCardPos = 0;
-  int HumanPlayIndex = 0;
+  int HumanPlayIndex = 0;  // the hand entry the human played this frame, -1 none
   bool DiscardConfirmed = false;
 
   // Contract of the deal.
