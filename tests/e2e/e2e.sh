@@ -81,17 +81,9 @@ case "$scenario" in
     PREFIX="$WORK/prefix"
     cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || {
       cat "$WORK/install.log"; fail "cmake --install failed"; }
-    program=$(find "$PREFIX" -path '*/zandivar/zandivar' -type f)
-    [ -x "$program" ] || fail "no installed program"
-    [ -f "$(dirname "$program")/res117.pak" ] || fail "no archive beside the installed program"
-    [ -L "$PREFIX/bin/zandivar" ] || fail "no launcher in bin"
-    entry="$PREFIX/share/applications/zandivar.desktop"
-    grep -qx "Exec=$PREFIX/bin/zandivar" "$entry" || fail "the menu entry does not start the launcher"
-    grep -qx "Icon=zandivar" "$entry" || fail "the menu entry has no icon"
-    [ -f "$PREFIX/share/icons/hicolor/scalable/apps/zandivar.svg" ] || fail "no icon"
-    if command -v desktop-file-validate >/dev/null 2>&1; then
-      desktop-file-validate "$entry" || fail "invalid menu entry"
-    fi
+    # The layout itself and the validators are checked by the install_layout test.
+    [ -x "$PREFIX/bin/zandivar" ] || fail "no installed program"
+    [ -f "$PREFIX/share/zandivar/res117.pak" ] || fail "no archive in share/zandivar"
     find "$PREFIX" | sort >"$WORK/installed.before"
     chmod -R a-w "$PREFIX"
     # A player's own account with a home of its own; root would write anywhere.
