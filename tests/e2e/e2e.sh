@@ -7,6 +7,9 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   fullscreen-switch  --play on a 1280 x 1024 screen without a window manager:
+#                  the whole table shows; F11 gives a 1200 x 900 window and F11
+#                  again full screen; a card is played by a click at each size
 scenario=$1
 GAME=$2
 PAK=$3
@@ -17,7 +20,7 @@ BUILD=${6:-}
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
-start_xvfb
+if [ "$scenario" = fullscreen-switch ]; then start_xvfb 1280x1024; else start_xvfb; fi
 
 # The program in a folder of its own, as it is shipped: binary and archive.
 APPDIR="$WORK/app"
@@ -25,7 +28,26 @@ mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
 cp "$PAK" "$APPDIR/res117.pak"
 
-measure_dialog
+# expect_view WINDOW WxH+X+Y PICTURE_X PICTURE_Y SCALE: the window has this
+# geometry (within a few seconds) and shows the picture there.
+expect_view() {
+  i=0
+  while :; do
+    geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%sx%s+%s+%s", w, h, x, y }')
+    [ "$geometry" = "$2" ] && break
+    i=$((i + 1))
+    [ $i -gt 50 ] && fail "the window is $geometry, expected $2"
+    sleep 0.1
+  done
+  VIEW_X=$3
+  VIEW_Y=$4
+  VIEW_SCALE=$5
+  sleep 0.5  # the next frames are drawn at the new size
+  echo "window $geometry, picture at $3,$4 scaled $5"
+}
+
+[ "$scenario" = fullscreen-switch ] || measure_dialog
 case "$scenario" in
   dialog-exit | dialog-close)
     start_game "$APPDIR/zandivar"
@@ -109,6 +131,25 @@ case "$scenario" in
     left=$(find "$HOME_DIR" -mindepth 1 -path '*/mesa_shader_cache' -prune -o -print |
       grep -v "^$HOME_DIR/.cache\$" || true)
     [ -z "$left" ] || fail "files were left behind: $left"
+    ;;
+  fullscreen-switch)
+    GAME_ARGS=--play
+    start_game "$APPDIR/zandivar"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+    [ -n "$window" ] || fail "no game window"
+    expect_view "$window" 1280x1024+0+0 0 32 1.6
+    wait_for_table
+    wait_for_full_hand 40
+    play_a_card 40
+    press_key F11
+    expect_view "$window" 1200x900+40+62 40 62 1.5
+    shot windowed
+    play_a_card 60
+    press_key F11
+    expect_view "$window" 1280x1024+0+0 0 32 1.6
+    shot full-again
+    play_a_card 60
+    quit_with_escape
     ;;
   *)
     fail "unknown scenario $scenario"
