@@ -7,6 +7,8 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   dvorak-keys    --play with a Dvorak keyboard layout: the key marked P (in
+#                  the R position) pauses and resumes
 #   fullscreen-switch  --play on a 1280 x 1024 screen without a window manager:
 #                  the whole table shows; F11 gives a 1200 x 900 window and F11
 #                  again full screen; a card is played by a click at each size
@@ -47,7 +49,9 @@ expect_view() {
   echo "window $geometry, picture at $3,$4 scaled $5"
 }
 
-[ "$scenario" = fullscreen-switch ] || measure_dialog
+case "$scenario" in
+  dialog-* | play* | no-archive | installed) measure_dialog ;;
+esac
 case "$scenario" in
   dialog-exit | dialog-close)
     start_game "$APPDIR/zandivar"
@@ -131,6 +135,15 @@ case "$scenario" in
     left=$(find "$HOME_DIR" -mindepth 1 -path '*/mesa_shader_cache' -prune -o -print |
       grep -v "^$HOME_DIR/.cache\$" || true)
     [ -z "$left" ] || fail "files were left behind: $left"
+    ;;
+  dvorak-keys)
+    setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
+    GAME_ARGS=--play
+    start_game "$APPDIR/zandivar"
+    wait_for_table
+    wait_for_full_hand 40
+    check_pause
+    quit_with_escape
     ;;
   fullscreen-switch)
     GAME_ARGS=--play

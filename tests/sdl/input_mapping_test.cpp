@@ -45,7 +45,8 @@ TEST(ScanCodes, NoTwoKeysShareACode) {
 
 // Letters follow the layout: on Dvorak the key in the R position is marked P,
 // on AZERTY the key in the Q position is marked A and M sits right of L.
-// Keys without a letter keep their position.
+// Keys without a letter, and letters of a layout in another script, keep
+// their position.
 TEST(KeyCodes, LettersByTheLayoutsLetterOtherKeysByPosition) {
   const struct {
     const char* name;
@@ -60,6 +61,7 @@ TEST(KeyCodes, LettersByTheLayoutsLetterOtherKeysByPosition) {
       {"AZERTY A (US Q position)", SDLK_a, SDL_SCANCODE_Q, 0x1E},
       {"AZERTY M (US ; position)", SDLK_m, SDL_SCANCODE_SEMICOLON, 0x32},
       {"AZERTY comma (US M position)", SDLK_COMMA, SDL_SCANCODE_M, 0},
+      {"Russian ze (US P position)", 0x0437, SDL_SCANCODE_P, kKeyP},
       {"Escape", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, kKeyEscape},
       {"AZERTY 1 key", SDLK_AMPERSAND, SDL_SCANCODE_1, 0x02},
       {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0x1C},

@@ -138,7 +138,10 @@ uint8_t KeyCodeFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
   // SDL's letter keycodes and letter scancodes both run A to Z in order.
   if (key >= SDLK_a && key <= SDLK_z)
     return ScanCodeFromSdl(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - SDLK_a)));
-  if (IsLetterPosition(scancode)) return 0;
+  // A layout of another script (Cyrillic, Greek, ...) has no Latin letters at
+  // all: there the letters keep their positions.
+  const bool otherScript = key >= 0x80 && (key & SDLK_SCANCODE_MASK) == 0;
+  if (IsLetterPosition(scancode) && !otherScript) return 0;
   return ScanCodeFromSdl(scancode);
 }
 

@@ -15,7 +15,8 @@ uint8_t ScanCodeFromSdl(SDL_Scancode scancode);
 // The key code the game reads for a key as the keyboard layout labels it: a
 // letter by the letter the layout gives the key (the key marked P pauses on
 // any layout), every other key by its position. A letter position that
-// carries no letter on this layout reads as no key.
+// carries a Latin non-letter on this layout reads as no key; on a layout of
+// another script the letters keep their positions.
 uint8_t KeyCodeFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 
 }  // namespace zandivar

@@ -117,6 +117,13 @@ void SdlPlatform::PlaceWindowed() {
   const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
   SDL_Rect work{};
   if (SDL_GetDisplayUsableBounds(display, &work) != 0) work = {};
+  // The frame the window manager adds must fit too (known once it has framed
+  // the window; a window switched back from full screen has been).
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && work.w > 0) {
+    work.w -= left + right;
+    work.h -= top + bottom;
+  }
   const WindowSize size = WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
   SDL_SetWindowSize(window_, size.Width, size.Height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
