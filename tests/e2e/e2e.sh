@@ -30,6 +30,11 @@ mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
 cp "$PAK" "$APPDIR/res117.pak"
 
+# has_icon WINDOW WHAT: the window carries the installed window icon.
+has_icon() {
+  xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "$2 has no icon"
+}
+
 # expect_view WINDOW WxH+X+Y PICTURE_X PICTURE_Y SCALE: the window has this
 # geometry (within a few seconds) and shows the picture there.
 expect_view() {
@@ -123,8 +128,10 @@ case "$scenario" in
     # shellcheck disable=SC2086
     start_game "$PREFIX/bin/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
     wait_for_dialog
+    has_icon "$DIALOG" "the options dialog"
     click_dialog Command1
     wait_for_table
+    has_icon "$(xdotool search --onlyvisible --name '^Zandivar$' | head -n 1)" "the game window"
     wait_for_full_hand 40
     quit_with_escape
     chmod -R u+w "$PREFIX"
