@@ -12,6 +12,7 @@
 #   fullscreen-switch  --play on a 1280 x 1024 screen without a window manager:
 #                  the whole table shows; F11 gives a 1200 x 900 window and F11
 #                  again full screen; a card is played by a click at each size
+#   fullscreen-switch-wm  the same under the openbox window manager
 scenario=$1
 GAME=$2
 PAK=$3
@@ -22,7 +23,10 @@ BUILD=${6:-}
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
-if [ "$scenario" = fullscreen-switch ]; then start_xvfb 1280x1024; else start_xvfb; fi
+case "$scenario" in
+  fullscreen-switch*) start_xvfb 1280x1024 ;;
+  *) start_xvfb ;;
+esac
 
 # The program in a folder of its own, as it is shipped: binary and archive.
 APPDIR="$WORK/app"
@@ -35,23 +39,53 @@ has_icon() {
   xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "$2 has no icon"
 }
 
-# expect_view WINDOW WxH+X+Y PICTURE_X PICTURE_Y SCALE: the window has this
-# geometry (within a few seconds) and shows the picture there.
+# expect_view WINDOW WxH[+X+Y]: the window reaches this size (and place)
+# within a few seconds; the picture is then where the letterbox puts it.
 expect_view() {
   i=0
   while :; do
-    geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-      /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%sx%s+%s+%s", w, h, x, y }')
-    [ "$geometry" = "$2" ] && break
+    set -- "$1" "$2" $(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+      END { print w, h, x, y }')
+    geometry="$3x$4+$5+$6"
+    case "$2" in
+      *+*) [ "$geometry" = "$2" ] && break ;;
+      *) [ "$3x$4" = "$2" ] && break ;;
+    esac
     i=$((i + 1))
     [ $i -gt 50 ] && fail "the window is $geometry, expected $2"
     sleep 0.1
   done
-  VIEW_X=$3
-  VIEW_Y=$4
-  VIEW_SCALE=$5
+  set -- $(awk -v w="$3" -v h="$4" -v x="$5" -v y="$6" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d %s", x + (w - int(800 * s)) / 2, y + (h - int(600 * s)) / 2, s }')
+  VIEW_X=$1
+  VIEW_Y=$2
+  VIEW_SCALE=$3
   sleep 0.5  # the next frames are drawn at the new size
-  echo "window $geometry, picture at $3,$4 scaled $5"
+  echo "window $geometry, picture at $1,$2 scaled $3"
+}
+
+# switch_and_play FULL_SCREEN_SIZE WINDOW_SIZE: --play opens full screen; a
+# card is played there, after F11 in the window, and after F11 again.
+switch_and_play() {
+  GAME_ARGS=--play
+  start_game "$APPDIR/zandivar"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+  [ -n "$window" ] || fail "no game window"
+  expect_view "$window" "$1"
+  wait_for_table
+  wait_for_full_hand 40
+  play_a_card 40
+  press_key F11
+  expect_view "$window" "$2"
+  shot windowed
+  play_a_card 60
+  press_key F11
+  expect_view "$window" "$1"
+  shot full-again
+  play_a_card 60
+  quit_with_escape
 }
 
 case "$scenario" in
@@ -153,23 +187,17 @@ case "$scenario" in
     quit_with_escape
     ;;
   fullscreen-switch)
-    GAME_ARGS=--play
-    start_game "$APPDIR/zandivar"
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
-    [ -n "$window" ] || fail "no game window"
-    expect_view "$window" 1280x1024+0+0 0 32 1.6
-    wait_for_table
-    wait_for_full_hand 40
-    play_a_card 40
-    press_key F11
-    expect_view "$window" 1200x900+40+62 40 62 1.5
-    shot windowed
-    play_a_card 60
-    press_key F11
-    expect_view "$window" 1280x1024+0+0 0 32 1.6
-    shot full-again
-    play_a_card 60
-    quit_with_escape
+    switch_and_play 1280x1024+0+0 1200x900+40+62
+    ;;
+  fullscreen-switch-wm)
+    openbox >"$WORK/openbox.log" 2>&1 &
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+      i=$((i + 1))
+      [ $i -gt 50 ] && fail "openbox did not start"
+      sleep 0.1
+    done
+    switch_and_play 1280x1024+0+0 1200x900
     ;;
   *)
     fail "unknown scenario $scenario"
