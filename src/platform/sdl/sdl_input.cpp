@@ -85,7 +85,8 @@ void SdlPlatform::PollKeyboard() {
   for (int i = 0; i < count; ++i) {
     if (state[i] == 0) continue;
     const auto scancode = static_cast<SDL_Scancode>(i);
-    if (altHeld && scancode == SDL_SCANCODE_RETURN) continue;  // Alt+Enter: full screen
+    const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (altHeld && enter) continue;  // Alt+Enter switches full screen
     if (const uint8_t code = KeyCodeFromSdl(SDL_GetKeyFromScancode(scancode), scancode); code != 0)
       KeyState[code] = kDown;
   }
