@@ -20,4 +20,14 @@ std::string ProgramFolder() {
   return AppPathFromFolder(exe.parent_path().string());
 }
 
+std::string DataFolderFor(const std::string& programFolder, const std::string& archiveName) {
+  const std::string own = AppPathFromFolder(programFolder);
+  std::error_code error;
+  if (std::filesystem::exists(own + archiveName, error)) return own;
+  const std::string installed = own + "../share/zandivar/";
+  if (std::filesystem::exists(installed + archiveName, error))
+    return AppPathFromFolder(std::filesystem::path(installed).lexically_normal().string());
+  return own;
+}
+
 }  // namespace zandivar

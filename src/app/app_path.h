@@ -9,5 +9,10 @@ std::string AppPathFromFolder(const std::string& folder);
 // The folder of the running program (from /proc/self/exe), ending in '/'.
 // Falls back to the current folder when the link cannot be read.
 std::string ProgramFolder();
+// The folder that holds the archive (ending in '/'): the program's own folder
+// when the archive lies beside it (a build tree), else the installed data
+// folder ../share/zandivar/ when the archive is there, else the program's
+// folder (where a missing archive is then reported).
+std::string DataFolderFor(const std::string& programFolder, const std::string& archiveName);
 
 }  // namespace zandivar

@@ -17,16 +17,17 @@ std::string StartFailureText(const std::string& detail) {
 }
 
 void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
-                  const std::string& programFolder) {
+                  const std::string& programFolder, const StartOverrides& overrides) {
   const std::string appPath = AppPathFromFolder(programFolder);
-  const std::optional<StartupChoices> choices = dialog.ShowModal();
+  const std::optional<StartupChoices> choices =
+      overrides.Play ? StartupChoices{} : dialog.ShowModal();
   if (!choices) throw ProgramExit{0};
 
   std::unique_ptr<Platform> platform = makePlatform();
   auto game = std::make_unique<Game>(*platform);
   Game& g = *game;
   g.AppPath = appPath;
-  ApplyStartChoices(g, *choices);
+  ApplyStartChoices(g, WithOverrides(*choices, overrides));
 
   bool dialogClosed = false;
   try {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/start_overrides.h"
 #include "app/startup_dialog.h"
 #include "platform/platform.h"
 
@@ -16,9 +17,11 @@ using PlatformFactory = std::function<std::unique_ptr<Platform>()>;
 // The entry routine: AppPath from programFolder, the options dialog, then on
 // Start the settings, the unpacking and RunGame. Never returns: it ends with
 // ProgramExit (status 0 for Exit, the close box and a normal quit; 1 after an
-// error was shown).
+// error was shown). The overrides apply over the dialog's choices; with Play
+// set the dialog is not shown at all.
 [[noreturn]] void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
-                               const std::string& programFolder);
+                               const std::string& programFolder,
+                               const StartOverrides& overrides = {});
 
 // The message for a failure that reached the start-up from below.
 std::string StartFailureText(const std::string& detail);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "app/gtk/window_icon.h"
 #include "app/startup_dialog.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -12,10 +14,12 @@ namespace zandivar {
 // player has just seen.
 class GamePlatform final : public SdlPlatform {
  public:
-  explicit GamePlatform(StartupDialog& dialog) : dialog_(dialog) {}
+  GamePlatform(StartupDialog& dialog, std::string dataFolder)
+      : dialog_(dialog), data_folder_(std::move(dataFolder)) {}
 
   void DirectX(bool FullScreen, bool UseVideoMemory) override {
     SdlPlatform::DirectX(FullScreen, UseVideoMemory);
+    SetWindowIcon(data_folder_ + WindowIconFileName);
     window_opened_ = true;
   }
   void MessageBox(const std::string& text, const std::string& caption) override {
@@ -27,6 +31,7 @@ class GamePlatform final : public SdlPlatform {
 
  private:
   StartupDialog& dialog_;
+  std::string data_folder_;
   bool window_opened_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/app_path.h"
 #include "app/run_game.h"
 #include "app/start_choices.h"
+#include "app/start_overrides.h"
 #include "app/unpack_resources.h"
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
@@ -129,7 +131,7 @@ class JournalPlatform : public HeadlessPlatform {
     HeadlessPlatform::RandomizeFromClock();
   }
   void DirectX(bool fullScreen, bool vidMem) override {
-    journal_.Note("DirectX");
+    journal_.Note(fullScreen ? "DirectX" : "DirectX windowed");
     HeadlessPlatform::DirectX(fullScreen, vidMem);
   }
   void GiveMeInput() override { journal_.Note("GiveMeInput"); }
@@ -215,7 +217,8 @@ class StartProgramTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5) {
+  int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5,
+          const StartOverrides& overrides = {}) {
     ScriptedDialog dialog(journal_, answer);
     int made = 0;
     try {
@@ -226,7 +229,7 @@ class StartProgramTest : public ::testing::Test {
             journal_.Note("MakePlatform");
             return std::make_unique<JournalPlatform>(journal_, ending, frames);
           },
-          folder_.string());
+          folder_.string(), overrides);
     } catch (const ProgramExit& exit) {
       platforms_made_ = made;
       return exit.Status;
@@ -246,6 +249,62 @@ TEST_F(StartProgramTest, LeavingTheDialogEndsWithoutTouchingAnything) {
   EXPECT_EQ(platforms_made_, 0);
   EXPECT_EQ(journal_.Calls, std::vector<std::string>{"ShowModal"});
   EXPECT_EQ(FolderContents(), std::vector<std::string>{"res117.pak"});
+}
+
+// --play starts without the dialog; a choice given for the run wins over the
+// dialog's, and the dialog still decides when it is shown.
+TEST_F(StartProgramTest, OverridesSkipTheDialogOrWinOverIt) {
+  auto has = [this](const std::string& call) {
+    return std::find(journal_.Calls.begin(), journal_.Calls.end(), call) != journal_.Calls.end();
+  };
+  CopyArchive();
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, {.Windowed = true, .Play = true}), 0);
+  EXPECT_FALSE(has("ShowModal"));
+  EXPECT_TRUE(has("DirectX windowed"));
+
+  journal_.Calls.clear();
+  journal_.Frames = 0;
+  EXPECT_EQ(Run(StartupChoices{.Check2 = 1}, Ending::Escape, 5, {.Windowed = false}), 0);
+  EXPECT_TRUE(has("ShowModal"));
+  EXPECT_TRUE(has("DirectX"));
+  EXPECT_FALSE(has("DirectX windowed"));
+
+  journal_.Calls.clear();
+  journal_.Frames = 0;
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, {.Windowed = true}), 0);  // Exit still exits
+  EXPECT_EQ(journal_.Calls, std::vector<std::string>{"ShowModal"});
+}
+
+TEST(StartOverridesTest, EachSetChoiceWinsAndTheRestStay) {
+  const StartupChoices dialog{.Option4 = false, .Option2 = true, .Check2 = 1, .Check3 = 1};
+  const StartupChoices none = WithOverrides(dialog, {});
+  EXPECT_TRUE(none.Option2);
+  EXPECT_EQ(none.Check2, 1);
+  EXPECT_EQ(none.Check3, 1);
+  const StartupChoices all =
+      WithOverrides(dialog, {.FrenchDeck = false, .Slow = false, .Windowed = false});
+  EXPECT_TRUE(all.Option4);
+  EXPECT_FALSE(all.Option2);
+  EXPECT_EQ(all.Check2, 0);
+  EXPECT_EQ(all.Check3, 0);
+  EXPECT_TRUE(WithOverrides(StartupChoices{}, {.FrenchDeck = true}).Option2);
+}
+
+// The archive beside the program (a build tree) wins; else the installed
+// data folder; else the program's folder, where the missing archive is named.
+TEST(AppPathTest, TheArchiveIsFoundBesideTheProgramElseInTheDataFolder) {
+  const fs::path root = fs::temp_directory_path() / ("zandivar-data-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path bin = root / "bin", data = root / "share" / "zandivar";
+  fs::create_directories(bin);
+  fs::create_directories(data);
+  const std::string binFolder = bin.string() + "/";
+  EXPECT_EQ(DataFolderFor(bin.string(), "res117.pak"), binFolder);
+  std::ofstream(data / "res117.pak") << "x";
+  EXPECT_EQ(DataFolderFor(bin.string(), "res117.pak"), data.string() + "/");
+  std::ofstream(bin / "res117.pak") << "x";
+  EXPECT_EQ(DataFolderFor(binFolder, "res117.pak"), binFolder);
+  fs::remove_all(root);
 }
 
 TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {

@@ -79,9 +79,9 @@ TEST_F(FrmStartupTest, ShowsEveryTextAsWritten) {
     GtkWidget* page = gtk_notebook_get_nth_page(GTK_NOTEBOOK(dialog.SSTab1), i);
     EXPECT_EQ(gtk_notebook_get_tab_label_text(GTK_NOTEBOOK(dialog.SSTab1), page), tabs[i]);
   }
-  EXPECT_EQ(ButtonText(dialog.Option4), "Standard pattern cards [800x600 resolution]");
+  EXPECT_EQ(ButtonText(dialog.Option4), "Standard pattern cards");
   EXPECT_EQ(LabelText(dialog.DeckDescriptions[0]), "French-suited deck (Standard pattern).");
-  EXPECT_EQ(ButtonText(dialog.Option2), "French pattern cards [800x600 resolution]");
+  EXPECT_EQ(ButtonText(dialog.Option2), "French pattern cards");
   EXPECT_EQ(LabelText(dialog.DeckDescriptions[1]), "French-suited deck.");
 
   const std::vector<std::string> keys = {
@@ -162,20 +162,34 @@ TEST_F(FrmStartupTest, ATabShowsOnlyItsOwnFrame) {
   }
 }
 
-TEST_F(FrmStartupTest, TheLinkOnlyShowsAMessage) {
-  FrmStartup dialog;
-  std::vector<std::pair<std::string, std::string>> shown;
-  dialog.InformationBox = [&](const std::string& text, const std::string& title) {
-    shown.emplace_back(text, title);
-  };
-  GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
-  press->button.button = 1;
-  gboolean handled = FALSE;
-  g_signal_emit_by_name(dialog.Label11Box, "button-press-event", press, &handled);
-  gdk_event_free(press);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].first, "Please use your installed Web browser to view this page.");
-  EXPECT_EQ(shown[0].second, "Zandivar (Freeware)");
+// The link opens the rules' address in the browser; the message appears only
+// when no browser opens.
+TEST_F(FrmStartupTest, TheLinkOpensTheBrowserElseShowsAMessage) {
+  for (bool browserOpens : {true, false}) {
+    FrmStartup dialog;
+    std::vector<std::string> opened;
+    std::vector<std::pair<std::string, std::string>> shown;
+    dialog.OpenInBrowser = [&](const std::string& address) {
+      opened.push_back(address);
+      return browserOpens;
+    };
+    dialog.InformationBox = [&](const std::string& text, const std::string& title) {
+      shown.emplace_back(text, title);
+    };
+    GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+    press->button.button = 1;
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(dialog.Label11Box, "button-press-event", press, &handled);
+    gdk_event_free(press);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://www.pagat.com/"});
+    if (browserOpens) {
+      EXPECT_TRUE(shown.empty());
+    } else {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].first, "Please use your installed Web browser to view this page.");
+      EXPECT_EQ(shown[0].second, "Zandivar (Freeware)");
+    }
+  }
 }
 
 // What a start yields for the controls as the player left them.

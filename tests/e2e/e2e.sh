@@ -7,6 +7,12 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   dvorak-keys    --play with a Dvorak keyboard layout: the key marked P (in
+#                  the R position) pauses and resumes
+#   fullscreen-switch  --play on a 1280 x 1024 screen without a window manager:
+#                  the whole table shows; F11 gives a 1200 x 900 window and F11
+#                  again full screen; a card is played by a click at each size
+#   fullscreen-switch-wm  the same under the openbox window manager
 scenario=$1
 GAME=$2
 PAK=$3
@@ -17,7 +23,10 @@ BUILD=${6:-}
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
-start_xvfb
+case "$scenario" in
+  fullscreen-switch*) start_xvfb 1280x1024 ;;
+  *) start_xvfb ;;
+esac
 
 # The program in a folder of its own, as it is shipped: binary and archive.
 APPDIR="$WORK/app"
@@ -25,7 +34,63 @@ mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
 cp "$PAK" "$APPDIR/res117.pak"
 
-measure_dialog
+# has_icon WINDOW WHAT: the window carries the installed window icon.
+has_icon() {
+  xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "$2 has no icon"
+}
+
+# expect_view WINDOW WxH[+X+Y]: the window reaches this size (and place)
+# within a few seconds; the picture is then where the letterbox puts it.
+expect_view() {
+  i=0
+  while :; do
+    set -- "$1" "$2" $(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+      END { print w, h, x, y }')
+    geometry="$3x$4+$5+$6"
+    case "$2" in
+      *+*) [ "$geometry" = "$2" ] && break ;;
+      *) [ "$3x$4" = "$2" ] && break ;;
+    esac
+    i=$((i + 1))
+    [ $i -gt 50 ] && fail "the window is $geometry, expected $2"
+    sleep 0.1
+  done
+  set -- $(awk -v w="$3" -v h="$4" -v x="$5" -v y="$6" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d %s", x + (w - int(800 * s)) / 2, y + (h - int(600 * s)) / 2, s }')
+  VIEW_X=$1
+  VIEW_Y=$2
+  VIEW_SCALE=$3
+  sleep 0.5  # the next frames are drawn at the new size
+  echo "window $geometry, picture at $1,$2 scaled $3"
+}
+
+# switch_and_play FULL_SCREEN_SIZE WINDOW_SIZE: --play opens full screen; a
+# card is played there, after F11 in the window, and after F11 again.
+switch_and_play() {
+  GAME_ARGS=--play
+  start_game "$APPDIR/zandivar"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+  [ -n "$window" ] || fail "no game window"
+  expect_view "$window" "$1"
+  wait_for_table
+  wait_for_full_hand 40
+  play_a_card 40
+  press_key F11
+  expect_view "$window" "$2"
+  shot windowed
+  play_a_card 60
+  press_key F11
+  expect_view "$window" "$1"
+  shot full-again
+  play_a_card 60
+  quit_with_escape
+}
+
+case "$scenario" in
+  dialog-* | play* | no-archive | installed) measure_dialog ;;
+esac
 case "$scenario" in
   dialog-exit | dialog-close)
     start_game "$APPDIR/zandivar"
@@ -81,17 +146,9 @@ case "$scenario" in
     PREFIX="$WORK/prefix"
     cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || {
       cat "$WORK/install.log"; fail "cmake --install failed"; }
-    program=$(find "$PREFIX" -path '*/zandivar/zandivar' -type f)
-    [ -x "$program" ] || fail "no installed program"
-    [ -f "$(dirname "$program")/res117.pak" ] || fail "no archive beside the installed program"
-    [ -L "$PREFIX/bin/zandivar" ] || fail "no launcher in bin"
-    entry="$PREFIX/share/applications/zandivar.desktop"
-    grep -qx "Exec=$PREFIX/bin/zandivar" "$entry" || fail "the menu entry does not start the launcher"
-    grep -qx "Icon=zandivar" "$entry" || fail "the menu entry has no icon"
-    [ -f "$PREFIX/share/icons/hicolor/scalable/apps/zandivar.svg" ] || fail "no icon"
-    if command -v desktop-file-validate >/dev/null 2>&1; then
-      desktop-file-validate "$entry" || fail "invalid menu entry"
-    fi
+    # The layout itself and the validators are checked by the install_layout test.
+    [ -x "$PREFIX/bin/zandivar" ] || fail "no installed program"
+    [ -f "$PREFIX/share/zandivar/res117.pak" ] || fail "no archive in share/zandivar"
     find "$PREFIX" | sort >"$WORK/installed.before"
     chmod -R a-w "$PREFIX"
     # A player's own account with a home of its own; root would write anywhere.
@@ -105,8 +162,10 @@ case "$scenario" in
     # shellcheck disable=SC2086
     start_game "$PREFIX/bin/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
     wait_for_dialog
+    has_icon "$DIALOG" "the options dialog"
     click_dialog Command1
     wait_for_table
+    has_icon "$(xdotool search --onlyvisible --name '^Zandivar$' | head -n 1)" "the game window"
     wait_for_full_hand 40
     quit_with_escape
     chmod -R u+w "$PREFIX"
@@ -117,6 +176,28 @@ case "$scenario" in
     left=$(find "$HOME_DIR" -mindepth 1 -path '*/mesa_shader_cache' -prune -o -print |
       grep -v "^$HOME_DIR/.cache\$" || true)
     [ -z "$left" ] || fail "files were left behind: $left"
+    ;;
+  dvorak-keys)
+    setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
+    GAME_ARGS=--play
+    start_game "$APPDIR/zandivar"
+    wait_for_table
+    wait_for_full_hand 40
+    check_pause
+    quit_with_escape
+    ;;
+  fullscreen-switch)
+    switch_and_play 1280x1024+0+0 1200x900+40+62
+    ;;
+  fullscreen-switch-wm)
+    openbox >"$WORK/openbox.log" 2>&1 &
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+      i=$((i + 1))
+      [ $i -gt 50 ] && fail "openbox did not start"
+      sleep 0.1
+    done
+    switch_and_play 1280x1024+0+0 1200x900
     ;;
   *)
     fail "unknown scenario $scenario"

@@ -43,8 +43,9 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and reports it (-displayfd).
+# start_xvfb [WIDTHxHEIGHT]: 800x600 unless told.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   i=0
@@ -60,16 +61,38 @@ start_xvfb() {
   echo "Xvfb on $DISPLAY"
 }
 
+# Where the game's 800 x 600 picture lies on the screen: VIEW_X, VIEW_Y and
+# VIEW_SCALE (one to one unless a scenario measures otherwise). Screenshots are
+# cut to the picture and scaled back to 800 x 600, and the points the helpers
+# click are in the picture's pixels, so the checks read the same at any size.
+VIEW_X=0
+VIEW_Y=0
+VIEW_SCALE=1
+grab() {
+  if [ "$VIEW_SCALE" = 1 ] && [ $VIEW_X = 0 ] && [ $VIEW_Y = 0 ]; then
+    import -window root "$1"
+  else
+    size=$(awk -v s="$VIEW_SCALE" 'BEGIN { printf "%dx%d", 800 * s, 600 * s }')
+    import -window root -crop "$size+$VIEW_X+$VIEW_Y" +repage -resize '800x600!' "$1"
+  fi
+}
+# pointer X Y: the pointer over the picture's pixel (X, Y).
+pointer() {
+  set -- $(awk -v x="$1" -v y="$2" -v s="$VIEW_SCALE" -v ox=$VIEW_X -v oy=$VIEW_Y \
+    'BEGIN { printf "%d %d", ox + (x + 0.5) * s, oy + (y + 0.5) * s }')
+  xdotool mousemove "$1" "$2"
+}
+
 # shot NAME: a screenshot of the whole screen, kept under the artefacts folder.
 shot() {
   SHOT=$((SHOT + 1))
   LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
-  import -window root "$LAST_SHOT"
+  grab "$LAST_SHOT"
 }
 # A screenshot that is only looked at, not kept.
 peek() {
   LAST_SHOT="$WORK/$1.png"
-  import -window root "$LAST_SHOT"
+  grab "$LAST_SHOT"
 }
 
 # The places of the dialog's controls, measured on this display before the game starts.
@@ -85,7 +108,7 @@ press_button() {
   xdotool mouseup "$1"
 }
 click_at() {
-  xdotool mousemove "$1" "$2"
+  pointer "$1" "$2"
   sleep 0.03
   press_button "${3:-1}"
 }
@@ -101,11 +124,14 @@ press_key() {
   xdotool keyup "$1"
 }
 
-# start_game PROGRAM [RUNNER...]: the program with its output in game.log.
+# start_game PROGRAM [RUNNER...]: the program (with the arguments in
+# GAME_ARGS) with its output in game.log.
+GAME_ARGS=""
 start_game() {
   program=$1
   shift
-  SDL_AUDIODRIVER=dummy "$@" "$program" >"$WORK/game.log" 2>&1 &
+  # shellcheck disable=SC2086
+  SDL_AUDIODRIVER=dummy "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -169,16 +195,16 @@ wait_for_full_hand() {
 
 # P freezes the picture (even the cursor stays put); P again brings it back.
 check_pause() {
-  xdotool mousemove 300 350
+  pointer 300 350
   press_key p
   sleep 0.4
   peek paused-a
-  xdotool mousemove 520 360
+  pointer 520 360
   sleep 0.5
   shot paused
   "$E2E_TOOL" same "$WORK/paused-a.png" "$LAST_SHOT" || fail "the picture changed while paused"
   press_key p
-  xdotool mousemove 600 380
+  pointer 600 380
   sleep 0.5
   shot resumed
   if "$E2E_TOOL" same "$ARTEFACTS/$(printf '%02d' $((SHOT - 1)))-paused.png" "$LAST_SHOT" >/dev/null; then
@@ -194,14 +220,14 @@ check_pause() {
 play_a_card() {
   deadline=$(($(date +%s) + $1))
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    xdotool mousemove $EMPTY_X $EMPTY_Y
+    pointer $EMPTY_X $EMPTY_Y
     sleep 0.2
     peek before
     click_at $EMPTY_X $EMPTY_Y 3
     k=0
     while [ $k -lt 13 ]; do
       click_at $((190 + 28 * k + 14)) 500
-      xdotool mousemove $EMPTY_X $EMPTY_Y
+      pointer $EMPTY_X $EMPTY_Y
       sleep 0.25
       peek after
       if "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null; then
@@ -217,7 +243,7 @@ play_a_card() {
 }
 
 quit_with_escape() {
-  xdotool mousemove 400 300
+  pointer 400 300
   press_key Escape
   wait_for_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "Escape ended the game with status $GAME_STATUS"

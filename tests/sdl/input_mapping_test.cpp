@@ -5,6 +5,7 @@
 
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/scancode_map.h"
+#include "platform/sdl/window_size.h"
 #include "sdl_test_support.h"
 
 namespace zandivar {
@@ -40,6 +41,47 @@ TEST(ScanCodes, NoTwoKeysShareACode) {
                               << " and " << sc;
     owner[code] = sc;
   }
+}
+
+// Letters follow the layout: on Dvorak the key in the R position is marked P,
+// on AZERTY the key in the Q position is marked A and M sits right of L.
+// Keys without a letter, and letters of a layout in another script, keep
+// their position.
+TEST(KeyCodes, LettersByTheLayoutsLetterOtherKeysByPosition) {
+  const struct {
+    const char* name;
+    SDL_Keycode key;
+    SDL_Scancode position;
+    uint8_t code;
+  } cases[] = {
+      {"US P", SDLK_p, SDL_SCANCODE_P, kKeyP},
+      {"Dvorak P (US R position)", SDLK_p, SDL_SCANCODE_R, kKeyP},
+      {"Dvorak R (US O position)", SDLK_r, SDL_SCANCODE_O, kKeyR},
+      {"Dvorak L (US P position)", SDLK_l, SDL_SCANCODE_P, 0x26},
+      {"AZERTY A (US Q position)", SDLK_a, SDL_SCANCODE_Q, 0x1E},
+      {"AZERTY M (US ; position)", SDLK_m, SDL_SCANCODE_SEMICOLON, 0x32},
+      {"AZERTY comma (US M position)", SDLK_COMMA, SDL_SCANCODE_M, 0},
+      {"Russian ze (US P position)", 0x0437, SDL_SCANCODE_P, kKeyP},
+      {"Escape", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, kKeyEscape},
+      {"AZERTY 1 key", SDLK_AMPERSAND, SDL_SCANCODE_1, 0x02},
+      {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0x1C},
+      {"unknown", SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeyCodeFromSdl(c.key, c.position), c.code) << c.name;
+}
+
+TEST(WindowSizes, LargestHalfStepThatFitsTheWorkArea) {
+  const struct {
+    int workW, workH;
+    WindowSize want;
+  } cases[] = {
+      {800, 600, {800, 600}},     {1024, 768, {800, 600}},    {1280, 994, {1200, 900}},
+      {1920, 1050, {1200, 900}},  {1920, 1200, {1600, 1200}}, {2560, 1400, {1600, 1200}},
+      {3840, 2110, {2800, 2100}}, {1024, 552, {736, 552}},    {640, 1000, {640, 480}},
+      {0, 0, {800, 600}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WindowSizeFor(c.workW, c.workH, 800, 600), c.want) << c.workW << "x" << c.workH;
 }
 
 struct MappingCase {
@@ -146,8 +188,9 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
     SDL_PushEvent(&e);
   };
   for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}) {
-    push(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym.scancode = sc; });
-    push(SDL_KEYUP, [&](SDL_Event& e) { e.key.keysym.scancode = sc; });
+    const SDL_Keycode key = SDL_GetKeyFromScancode(sc);
+    push(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym = {sc, key, 0, 0}; });
+    push(SDL_KEYUP, [&](SDL_Event& e) { e.key.keysym = {sc, key, 0, 0}; });
   }
   push(SDL_MOUSEBUTTONDOWN, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
   push(SDL_MOUSEBUTTONUP, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
@@ -165,6 +208,42 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
   EXPECT_FALSE(sys.KeyDown(kKeyEscape));
   EXPECT_FALSE(sys.KeyDown(kKeyP));
   EXPECT_FALSE(sys.MouseButton(1));
+}
+
+// F11 and Alt+Enter switch the display in the event pump; the game never
+// sees them as keys, and the pointer mapping follows the window's new size.
+TEST(SdlInput, F11AndAltEnterSwitchFullScreenWithoutReachingTheGame) {
+  UseDummyDrivers();
+  std::vector<sdltest::Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.DirectX(true, false);
+  sys.GiveMeInput();
+  sys.KeyBoard();
+  sys.Mouse();
+  ASSERT_TRUE(sys.FullScreenShown());
+  auto press = [&](SDL_Keycode key, SDL_Scancode position, Uint16 mod) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.keysym = {position, key, mod, 0};
+      SDL_PushEvent(&e);
+    }
+    sys.ProcessMessages();
+    sys.PollKeyboard();
+  };
+  press(SDLK_F11, SDL_SCANCODE_F11, 0);
+  EXPECT_FALSE(sys.FullScreenShown());
+  EXPECT_EQ(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sys.Window(), &w, &h);
+  EXPECT_EQ(w * 3, h * 4) << w << "x" << h;  // a multiple of 800 x 600
+  press(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  EXPECT_TRUE(sys.FullScreenShown());
+  EXPECT_FALSE(sys.KeyDown(0x1C));             // Enter
+  EXPECT_FALSE(sys.KeyDown(0x57));             // F11
+  press(SDLK_RETURN, SDL_SCANCODE_RETURN, 0);  // Enter alone is a key of the game
+  EXPECT_TRUE(sys.FullScreenShown());
+  EXPECT_TRUE(sys.KeyDown(0x1C));
 }
 
 }  // namespace

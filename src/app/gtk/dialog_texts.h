@@ -11,9 +11,9 @@ inline constexpr std::string_view DialogCaption = "Zandivar (Freeware)";
 inline constexpr std::array<std::string_view, 6> PageCaptions = {"Deck",    "Keys",    "Rules",
                                                                  "Credits", "Licence", "Options"};
 
-inline constexpr std::string_view Option4Caption = "Standard pattern cards [800x600 resolution]";
+inline constexpr std::string_view Option4Caption = "Standard pattern cards";
 inline constexpr std::string_view Option4Description = "French-suited deck (Standard pattern).";
-inline constexpr std::string_view Option2Caption = "French pattern cards [800x600 resolution]";
+inline constexpr std::string_view Option2Caption = "French pattern cards";
 inline constexpr std::string_view Option2Description = "French-suited deck.";
 
 inline constexpr std::array<std::string_view, 6> KeysLines = {

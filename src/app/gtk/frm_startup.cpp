@@ -109,6 +109,16 @@ void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string
   if (split != std::string::npos)
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box), "%s",
                                              plain.substr(split + 2).c_str());
+  // GTK 3 message boxes show no icon of their own any more; the type's icon
+  // tells at a glance whether this is news or a failure.
+  const char* icon = type == GTK_MESSAGE_ERROR     ? "dialog-error"
+                     : type == GTK_MESSAGE_WARNING ? "dialog-warning"
+                                                   : "dialog-information";
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box),
+                               gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG));
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  gtk_widget_show_all(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)));
   gtk_window_set_title(GTK_WINDOW(box), title.c_str());
   gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
@@ -122,6 +132,10 @@ void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string
 FrmStartup::FrmStartup() {
   InformationBox = [this](const std::string& text, const std::string& title) {
     ShowDialogMessage(Window ? GTK_WINDOW(Window) : nullptr, GTK_MESSAGE_INFO, text, title);
+  };
+  OpenInBrowser = [this](const std::string& address) {
+    return gtk_show_uri_on_window(Window ? GTK_WINDOW(Window) : nullptr, address.c_str(),
+                                  GDK_CURRENT_TIME, nullptr) != FALSE;
   };
   Build();
   FormLoad();
@@ -321,8 +335,8 @@ void FrmStartup::OnOptionChanged() {
 }
 
 void FrmStartup::OnLinkClicked() {
-  // No browser is started: the address is there to be read.
-  InformationBox(Str(LinkMessage), Str(DialogCaption));
+  // The message only when no browser could be started.
+  if (!OpenInBrowser(Str(RulesLinkAddress))) InformationBox(Str(LinkMessage), Str(DialogCaption));
 }
 
 StartupChoices FrmStartup::ReadChoices() const {

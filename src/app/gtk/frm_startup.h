@@ -69,6 +69,8 @@ class FrmStartup final : public StartupDialog {
 
   // The link label's message box; tests replace it to see what it would say.
   std::function<void(const std::string& text, const std::string& title)> InformationBox;
+  // Opens an address in the web browser; false when none opened. Tests replace it.
+  std::function<bool(const std::string& address)> OpenInBrowser;
 
   // The controls' values as the start button reads them.
   StartupChoices ReadChoices() const;

@@ -123,11 +123,26 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
 
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> kTable = BuildTable();
 
+bool IsLetterPosition(SDL_Scancode scancode) {
+  return scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z;
+}
+
 }  // namespace
 
 uint8_t ScanCodeFromSdl(SDL_Scancode scancode) {
   const auto i = static_cast<size_t>(scancode);
   return i < kTable.size() ? kTable[i] : 0;
+}
+
+uint8_t KeyCodeFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
+  // SDL's letter keycodes and letter scancodes both run A to Z in order.
+  if (key >= SDLK_a && key <= SDLK_z)
+    return ScanCodeFromSdl(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - SDLK_a)));
+  // A layout of another script (Cyrillic, Greek, ...) has no Latin letters at
+  // all: there the letters keep their positions.
+  const bool otherScript = key >= 0x80 && (key & SDLK_SCANCODE_MASK) == 0;
+  if (IsLetterPosition(scancode) && !otherScript) return 0;
+  return ScanCodeFromSdl(scancode);
 }
 
 }  // namespace zandivar

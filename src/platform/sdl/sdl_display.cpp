@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <thread>
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/window_manager.h"
+#include "platform/sdl/window_size.h"
 
 namespace zandivar {
 namespace {
@@ -81,12 +84,15 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
-  // Full-screen keeps the desktop's mode and scales the picture into it.
-  const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ =
-      SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  // Opened hidden, so that the first thing shown is the window in its mode.
+  window_ = SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
-  if (!fullScreen) SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
+  SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
+  window_manager_ = HasWindowManager(window_);
+  PlaceWindowed();
+  if (fullScreen) SetFullScreen(true);
+  SDL_ShowWindow(window_);
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -105,6 +111,46 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
       (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) ? mode.refresh_rate : 0;
   refresh_hz_ = RefreshRateOrDefault(reported);
   frame_period_ = std::llround(static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_hz_);
+}
+
+void SdlPlatform::PlaceWindowed() {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  SDL_Rect work{};
+  if (SDL_GetDisplayUsableBounds(display, &work) != 0) work = {};
+  // The frame the window manager adds must fit too (known once it has framed
+  // the window; a window switched back from full screen has been).
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && work.w > 0) {
+    work.w -= left + right;
+    work.h -= top + bottom;
+  }
+  const WindowSize size = WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+  SDL_SetWindowSize(window_, size.Width, size.Height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
+  if (!window_ || on == full_screen_) return;
+  full_screen_ = on;
+  if (window_manager_) {
+    // The desktop's mode, scaled into; the window manager restores the
+    // window's own size on the way back.
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (on) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      SDL_RaiseWindow(window_);
+    }
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    PlaceWindowed();
+  }
+  frame_shown_ = false;
 }
 
 // The renderer's vsync flag says nothing about whether presents wait for the
@@ -223,6 +269,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         ++frames_drawn_;
         frame_shown_ = true;
       }
+      break;
+    case SDL_KEYDOWN:
+      if (IsFullScreenSwitch(event.key) && event.key.repeat == 0) SetFullScreen(!full_screen_);
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

@@ -14,6 +14,12 @@ constexpr uint8_t kDown = 0x80;
 
 }  // namespace
 
+bool IsFullScreenSwitch(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11) return true;
+  const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+  return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 void SdlPlatform::GiveMeInput() {
   if (!events_started_) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
@@ -27,7 +33,10 @@ void SdlPlatform::GiveMeInput() {
 int SdlPlatform::WatchInput(void* self, SDL_Event* event) {
   auto& sys = *static_cast<SdlPlatform*>(self);
   if (event->type == SDL_KEYDOWN) {
-    if (const uint8_t code = ScanCodeFromSdl(event->key.keysym.scancode); code != 0)
+    // The full-screen switch belongs to the window, not to the game.
+    if (IsFullScreenSwitch(event->key)) return 0;
+    const SDL_Keysym& key = event->key.keysym;
+    if (const uint8_t code = KeyCodeFromSdl(key.sym, key.scancode); code != 0)
       sys.pressed_keys_[code] = true;
   } else if (event->type == SDL_MOUSEBUTTONDOWN) {
     const int index = event->button.button == SDL_BUTTON_LEFT     ? 0
@@ -72,9 +81,13 @@ void SdlPlatform::PollKeyboard() {
   for (size_t code = 0; code < KeyState.size(); ++code)
     KeyState[code] = pressed_keys_[code] ? kDown : 0;
   pressed_keys_.fill(false);
+  const bool altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
   for (int i = 0; i < count; ++i) {
     if (state[i] == 0) continue;
-    if (const uint8_t code = ScanCodeFromSdl(static_cast<SDL_Scancode>(i)); code != 0)
+    const auto scancode = static_cast<SDL_Scancode>(i);
+    const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (altHeld && enter) continue;  // Alt+Enter switches full screen
+    if (const uint8_t code = KeyCodeFromSdl(SDL_GetKeyFromScancode(scancode), scancode); code != 0)
       KeyState[code] = kDown;
   }
 }

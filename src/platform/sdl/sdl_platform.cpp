@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <ctime>
@@ -29,6 +30,14 @@ void SdlPlatform::Fail(const std::string& routine, long number, const std::strin
 
 std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::string& error) {
   return DecodePictureFile(path, error);
+}
+
+void SdlPlatform::SetWindowIcon(const std::string& pngPath) {
+  if (!window_) return;
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) return;  // a missing icon is not worth stopping the game for
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 int64_t SdlPlatform::GetTickCount() {

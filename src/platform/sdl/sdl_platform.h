@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct Mix_Chunk;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace zandivar {
 
@@ -27,6 +28,9 @@ struct SdlPlatformOptions {
   // When set, receives message-box texts instead of a box on the screen.
   std::function<void(const std::string& text, const std::string& caption)> MessageSink;
 };
+
+// F11, or Enter with Alt: switches between full screen and a window.
+bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 
 // The real machine: an 800 x 600 logical display shown full-screen on the
 // desktop's mode (or in a resizable window) with letterboxed scaling, the
@@ -45,6 +49,9 @@ class SdlPlatform : public Platform {
   void ProcessMessages() override;
   bool CloseRequested() const override { return close_requested_; }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
+  // Gives the open window the icon in a PNG file; without the file it keeps
+  // the default one.
+  void SetWindowIcon(const std::string& pngPath);
 
   // Input (sdl_input.cpp).
   void GiveMeInput() override;
@@ -67,6 +74,11 @@ class SdlPlatform : public Platform {
   int64_t GetTickCount() override;
   LocalTime Now() override;
   void RandomizeFromClock() override;
+
+  // Switches between full screen and a window while the game runs; the game
+  // keeps drawing 800 x 600 and the pointer follows the new scale.
+  void SetFullScreen(bool on);
+  bool FullScreenShown() const { return full_screen_; }
 
   // What the display decided and did, for tests and benchmarks.
   PacingMode Pacing() const { return pacing_; }
@@ -93,6 +105,8 @@ class SdlPlatform : public Platform {
   [[noreturn]] void Fail(const std::string& routine, long number, const std::string& description,
                          const std::string& advice);
   void OpenWindow(bool fullScreen);
+  // The window's size and place when it is not full screen.
+  void PlaceWindowed();
   void StartPacingProbe();
   void TimeProbeFrame(int64_t presentTicks);
   bool UploadFrame();
@@ -114,6 +128,10 @@ class SdlPlatform : public Platform {
   bool events_started_ = false;
   bool audio_started_ = false;
   bool close_requested_ = false;
+  bool full_screen_ = false;
+  // Without a window manager nothing resizes a full-screen window: the game
+  // then covers the screen with a borderless window of its own.
+  bool window_manager_ = true;
   bool keyboard_acquired_ = false;
   bool mouse_acquired_ = false;
   bool input_watched_ = false;

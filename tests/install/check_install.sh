@@ -1,0 +1,39 @@
+#!/bin/sh
+# cmake --install into a scratch prefix gives the installed layout, and the
+# menu entry and the software-centre description pass their validators.
+# usage: check_install.sh BUILD_DIR
+set -eu
+build=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandivar-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
+  cat "$work/install.log"; fail "cmake --install failed"; }
+
+for file in bin/zandivar share/zandivar/res117.pak share/zandivar/zandivar.png \
+  share/applications/zandivar.desktop share/man/man6/zandivar.6 \
+  share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
+  share/icons/hicolor/scalable/apps/zandivar.svg; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zandivar.png"
+  [ -f "$icon" ] || fail "no ${size}x${size} icon"
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size x $size"
+done
+# Only programs in bin, nothing in lib.
+for f in "$prefix"/bin/*; do
+  [ -x "$f" ] && [ ! -L "$f" ] || fail "$f in bin is not a program"
+done
+[ ! -e "$prefix/lib" ] || fail "something was installed under lib: $(find "$prefix/lib")"
+
+grep -qx "Exec=$prefix/bin/zandivar" "$prefix/share/applications/zandivar.desktop" ||
+  fail "the menu entry does not start the installed program"
+desktop-file-validate "$prefix/share/applications/zandivar.desktop" || fail "invalid menu entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.zandivar.Zandivar.metainfo.xml" ||
+  fail "invalid metainfo"
+man -l "$prefix/share/man/man6/zandivar.6" 2>&1 >/dev/null | grep . && fail "the man page has errors"
+# The installed program runs from there (help needs no display).
+env -u DISPLAY "$prefix/bin/zandivar" --version | grep -q '^zandivar ' || fail "no version"
+echo "PASS: installed layout"
