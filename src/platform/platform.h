@@ -107,6 +107,7 @@ class Platform {
   void Randomize(uint64_t seed) { random_.Seed(seed); }
   // Uniform in [0, 1).
   double Rnd() { return random_.Next(); }
+  Random& RandomSource() { return random_; }
 
   // Releases the platform, shows message if not empty, ends the program by
   // throwing ProgramExit (status 0 without a message, 1 with one). Re-entry
