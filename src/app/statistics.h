@@ -12,6 +12,8 @@ struct DealKindRecord {
   int Exact = 0;  // tricks taken equal to the quota
   int Over = 0;   // more tricks than the quota
   int Under = 0;  // fewer
+
+  bool operator==(const DealKindRecord&) const = default;
 };
 
 // The kinds of deal, in the order of the match: deals 1-3 turned trumps, 4-6

@@ -3,10 +3,12 @@
 // program's end into the exit status.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/app_path.h"
+#include "app/glib/key_file_game_files.h"
 #include "app/gtk/frm_startup.h"
 #include "app/start_program.h"
 #include "launcher/game_platform.h"
@@ -30,8 +32,11 @@ int main() {
   }
   try {
     FrmStartup dialog;
+    KeyFileGameFiles files(KeyFileGameFiles::UserConfigFolder(), KeyFileGameFiles::UserDataFolder(),
+                           std::cerr);
     StartProgram(
-        dialog, [&dialog] { return std::make_unique<GamePlatform>(dialog); }, ProgramFolder());
+        dialog, [&dialog] { return std::make_unique<GamePlatform>(dialog); }, ProgramFolder(),
+        &files);
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
