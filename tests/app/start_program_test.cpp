@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/memory_game_files.h"
 #include "app/run_game.h"
 #include "app/start_choices.h"
 #include "app/unpack_resources.h"
@@ -215,7 +216,8 @@ class StartProgramTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5) {
+  int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5,
+          GameFiles* files = nullptr) {
     ScriptedDialog dialog(journal_, answer);
     int made = 0;
     try {
@@ -226,7 +228,7 @@ class StartProgramTest : public ::testing::Test {
             journal_.Note("MakePlatform");
             return std::make_unique<JournalPlatform>(journal_, ending, frames);
           },
-          folder_.string());
+          folder_.string(), files);
     } catch (const ProgramExit& exit) {
       platforms_made_ = made;
       return exit.Status;
@@ -284,6 +286,53 @@ TEST_F(StartProgramTest, ATreeLeftByAnEarlierRunIsLoadedAndRemoved) {
   EXPECT_TRUE(journal_.TreeGoneAtFirstFrame);
   EXPECT_TRUE(journal_.Messages.empty());
   EXPECT_TRUE(FolderContents().empty());
+}
+
+// A match left in deal 3: Resume deals that deal again from its own deck (the
+// save the new deal writes is the one resumed, to the random state); Start
+// gives it up instead, counted as unfinished, and a new match begins.
+TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
+  SavedMatch left;
+  left.Deal = 3;
+  left.FirstPlayer = 1;
+  left.Rows = {{1, -1, 0}, {2, 0, -2}};
+  left.Totals = {3, -1, -2};
+  left.OpponentA = "Kate";
+  left.OpponentB = "Luke";
+  std::array<int, 52> deck{};
+  for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = 51 - i;
+  left.Deck = deck;
+  Random source;
+  source.Seed(77);
+  left.RandomState = source.State();
+  ASSERT_EQ(SavedMatchFault(left), "");
+  for (bool resume : {true, false}) {
+    SCOPED_TRACE(resume ? "Resume" : "Start");
+    journal_ = Journal{};
+    journal_.Folder = AppPathFromFolder(folder_.string());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    CopyArchive();
+    MemoryGameFiles files;
+    files.Saved = left;
+    StartupChoices choices;
+    choices.Check3 = 1;
+    choices.ResumeMatch = resume;
+    EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
+    ASSERT_TRUE(files.Saved);
+    if (resume) {
+      EXPECT_EQ(*files.Saved, left);
+      EXPECT_EQ(files.Stats, Statistics{});
+    } else {
+      EXPECT_EQ(files.Saved->Deal, 1);
+      EXPECT_TRUE(files.Saved->Rows.empty());
+      EXPECT_EQ(files.Stats.MatchesUnfinished, 1);
+      EXPECT_EQ(files.Stats.MatchesPlayed, 1);
+    }
+    // The settings are written at Start and again when the game ends.
+    EXPECT_TRUE(files.Settings.SlowAnimation);
+    EXPECT_EQ(files.SettingsWrites, 2);
+  }
 }
 
 TEST_F(StartProgramTest, AMissingArchiveIsReportedInTheDialogsToolkit) {

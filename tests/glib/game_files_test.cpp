@@ -192,6 +192,10 @@ const BadCase kBadCases[] = {
      [](const std::string& t) { return Replace(t, "deal=4", "deal=13"); }, NoSave},
     {"save whose totals disagree with its rows", Which::Save,
      [](const std::string& t) { return Replace(t, "totals=0;0;0;", "totals=5;-5;0;"); }, NoSave},
+    {"save with an opponent the game does not know", Which::Save,
+     [](const std::string& t) { return Replace(t, "opponent_a=Mia ", "opponent_a=Zed"); }, NoSave},
+    {"save whose random state is cut short", Which::Save,
+     [](const std::string& t) { return t.substr(0, t.size() - 40) + "\n"; }, NoSave},
     {"save with a card twice in its deck", Which::Save,
      [](const std::string& t) { return Replace(t, "deck=0;7;", "deck=7;7;"); }, NoSave},
 };
