@@ -52,6 +52,10 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   Game& g = *game;
   g.AppPath = appPath;
   ApplyStartChoices(g, *choices);
+  if (settings.Windowed && settings.Window.Known) {
+    const WindowPlace& w = settings.Window;
+    platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};
+  }
   MatchKeeper keeper(kept, statistics);
   g.Observer = &keeper;
   std::function<void(Game&)> firstDeal;
@@ -69,7 +73,12 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
         firstDeal);
   } catch (const ProgramExit&) {
     g.Observer = nullptr;
-    if (dialogClosed) kept.SaveSettings(settings);
+    if (dialogClosed) {
+      // The game has ended: the window's last place is kept with the settings.
+      if (const std::optional<Rect>& r = platform->WindowPlace; r && !g.FullScreen)
+        settings.Window = {true, r->Left, r->Top, r->Width(), r->Height()};
+      kept.SaveSettings(settings);
+    }
     // A start that ends before the assets are in memory (a damaged picture or
     // sound) takes the unpacked tree with it: the next start would take it as
     // complete and fail the same way even after the archive is replaced.

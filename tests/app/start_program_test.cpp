@@ -315,7 +315,9 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
     CopyArchive();
     MemoryGameFiles files;
     files.Saved = left;
+    files.Settings.Window = {true, 10, 20, 900, 700};
     StartupChoices choices;
+    choices.Check2 = 1;
     choices.Check3 = 1;
     choices.ResumeMatch = resume;
     EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
@@ -329,8 +331,11 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
       EXPECT_EQ(files.Stats.MatchesUnfinished, 1);
       EXPECT_EQ(files.Stats.MatchesPlayed, 1);
     }
-    // The settings are written at Start and again when the game ends.
+    // The settings are written at Start and again when the game ends, with the
+    // window's place as the platform last had it.
     EXPECT_TRUE(files.Settings.SlowAnimation);
+    EXPECT_TRUE(files.Settings.Windowed);
+    EXPECT_EQ(files.Settings.Window.Width, 900);
     EXPECT_EQ(files.SettingsWrites, 2);
   }
 }

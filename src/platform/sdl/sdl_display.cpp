@@ -83,10 +83,17 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   }
   // Full-screen keeps the desktop's mode and scales the picture into it.
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ =
-      SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  const bool placed = !fullScreen && WindowPlace && OnSomeDisplay(*WindowPlace);
+  window_ = placed ? SDL_CreateWindow("Zandivar", WindowPlace->Left, WindowPlace->Top,
+                                      WindowPlace->Width(), WindowPlace->Height(), flags)
+                   : SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                      h, flags);
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
-  if (!fullScreen) SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
+  WindowPlace.reset();
+  if (!fullScreen) {
+    SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
+    NoteWindowPlace();
+  }
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -206,6 +213,25 @@ void SdlPlatform::ProcessMessages() {
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
 }
 
+bool SdlPlatform::OnSomeDisplay(const Rect& place) {
+  // A window remembered on a monitor that is gone opens centred instead.
+  const SDL_Rect r{place.Left, place.Top, place.Width(), place.Height()};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds{}, common{};
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &common) &&
+        common.w >= 100 && common.h >= 100)
+      return true;
+  }
+  return false;
+}
+
+void SdlPlatform::NoteWindowPlace() {
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  WindowPlace = Rect{x, y, x + width, y + height};
+}
+
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -213,6 +239,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+      if ((event.window.event == SDL_WINDOWEVENT_MOVED ||
+           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+          WindowPlace)
+        NoteWindowPlace();
       // Resized, uncovered, restored...: the next frame is drawn even if unchanged.
       frame_shown_ = false;
       // While paused nothing is presented, so the frozen frame is shown again here.
