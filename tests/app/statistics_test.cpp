@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -12,13 +11,14 @@
 namespace zandivar {
 namespace {
 
-int Field(const std::string& line, const std::string& key, int index = 0) {
-  std::smatch m;
-  const std::regex list("\"" + key + "\":\\[(-?\\d+),(-?\\d+),(-?\\d+)\\]");
-  if (std::regex_search(line, m, list)) return std::stoi(m[static_cast<size_t>(index) + 1]);
-  const std::regex one("\"" + key + "\":(-?\\d+)");
-  EXPECT_TRUE(std::regex_search(line, m, one)) << key << " in " << line;
-  return std::stoi(m[1]);
+// The number under key in a transcript line, or the first of its list (the human's).
+int Field(const std::string& line, const std::string& key) {
+  size_t at = line.find("\"" + key + "\":");
+  EXPECT_NE(at, std::string::npos) << key << " in " << line;
+  if (at == std::string::npos) return 0;
+  at += key.size() + 3;
+  if (line[at] == '[') ++at;
+  return std::stoi(line.substr(at));
 }
 
 // Two scripted matches: the statistics kept at the deals' ends are those
