@@ -62,7 +62,8 @@ void KeptFile::SetAsideAsBad(const std::string& why) {
   std::string kept = "kept as " + bad;
   if (g_rename(path_.c_str(), bad.c_str()) != 0)
     kept = "could not be kept as " + bad + " (" + std::strerror(errno) + ")";
-  log_ << "zandivar: " << path_ << " " << why << "; defaults used, the file " << kept << "\n";
+  log_ << "zandivar: " << path_ << " " << why << "; the defaults stand for what is bad, the file "
+       << kept << "\n";
 }
 
 void KeptFile::Write(GKeyFile* keys) {

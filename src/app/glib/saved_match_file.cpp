@@ -18,7 +18,7 @@ std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
   const std::vector<int> totals = r.Ints("totals", -156, 156);
   if (totals.size() == 3)
     std::copy(totals.begin(), totals.end(), s.Totals.begin());
-  else if (r.Bad().empty() || r.Bad().back() != "match.totals")
+  else
     r.NoteBad("totals");
   if (r.Has("rows")) {
     const std::vector<int> rows = r.Ints("rows", -156, 156);
@@ -44,13 +44,10 @@ std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
     }
   }
   r.String("random", s.RandomState);
-  std::string why;
-  if (!r.Bad().empty())
-    why = "has bad values (" + JoinNames(r.Bad()) + ")";
-  else
-    why = SavedMatchFault(s);
+  const std::string why =
+      r.Bad().empty() ? SavedMatchFault(s) : "bad values (" + JoinNames(r.Bad()) + ")";
   if (!why.empty()) {
-    file.SetAsideAsBad(why.rfind("has ", 0) == 0 ? why : "cannot be resumed: " + why);
+    file.SetAsideAsBad("cannot be resumed: " + why);
     return std::nullopt;
   }
   return s;

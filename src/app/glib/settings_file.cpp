@@ -12,11 +12,11 @@ GameSettings ReadSettingsFile(KeptFile& file) {
   KeyFilePtr keys = file.Open(kVersion);
   if (!keys) return s;
   KeyReader settings(keys.get(), "settings");
-  std::string deck = s.Deck;
+  std::string deck;
   settings.String("deck", deck);
   if (IsKnownDeck(deck))
     s.Deck = deck;
-  else if (settings.Bad().empty() || settings.Bad().back() != "settings.deck")
+  else if (settings.Has("deck"))
     settings.NoteBad("deck");
   for (const SettingsSwitch& sw : SettingsSwitches) settings.Bool(sw.Key, s.*sw.Field);
   std::vector<std::string> bad = settings.Bad();
