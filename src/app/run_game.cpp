@@ -11,7 +11,8 @@
 
 namespace zandivar {
 
-void RunGame(Game& g, const std::function<void()>& closeOptionsDialog) {
+void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
+             const std::function<void(Game&)>& setUpFirstDeal) {
   Platform& sys = *g.Sys;
   sys.RandomizeFromClock();
   InitGameState(g);
@@ -24,7 +25,10 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog) {
   LoadSounds(g);
   LoadImages(g);
   sys.ResetClipRect();
-  SetUpDeal(g);
+  if (setUpFirstDeal)
+    setUpFirstDeal(g);
+  else
+    SetUpDeal(g);
   const bool GameRunning = true;
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);

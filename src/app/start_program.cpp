@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "app/app_path.h"
+#include "app/match_keeper.h"
 #include "app/run_game.h"
+#include "app/saved_match.h"
 #include "app/start_choices.h"
 #include "app/unpack_resources.h"
 #include "state/game.h"
@@ -17,32 +19,82 @@ std::string StartFailureText(const std::string& detail) {
 }
 
 void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
-                  const std::string& programFolder, const StartOverrides& overrides) {
+                  const std::string& programFolder, GameFiles* files,
+                  const StartOverrides& overrides) {
   const std::string appPath = AppPathFromFolder(programFolder);
-  const std::optional<StartupChoices> choices =
-      overrides.Play ? StartupChoices{} : dialog.ShowModal();
+  NoGameFiles nothingKept;
+  GameFiles& kept = files ? *files : nothingKept;
+  GameSettings settings = kept.LoadSettings();
+  Statistics statistics = kept.LoadStatistics();
+  const std::optional<SavedMatch> saved = kept.LoadSavedMatch();
+
+  StartupOffer offer;
+  offer.ResumeDeal = saved ? saved->Deal : 0;
+  offer.Stats = statistics;
+  offer.ResetStatistics = [&] {
+    statistics = Statistics{};
+    kept.SaveStatistics(statistics);
+  };
+  std::optional<StartupChoices> choices;
+  if (overrides.Play) {
+    // No dialog to ask before a left match is given up: it is resumed.
+    choices = ChoicesFromSettings(settings);
+    choices->ResumeMatch = saved.has_value();
+  } else {
+    dialog.Prepare(ChoicesFromSettings(settings), offer);
+    choices = dialog.ShowModal();
+  }
   if (!choices) throw ProgramExit{0};
+  settings = SettingsFromChoices(*choices, settings);
+  kept.SaveSettings(settings);
+  const bool resume = choices->ResumeMatch && saved;
+  if (saved && !resume) {
+    // A new match instead of the one left: that one is over, unfinished.
+    RecordMatchGivenUp(statistics);
+    kept.SaveStatistics(statistics);
+    kept.DeleteSavedMatch();
+  }
 
   std::unique_ptr<Platform> platform = makePlatform();
   auto game = std::make_unique<Game>(*platform);
   Game& g = *game;
   g.AppPath = appPath;
+  // The command line wins for this run only: the settings keep the dialog's choices.
   ApplyStartChoices(g, WithOverrides(*choices, overrides));
+  if (!g.FullScreen && settings.Window.Known) {
+    const WindowPlace& w = settings.Window;
+    platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};
+  }
+  MatchKeeper keeper(kept, statistics);
+  g.Observer = &keeper;
+  std::function<void(Game&)> firstDeal;
+  if (resume) firstDeal = [&saved](Game& resumed) { ResumeMatch(resumed, *saved); };
 
   bool dialogClosed = false;
   try {
     UnpackResources(g);
-    RunGame(g, [&] {
-      dialog.Close();
-      dialogClosed = true;
-    });
+    RunGame(
+        g,
+        [&] {
+          dialog.Close();
+          dialogClosed = true;
+        },
+        firstDeal);
   } catch (const ProgramExit&) {
+    g.Observer = nullptr;
+    if (dialogClosed) {
+      // The game has ended: the window's last place is kept with the settings.
+      if (const std::optional<Rect>& r = platform->WindowPlace; r && !g.FullScreen)
+        settings.Window = {true, r->Left, r->Top, r->Width(), r->Height()};
+      kept.SaveSettings(settings);
+    }
     // A start that ends before the assets are in memory (a damaged picture or
     // sound) takes the unpacked tree with it: the next start would take it as
     // complete and fail the same way even after the archive is replaced.
     RemoveUnpackedResources(g);
     throw;
   } catch (const std::exception& error) {
+    g.Observer = nullptr;
     RemoveUnpackedResources(g);
     // Nothing below reports file errors itself: end the program the platform's
     // way, with a message the player can act on.

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "app/statistics.h"
 
 namespace zandivar {
 
 // The options dialog's controls as they stand when its start button is pressed.
 // The defaults are the dialog's opening state.
 struct StartupChoices {
-  bool Option4 = true;   // standard pattern deck, folder "Royal"
-  bool Option2 = false;  // French pattern deck, folder "Roya2"
-  bool Option7 = true;   // the rule variant (the only one offered)
-  int Check1 = 0;        // "Use VidMem" (hidden, never ticked)
-  int Check2 = 0;        // "Windowed"
-  int Check3 = 0;        // "Slow animation"
+  bool Option4 = true;       // standard pattern deck, folder "Royal"
+  bool Option2 = false;      // French pattern deck, folder "Roya2"
+  bool Option7 = true;       // the rule variant (the only one offered)
+  int Check1 = 0;            // "Use VidMem" (hidden, never ticked)
+  int Check2 = 0;            // "Windowed"
+  int Check3 = 0;            // "Slow animation"
+  bool ResumeMatch = false;  // the Resume button was pressed rather than Start
+};
+
+// What the dialog offers beside the settings: a match to resume (its deal, 0
+// for none) and the statistics, with the way to reset them.
+struct StartupOffer {
+  int ResumeDeal = 0;
+  Statistics Stats;
+  std::function<void()> ResetStatistics;
 };
 
 // The options dialog frmStartup as the start-up sees it. The launcher fills it
@@ -21,6 +33,8 @@ struct StartupChoices {
 class StartupDialog {
  public:
   virtual ~StartupDialog() = default;
+  // Before ShowModal: the controls as the last run left them, and the offer.
+  virtual void Prepare(const StartupChoices& /*initial*/, const StartupOffer& /*offer*/) {}
   // Shows the dialog modally. Empty when the player left it (Exit or the close box).
   virtual std::optional<StartupChoices> ShowModal() = 0;
   // Takes the dialog off the screen for good once the game takes over.

@@ -12,8 +12,10 @@
 #include "state/state_names.h"
 
 namespace zandivar {
+namespace {
 
-void SetUpDeal(Game& g) {
+// The set-up of SetUpDeal; with a deck given it is dealt instead of a shuffle.
+void SetUpDealWith(Game& g, const std::array<int, 52>* deck) {
   g.DiscardConfirmed = false;
   g.TalonInDeck = false;
   g.DiscardCount = 0;
@@ -100,7 +102,12 @@ void SetUpDeal(Game& g) {
   g.SeatBanners[2].XPos = static_cast<float>(g.HandTwo[0].HomeX);
   g.SeatBanners[2].YPos = 160;
 
-  Shuffle(g);
+  if (deck) {
+    for (int i = 0; i <= 51; ++i) g.Deck[i].CardIndex = g.DrawnCards[i] = (*deck)[i];
+    g.DrawnCards[52] = -1;
+  } else {
+    Shuffle(g);
+  }
   g.DeckPos = 0;
   g.FirstPlayer = ChooseFirstPlayer(g);
   g.ActivePlayer = g.FirstPlayer;
@@ -120,6 +127,16 @@ void SetUpDeal(Game& g) {
   g.CardsDealt = 0;
   g.HumanInputLocked = false;
   if (g.Observer) g.Observer->DealStarted(g);
+}
+
+}  // namespace
+
+void SetUpDeal(Game& g) {
+  SetUpDealWith(g, nullptr);
+}
+
+void SetUpDealFromDeck(Game& g, const std::array<int, 52>& deck) {
+  SetUpDealWith(g, &deck);
 }
 
 void Shuffle(Game& g) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "state/card.h"
 #include "state/game.h"
 
@@ -8,6 +10,9 @@ namespace zandivar {
 // Clears the table, resets the deal (and after a finished match the match),
 // shuffles, picks the first player; leaves GameState "DUMMY INITIAL DELAY".
 void SetUpDeal(Game& g);
+// The same with the deck in this order (CardIndex of Deck 0..51) instead of a
+// shuffle: a deal resumed from a saved match is dealt again from its own deck.
+void SetUpDealFromDeck(Game& g, const std::array<int, 52>& deck);
 // Deck entries 0..51 get a random order of the 52 cards (rejection sampling).
 void Shuffle(Game& g);
 // DealOrder = ActivePlayer, ActivePlayer + 1, ..., 2, then 0, ..., ActivePlayer - 1.

@@ -3,12 +3,14 @@
 // and turns the program's end into the exit status.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_path.h"
 #include "app/glib/command_line.h"
+#include "app/glib/key_file_game_files.h"
 #include "app/gtk/frm_startup.h"
 #include "app/gtk/window_icon.h"
 #include "app/start_choices.h"
@@ -48,9 +50,11 @@ int main(int argc, char** argv) {
   SetDefaultWindowIcon(dataFolder);
   try {
     FrmStartup dialog;
+    KeyFileGameFiles files(KeyFileGameFiles::UserConfigFolder(), KeyFileGameFiles::UserDataFolder(),
+                           std::cerr);
     StartProgram(
         dialog, [&] { return std::make_unique<GamePlatform>(dialog, dataFolder); }, dataFolder,
-        command.Overrides);
+        &files, command.Overrides);
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/random.h"
@@ -60,6 +61,9 @@ class Platform {
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }
   Rect ScreenRect{};
+  // Windowed play: where the game window opens (empty: centred, at the screen
+  // size) and, while it is open, where it is now, in desktop pixels.
+  std::optional<Rect> WindowPlace;
   void ResetClipRect();
   void ClearBackBuffer();
   int32_t ScreenWidth() const { return screen_width_; }
@@ -107,6 +111,7 @@ class Platform {
   void Randomize(uint64_t seed) { random_.Seed(seed); }
   // Uniform in [0, 1).
   double Rnd() { return random_.Next(); }
+  Random& RandomSource() { return random_; }
 
   // Releases the platform, shows message if not empty, ends the program by
   // throwing ProgramExit (status 0 without a message, 1 with one). Re-entry

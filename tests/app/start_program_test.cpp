@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/memory_game_files.h"
 #include "app/run_game.h"
 #include "app/start_choices.h"
 #include "app/start_overrides.h"
@@ -218,7 +219,7 @@ class StartProgramTest : public ::testing::Test {
     return names;
   }
   int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5,
-          const StartOverrides& overrides = {}) {
+          GameFiles* files = nullptr, const StartOverrides& overrides = {}) {
     ScriptedDialog dialog(journal_, answer);
     int made = 0;
     try {
@@ -229,7 +230,7 @@ class StartProgramTest : public ::testing::Test {
             journal_.Note("MakePlatform");
             return std::make_unique<JournalPlatform>(journal_, ending, frames);
           },
-          folder_.string(), overrides);
+          folder_.string(), files, overrides);
     } catch (const ProgramExit& exit) {
       platforms_made_ = made;
       return exit.Status;
@@ -258,20 +259,21 @@ TEST_F(StartProgramTest, OverridesSkipTheDialogOrWinOverIt) {
     return std::find(journal_.Calls.begin(), journal_.Calls.end(), call) != journal_.Calls.end();
   };
   CopyArchive();
-  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, {.Windowed = true, .Play = true}), 0);
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr, {.Windowed = true, .Play = true}), 0);
   EXPECT_FALSE(has("ShowModal"));
   EXPECT_TRUE(has("DirectX windowed"));
 
   journal_.Calls.clear();
   journal_.Frames = 0;
-  EXPECT_EQ(Run(StartupChoices{.Check2 = 1}, Ending::Escape, 5, {.Windowed = false}), 0);
+  EXPECT_EQ(Run(StartupChoices{.Check2 = 1}, Ending::Escape, 5, nullptr, {.Windowed = false}), 0);
   EXPECT_TRUE(has("ShowModal"));
   EXPECT_TRUE(has("DirectX"));
   EXPECT_FALSE(has("DirectX windowed"));
 
   journal_.Calls.clear();
   journal_.Frames = 0;
-  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, {.Windowed = true}), 0);  // Exit still exits
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr, {.Windowed = true}),
+            0);  // Exit still exits
   EXPECT_EQ(journal_.Calls, std::vector<std::string>{"ShowModal"});
 }
 
@@ -345,6 +347,58 @@ TEST_F(StartProgramTest, ATreeLeftByAnEarlierRunIsLoadedAndRemoved) {
   EXPECT_TRUE(FolderContents().empty());
 }
 
+// A match left in deal 3: Resume deals that deal again from its own deck (the
+// save the new deal writes is the one resumed, to the random state); Start
+// gives it up instead, counted as unfinished, and a new match begins.
+TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
+  SavedMatch left;
+  left.Deal = 3;
+  left.FirstPlayer = 1;
+  left.Rows = {{1, -1, 0}, {2, 0, -2}};
+  left.Totals = {3, -1, -2};
+  left.OpponentA = "Kate";
+  left.OpponentB = "Luke";
+  std::array<int, 52> deck{};
+  for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = 51 - i;
+  left.Deck = deck;
+  Random source;
+  source.Seed(77);
+  left.RandomState = source.State();
+  ASSERT_EQ(SavedMatchFault(left), "");
+  for (bool resume : {true, false}) {
+    SCOPED_TRACE(resume ? "Resume" : "Start");
+    journal_ = Journal{};
+    journal_.Folder = AppPathFromFolder(folder_.string());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    CopyArchive();
+    MemoryGameFiles files;
+    files.Saved = left;
+    files.Settings.Window = {true, 10, 20, 900, 700};
+    StartupChoices choices;
+    choices.Check2 = 1;
+    choices.Check3 = 1;
+    choices.ResumeMatch = resume;
+    EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
+    ASSERT_TRUE(files.Saved);
+    if (resume) {
+      EXPECT_EQ(*files.Saved, left);
+      EXPECT_EQ(files.Stats, Statistics{});
+    } else {
+      EXPECT_EQ(files.Saved->Deal, 1);
+      EXPECT_TRUE(files.Saved->Rows.empty());
+      EXPECT_EQ(files.Stats.MatchesUnfinished, 1);
+      EXPECT_EQ(files.Stats.MatchesPlayed, 1);
+    }
+    // The settings are written at Start and again when the game ends, with the
+    // window's place as the platform last had it.
+    EXPECT_TRUE(files.Settings.SlowAnimation);
+    EXPECT_TRUE(files.Settings.Windowed);
+    EXPECT_EQ(files.Settings.Window.Width, 900);
+    EXPECT_EQ(files.SettingsWrites, 2);
+  }
+}
+
 TEST_F(StartProgramTest, AMissingArchiveIsReportedInTheDialogsToolkit) {
   EXPECT_EQ(Run(StartupChoices{}), 1);
   ASSERT_EQ(journal_.Messages.size(), 1u);
@@ -353,6 +407,21 @@ TEST_F(StartProgramTest, AMissingArchiveIsReportedInTheDialogsToolkit) {
   EXPECT_TRUE(FolderContents().empty());
   // The dialog was still up: it goes once the message has been read.
   EXPECT_EQ(journal_.Calls.back(), "Close");
+}
+
+// Options given for one run win over the remembered settings but are never
+// written back; --play, with no dialog to ask, resumes a match that was left.
+TEST_F(StartProgramTest, OverridesHoldForOneRunAndPlayResumes) {
+  CopyArchive();
+  MemoryGameFiles files;
+  files.Settings.Windowed = true;
+  files.Saved = SavedMatch{};
+  files.Saved->Deal = 1;
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, &files, {.Windowed = false, .Play = true}), 0);
+  EXPECT_EQ(std::count(journal_.Calls.begin(), journal_.Calls.end(), "DirectX"), 1);
+  EXPECT_TRUE(files.Settings.Windowed);
+  EXPECT_EQ(files.Stats.MatchesUnfinished, 0);
+  ASSERT_TRUE(files.Saved);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #                  the whole table shows; F11 gives a 1200 x 900 window and F11
 #                  again full screen; a card is played by a click at each size
 #   fullscreen-switch-wm  the same under the openbox window manager
+#   remember       French deck and Windowed, Start, Escape; the next start shows them,
+#                  offers Resume, and Resume deals the same hand again
+#   kept-files     a session that leaves a match and one that gives it up for a new
+#                  one: the home holds the game's three files and nothing else
 scenario=$1
 GAME=$2
 PAK=$3
@@ -89,7 +93,7 @@ switch_and_play() {
 }
 
 case "$scenario" in
-  dialog-* | play* | no-archive | installed) measure_dialog ;;
+  dialog-* | play* | no-archive | installed | remember | kept-files) measure_dialog ;;
 esac
 case "$scenario" in
   dialog-exit | dialog-close)
@@ -173,9 +177,83 @@ case "$scenario" in
     diff "$WORK/installed.before" "$WORK/installed.after" || fail "the install folder changed"
     # The unpacking went to the player's cache and is gone again (the graphics
     # driver's own shader cache may stay).
-    left=$(find "$HOME_DIR" -mindepth 1 -path '*/mesa_shader_cache' -prune -o -print |
-      grep -v "^$HOME_DIR/.cache\$" || true)
-    [ -z "$left" ] || fail "files were left behind: $left"
+    # The game keeps its settings and the match left; the unpacking is gone.
+    left=$(home_files "$HOME_DIR" | tr '\n' ' ')
+    [ "$left" = ".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini " ] ||
+      fail "files were left behind: $left"
+    ;;
+  remember)
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Option2
+    dialog_shot deck-chosen
+    click_dialog Tab5
+    sleep 0.3
+    click_dialog Check2
+    dialog_shot options-chosen
+    chosen_deck=$(ls "$ARTEFACTS"/*-deck-chosen.png)
+    chosen_options=$(ls "$ARTEFACTS"/*-options-chosen.png)
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand 40
+    hand_shot hand-first
+    first_hand=$LAST_SHOT
+    quit_with_escape
+    settings="$GAME_HOME/.config/zandivar/settings.ini"
+    saved="$GAME_HOME/.local/share/zandivar/saved-match.ini"
+    grep -qx "deck=Roya2" "$settings" || fail "the deck was not kept: $(cat "$settings")"
+    grep -qx "windowed=true" "$settings" || fail "Windowed was not kept"
+    grep -qx "deal=1" "$saved" || fail "the match left in deal 1 was not saved"
+    cp "$saved" "$WORK/saved-first"
+
+    measure_dialog 1
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    dialog_shot deck-remembered
+    "$E2E_TOOL" same "$chosen_deck" "$LAST_SHOT" || fail "the dialog does not show the French deck"
+    click_dialog Tab5
+    sleep 0.3
+    dialog_shot options-remembered
+    "$E2E_TOOL" same "$chosen_options" "$LAST_SHOT" || fail "the dialog does not show Windowed"
+    click_dialog Command3
+    wait_for_table
+    wait_for_full_hand 40
+    hand_shot hand-resumed
+    "$E2E_TOOL" same "$first_hand" "$LAST_SHOT" || fail "the resumed deal is not the same hand"
+    quit_with_escape
+    # The deal in progress is the one left, with the totals and sheet of before.
+    cmp "$WORK/saved-first" "$saved" || fail "the resumed match is not the one left"
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  kept-files)
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    quit_with_escape
+    measure_dialog 1
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    # Start over a match left asks first; Yes gives it up.
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+    [ -n "$box" ] || fail "Start did not ask before giving up the match"
+    sleep 0.5
+    shot question
+    # Yes is the right one of the two buttons along the box's foot.
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove --window "$box" $((WIDTH * 3 / 4)) $((HEIGHT - 16))
+    sleep 0.05
+    press_button 1
+    wait_for_table
+    quit_with_escape
+    left=$(home_files "$GAME_HOME" | tr '\n' ' ')
+    want=".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini"
+    want="$want .local/share/zandivar/statistics.ini "
+    [ "$left" = "$want" ] || fail "the home holds '$left'"
+    grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
+      fail "the match given up was not counted"
+    only_files "$APPDIR" res117.pak zandivar
     ;;
   dvorak-keys)
     setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"

@@ -95,9 +95,10 @@ peek() {
   grab "$LAST_SHOT"
 }
 
-# The places of the dialog's controls, measured on this display before the game starts.
+# The places of the dialog's controls, measured on this display before the game
+# starts; with a deal number, for the dialog that offers to resume that deal.
 measure_dialog() {
-  "$E2E_TOOL" layout >"$WORK/layout" || fail "cannot measure the dialog"
+  "$E2E_TOOL" layout ${1:-} >"$WORK/layout" || fail "cannot measure the dialog"
 }
 dialog_pos() { awk -v n="$1" '$1 == n { print $2, $3 }' "$WORK/layout"; }
 
@@ -124,6 +125,11 @@ press_key() {
   xdotool keyup "$1"
 }
 
+# The player's home: fresh for each test, with the XDG folders at their
+# defaults under it, so the game's own files land there and nowhere else.
+GAME_HOME="$WORK/home"
+mkdir -p "$GAME_HOME"
+
 # start_game PROGRAM [RUNNER...]: the program (with the arguments in
 # GAME_ARGS) with its output in game.log.
 GAME_ARGS=""
@@ -131,8 +137,34 @@ start_game() {
   program=$1
   shift
   # shellcheck disable=SC2086
-  SDL_AUDIODRIVER=dummy "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+    HOME="$GAME_HOME" SDL_AUDIODRIVER=dummy "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
+}
+
+# home_files HOME: every file under HOME, one a line, sorted (the graphics
+# driver's own shader cache left out: it is not the game's).
+home_files() {
+  (cd "$1" && find . -path '*/mesa_shader_cache' -prune -o -type f -print | sed 's|^\./||' | sort)
+}
+
+# dialog_shot NAME: the dialog window alone, without its button row, kept.
+dialog_shot() {
+  xdotool mousemove 0 0
+  sleep 0.4
+  SHOT=$((SHOT + 1))
+  LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
+  set -- $(dialog_pos Command1)
+  import -window "$DIALOG" -crop "x$(($2 - 24))+0+0" +repage "$LAST_SHOT"
+}
+
+# hand_shot NAME: the human's hand as dealt, kept.
+hand_shot() {
+  xdotool mousemove 400 250
+  sleep 0.3
+  SHOT=$((SHOT + 1))
+  LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
+  import -window root -crop 470x165+180+412 +repage "$LAST_SHOT"
 }
 
 wait_for_dialog() {

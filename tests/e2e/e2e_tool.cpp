@@ -63,17 +63,22 @@ void Settle() {
 }
 
 // The same dialog the game builds, on the same display and fonts, so its
-// controls lie at the same places relative to the window.
-int Layout() {
+// controls lie at the same places relative to the window; resumeDeal > 0 when
+// the game offers to resume a match left in that deal.
+int Layout(int resumeDeal) {
   if (!zandivar::InitDialogToolkit()) return 2;
   zandivar::FrmStartup d;
+  zandivar::StartupOffer offer;
+  offer.ResumeDeal = resumeDeal;
+  d.Prepare({}, offer);
   gtk_widget_show(d.Window);
   Settle();
   PrintCentre("Command1", d.Command1, d.Window);
   PrintCentre("Command2", d.Command2, d.Window);
+  if (d.Command3) PrintCentre("Command3", d.Command3, d.Window);
   PrintCentre("Option4", d.Option4, d.Window);
   PrintCentre("Option2", d.Option2, d.Window);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < gtk_notebook_get_n_pages(GTK_NOTEBOOK(d.SSTab1)); ++i) {
     GtkWidget* page = gtk_notebook_get_nth_page(GTK_NOTEBOOK(d.SSTab1), i);
     const std::string name = "Tab" + std::to_string(i);
     PrintCentre(name.c_str(), gtk_notebook_get_tab_label(GTK_NOTEBOOK(d.SSTab1), page), d.Window);
@@ -201,13 +206,17 @@ int Same(const Surface& a, const Surface& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x) different += a.Row(y)[x] != b.Row(y)[x];
   std::printf("%d pixels differ\n", different);
-  return different == 0 ? 0 : 1;
+  // GTK animates a radio button's ring after a click, so a few edge pixels may
+  // still be on their way; another choice changes whole indicators and pictures.
+  constexpr int kAnimationPixels = 20;
+  return different <= kAnimationPixels ? 0 : 1;
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: e2e_tool layout | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
-               "       played BEFORE AFTER [K] | same A B\n");
+  std::fprintf(
+      stderr,
+      "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
+      "       played BEFORE AFTER [K] | same A B\n");
   return 2;
 }
 
@@ -216,7 +225,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
-  if (command == "layout") return Layout();
+  if (command == "layout") return Layout(argc == 3 ? std::atoi(argv[2]) : 0);
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
   if (argc == 3 && (command == "dialog" || command == "table" || command == "hand")) {
     auto s = Load(argv[2]);

@@ -56,6 +56,33 @@ TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
   EXPECT_STREQ(SDL_GetWindowTitle(sys.Window()), "Zandivar");
 }
 
+// The window opens where it was last; a place off every display (a monitor
+// since removed) opens centred at 800 x 600 instead. Either way the window's
+// place is known while it is open.
+TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceWhenItIsOnADisplay) {
+  UseDummyDrivers();
+  struct Case {
+    Rect Asked;
+    int Width, Height;
+  };
+  for (const Case& c :
+       {Case{{40, 30, 940, 680}, 900, 650}, Case{{5000, 5000, 5900, 5650}, 800, 600}}) {
+    std::vector<Captured> messages;
+    SdlPlatform sys(TestOptions(&messages));
+    sys.WindowPlace = c.Asked;
+    sys.DirectX(false, false);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sys.Window(), &w, &h);
+    EXPECT_EQ(w, c.Width);
+    EXPECT_EQ(h, c.Height);
+    ASSERT_TRUE(sys.WindowPlace);
+    EXPECT_EQ(sys.WindowPlace->Width(), c.Width);
+    if (c.Width == 900) {
+      EXPECT_EQ(*sys.WindowPlace, c.Asked);
+    }
+  }
+}
+
 TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShowsTheBackBuffer) {
   UseDummyDrivers();
   std::vector<Captured> messages;

@@ -137,6 +137,9 @@ FrmStartup::FrmStartup() {
     return gtk_show_uri_on_window(Window ? GTK_WINDOW(Window) : nullptr, address.c_str(),
                                   GDK_CURRENT_TIME, nullptr) != FALSE;
   };
+  Question = [this](const std::string& question) {
+    return AskDialogQuestion(Window ? GTK_WINDOW(Window) : nullptr, question);
+  };
   Build();
   FormLoad();
 }
@@ -357,9 +360,13 @@ std::optional<StartupChoices> FrmStartup::ShowModal() {
   if (!Window) return std::nullopt;
   for (;;) {
     const int response = gtk_dialog_run(GTK_DIALOG(Window));
-    if (response == kResponseStart) {
+    // Start over a match that was left gives that match up: asked first.
+    if (response == kResponseStart && ResumeDeal > 0 && !Question(NewMatchQuestion(ResumeDeal)))
+      continue;
+    if (response == kResponseStart || response == kResponseResume) {
       UnloadEndsProgram = false;
-      const StartupChoices choices = ReadChoices();
+      StartupChoices choices = ReadChoices();
+      choices.ResumeMatch = response == kResponseResume;
       // Let the pressed button redraw before the start-up takes over.
       DrainDialogEvents();
       return choices;

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/gtk/statistics_page.h"
 #include "app/startup_dialog.h"
 
 namespace zandivar {
@@ -30,6 +32,7 @@ class FrmStartup final : public StartupDialog {
   FrmStartup(const FrmStartup&) = delete;
   FrmStartup& operator=(const FrmStartup&) = delete;
 
+  void Prepare(const StartupChoices& initial, const StartupOffer& offer) override;
   std::optional<StartupChoices> ShowModal() override;
   void Close() override;
   void ShowError(const std::string& text) override;
@@ -62,6 +65,9 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Label3 = nullptr;    // the version
   GtkWidget* Command1 = nullptr;  // Start
   GtkWidget* Command2 = nullptr;  // Exit
+  GtkWidget* Command3 = nullptr;  // Resume, beside Start when a match was left
+  std::unique_ptr<StatisticsPage> StatisticsTab;
+  int ResumeDeal = 0;  // the deal of the match left unfinished, 0 for none
 
   // Dialog fields.
   bool UnloadEndsProgram = false;
@@ -71,6 +77,8 @@ class FrmStartup final : public StartupDialog {
   std::function<void(const std::string& text, const std::string& title)> InformationBox;
   // Opens an address in the web browser; false when none opened. Tests replace it.
   std::function<bool(const std::string& address)> OpenInBrowser;
+  // A yes/no question (before a saved match is given up, before a reset).
+  std::function<bool(const std::string& question)> Question;
 
   // The controls' values as the start button reads them.
   StartupChoices ReadChoices() const;
@@ -89,5 +97,11 @@ class FrmStartup final : public StartupDialog {
 // The response codes of the dialog's buttons.
 inline constexpr int kResponseStart = 1;
 inline constexpr int kResponseExit = 2;
+inline constexpr int kResponseResume = 3;
+
+std::string ResumeCaption(int deal);
+std::string NewMatchQuestion(int deal);
+// A modal question with Yes and No; true for Yes.
+bool AskDialogQuestion(GtkWindow* parent, const std::string& question);
 
 }  // namespace zandivar

@@ -90,9 +90,19 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
-  PlaceWindowed();
+  // A window opens where it was last, when that place is still on a display.
+  if (WindowPlace && OnSomeDisplay(*WindowPlace)) {
+    SDL_SetWindowSize(window_, WindowPlace->Width(), WindowPlace->Height());
+    SDL_SetWindowPosition(window_, WindowPlace->Left, WindowPlace->Top);
+  } else {
+    PlaceWindowed();
+  }
   if (fullScreen) SetFullScreen(true);
   SDL_ShowWindow(window_);
+  if (full_screen_)
+    WindowPlace.reset();
+  else
+    NoteWindowPlace();
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -252,6 +262,25 @@ void SdlPlatform::ProcessMessages() {
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
 }
 
+bool SdlPlatform::OnSomeDisplay(const Rect& place) {
+  // A window remembered on a monitor that is gone opens centred instead.
+  const SDL_Rect r{place.Left, place.Top, place.Width(), place.Height()};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds{}, common{};
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &common) &&
+        common.w >= 100 && common.h >= 100)
+      return true;
+  }
+  return false;
+}
+
+void SdlPlatform::NoteWindowPlace() {
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  WindowPlace = Rect{x, y, x + width, y + height};
+}
+
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -259,6 +288,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+      if ((event.window.event == SDL_WINDOWEVENT_MOVED ||
+           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+          !full_screen_)
+        NoteWindowPlace();
       // Resized, uncovered, restored...: the next frame is drawn even if unchanged.
       frame_shown_ = false;
       // While paused nothing is presented, so the frozen frame is shown again here.

@@ -113,6 +113,9 @@ class SdlPlatform : public Platform {
   void DrawTexture();
   void WaitForNextFrame(bool precise);
   void HandleEvent(const SDL_Event& event);
+  // The open window's place into WindowPlace (windowed play).
+  void NoteWindowPlace();
+  static bool OnSomeDisplay(const Rect& place);
   // Sees every key and button press as SDL receives it, so a tap that is
   // over before the next poll still reads as down once.
   static int WatchInput(void* self, SDL_Event* event);

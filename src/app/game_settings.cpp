@@ -1,0 +1,32 @@
+#include "app/game_settings.h"
+
+namespace zandivar {
+
+bool IsKnownDeck(const std::string& deck) {
+  return deck == "Royal" || deck == "Roya2";
+}
+
+bool IsUsableWindowPlace(const WindowPlace& p) {
+  auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  return within(p.Width, 200, 8192) && within(p.Height, 150, 8192) && within(p.X, -16384, 16384) &&
+         within(p.Y, -16384, 16384);
+}
+
+StartupChoices ChoicesFromSettings(const GameSettings& settings) {
+  StartupChoices c;
+  c.Option2 = settings.Deck == "Roya2";
+  c.Option4 = !c.Option2;
+  c.Check2 = settings.Windowed ? 1 : 0;
+  c.Check3 = settings.SlowAnimation ? 1 : 0;
+  return c;
+}
+
+GameSettings SettingsFromChoices(const StartupChoices& choices, const GameSettings& before) {
+  GameSettings s = before;
+  s.Deck = choices.Option2 && !choices.Option4 ? "Roya2" : "Royal";
+  s.Windowed = choices.Check2 == 1;
+  s.SlowAnimation = choices.Check3 == 1;
+  return s;
+}
+
+}  // namespace zandivar

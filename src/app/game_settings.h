@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/startup_dialog.h"
+
+namespace zandivar {
+
+// Where and how large the game window last was (windowed play only).
+struct WindowPlace {
+  bool Known = false;  // false: the window opens centred at 800 x 600
+  int X = 0, Y = 0;
+  int Width = 800, Height = 600;
+};
+
+// The player's choices kept from one run to the next. The defaults are the
+// options dialog's opening state.
+struct GameSettings {
+  std::string Deck = "Royal";  // deck folder: "Royal" or "Roya2"
+  bool SlowAnimation = false;
+  bool Windowed = false;
+  WindowPlace Window;
+};
+
+// The on/off settings with their key in the settings file: a new switch is one
+// more field above and one more entry here.
+struct SettingsSwitch {
+  const char* Key;
+  bool GameSettings::*Field;
+};
+inline constexpr std::array<SettingsSwitch, 2> SettingsSwitches = {{
+    {"slow_animation", &GameSettings::SlowAnimation},
+    {"windowed", &GameSettings::Windowed},
+}};
+
+bool IsKnownDeck(const std::string& deck);
+// A window place the game can open at: sizes from 200 x 150 to 8192, the corner
+// within 16384 pixels of the screen's origin.
+bool IsUsableWindowPlace(const WindowPlace& place);
+
+// The dialog's controls for these settings, and the settings a start with those
+// controls keeps (the window place is not the dialog's: it stays as it was).
+StartupChoices ChoicesFromSettings(const GameSettings& settings);
+GameSettings SettingsFromChoices(const StartupChoices& choices, const GameSettings& before);
+
+}  // namespace zandivar
