@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/start_failure.h"
 #include "app/startup_dialog.h"
 #include "platform/platform.h"
 
@@ -19,8 +20,5 @@ using PlatformFactory = std::function<std::unique_ptr<Platform>()>;
 // error was shown).
 [[noreturn]] void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
                                const std::string& programFolder);
-
-// The message for a failure that reached the start-up from below.
-std::string StartFailureText(const std::string& detail);
 
 }  // namespace zandivar

@@ -35,9 +35,9 @@ int main() {
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
-    ReportFatal(StartFailureText(error.what()));
+    ReportFatal(StartFailureText(error.what(), Remedy::Reinstall));
   } catch (...) {
-    ReportFatal(StartFailureText("An unexpected error occurred."));
+    ReportFatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
   }
   return 1;
 }

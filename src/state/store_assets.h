@@ -12,8 +12,8 @@ namespace zandivar {
 
 // Pictures, fonts and sounds loaded at start and released at quit.
 struct AssetStore {
-  // Folder holding the unpacked "res" tree when it is not AppPath (the program's
-  // folder is read-only); empty otherwise. Ends in '/'.
+  // The folder holding the unpacked "res" tree (a folder of the game's own,
+  // made by the unpacking); empty before it. Ends in '/'.
   std::string ResourcePath;
   // Set when the unpacking stopped on an unexpected placeholder member.
   bool UnpackAborted = false;

@@ -29,6 +29,7 @@
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 namespace {
@@ -58,8 +59,9 @@ class FaultPlatform : public HeadlessPlatform {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
-      ExitDX(PlatformErrorText(
-          "LoadSound", 1, "The sound file \"" + path + "\" could not be read (not a WAV file)."));
+      ExitDX(PlatformErrorText("LoadSound", 1,
+                               "The sound file " + path + " cannot be used: it is not a WAV file.",
+                               Remedy::Reinstall));
     HeadlessPlatform::LoadSound(var, path);
   }
   void MessageBox(const std::string& text, const std::string& caption) override {
@@ -281,55 +283,80 @@ TEST_F(FaultStart, TheWindowClosedDuringACardMotionEndsCleanly) {
   }
 }
 
-// A start killed by the system once the tree is on disk (the last moment
-// before the clean-up): the next start loads from the tree and removes it.
-TEST_F(FaultStart, AStartKilledBeforeTheCleanUpIsCleanedUpByTheNext) {
+// A start killed by the system while its tree is on disk, after the whole
+// unpacking or halfway through it (the card faces not yet written): the next
+// start clears what it wrote, unpacks afresh and plays.
+TEST_F(FaultStart, AStartKilledWithItsTreeOnDiskIsClearedByTheNext) {
   fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  for (bool halfway : {false, true}) {
+    SCOPED_TRACE(halfway ? "halfway" : "after unpacking");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HeadlessPlatform sys;
+      Game g(sys);
+      g.AppPath = AppPathFromFolder(folder_.string());
+      try {
+        UnpackResources(g);
+        if (halfway)
+          for (const auto& e : fs::directory_iterator(g.ResourcePath + "res/Royal"))
+            fs::remove(e.path());
+      } catch (...) {
+        _exit(3);
+      }
+      raise(SIGKILL);
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_EQ(Contents().size(), 2u);  // the archive and the tree
+
+    EXPECT_EQ(Start(), 0);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
+// Two copies started from one folder: the second starts, plays and ends while
+// the first has unpacked and not yet loaded; the first then loads from its own
+// tree undisturbed. Both end cleanly and nothing stays.
+TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  int unpacked[2], go[2];
+  ASSERT_EQ(pipe(unpacked), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
     HeadlessPlatform sys;
     Game g(sys);
     g.AppPath = AppPathFromFolder(folder_.string());
+    g.ResolutionTag = "800x600";
+    g.DeckFolder = "Royal";
+    char c = 0;
     try {
       UnpackResources(g);
+      if (write(unpacked[1], "u", 1) != 1 || read(go[0], &c, 1) != 1) _exit(5);
+      sys.OpenSound();
+      LoadSounds(g);
+      LoadImages(g);
+      RemoveUnpackedResources(g);
     } catch (...) {
       _exit(3);
     }
-    raise(SIGKILL);
-    _exit(4);
+    _exit(sys.Messages().empty() ? 0 : 4);
   }
+  char c = 0;
+  ASSERT_EQ(read(unpacked[0], &c, 1), 1);
+  EXPECT_EQ(Start(), 0);
+  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(write(go[1], "g", 1), 1);
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-  ASSERT_TRUE(fs::exists(folder_ / "res" / "Sounds" / "CARD_FLIP.WAV"));
-
-  EXPECT_EQ(Start(), 0);
-  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
-}
-
-// Killed in the middle of the unpacking, after the marker file was written
-// but before the card faces: the next start finds the tree incomplete. It
-// must say which file is missing and clear the tree, so that the start after
-// it unpacks afresh and plays.
-TEST_F(FaultStart, AStartKilledWhileUnpackingDoesNotBreakTheStartsAfterIt) {
-  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
-  {
-    HeadlessPlatform sys;
-    Game g(sys);
-    g.AppPath = AppPathFromFolder(folder_.string());
-    UnpackResources(g);
-  }
-  for (const auto& e : fs::directory_iterator(folder_ / "res" / "Royal")) fs::remove(e.path());
-
-  EXPECT_EQ(Start(), 1);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].find("Royal"), std::string::npos) << messages_[0];
-  EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
-  EXPECT_EQ(Start(), 0);
-  EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  for (int fd : {unpacked[0], unpacked[1], go[0], go[1]}) close(fd);
 }
 
 // The real program with no display to show its window on: a message on

@@ -164,7 +164,9 @@ class JournalPlatform : public HeadlessPlatform {
   }
   void Present() override {
     if (journal_.Frames++ == 0) {
-      journal_.TreeGoneAtFirstFrame = !fs::exists(journal_.Folder + "res");
+      journal_.TreeGoneAtFirstFrame = true;  // nothing but the archive is left
+      for (const auto& e : fs::directory_iterator(journal_.Folder))
+        if (e.path().filename() != "res117.pak") journal_.TreeGoneAtFirstFrame = false;
       journal_.BackgroundOnBackBuffer = BackBufferShowsBackground();
     }
     HeadlessPlatform::Present();
@@ -268,22 +270,6 @@ TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
     EXPECT_TRUE(journal_.Messages.empty());
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"res117.pak"});
   }
-}
-
-TEST_F(StartProgramTest, ATreeLeftByAnEarlierRunIsLoadedAndRemoved) {
-  CopyArchive();
-  {
-    HeadlessPlatform sys;
-    Game g(sys);
-    g.AppPath = AppPathFromFolder(folder_.string());
-    UnpackResources(g);
-  }
-  fs::remove(folder_ / "res117.pak");  // the archive is not needed again
-  ASSERT_TRUE(fs::exists(folder_ / "res" / "Sounds" / "CARD_FLIP.WAV"));
-  EXPECT_EQ(Run(StartupChoices{}), 0);
-  EXPECT_TRUE(journal_.TreeGoneAtFirstFrame);
-  EXPECT_TRUE(journal_.Messages.empty());
-  EXPECT_TRUE(FolderContents().empty());
 }
 
 TEST_F(StartProgramTest, AMissingArchiveIsReportedInTheDialogsToolkit) {
