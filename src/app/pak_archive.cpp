@@ -86,7 +86,23 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
       return fail("is truncated: " + which + " lies beyond the end of the file");
   }
 
+  // The checksum list, when there is one, is read now: a damaged list is a
+  // damaged archive, before anything is unpacked.
+  std::map<std::string, PakMemberSum> sums;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (std::string(e.Name, strnlen(e.Name, kPakNameSize)) != kPakChecksumMember) continue;
+    std::vector<uint8_t> text(static_cast<size_t>(e.Size));
+    if (!text.empty() && !ReadAt(file.Get(), text.data(), text.size(), e.Offset))
+      return fail("is truncated: its checksum list cannot be read");
+    for (uint8_t& b : text) b = UnscramblePakByte(b);
+    auto parsed = ParsePakChecksums(text);
+    if (!parsed || parsed->empty()) return fail("is damaged: its checksum list cannot be read");
+    sums = std::move(*parsed);
+  }
+
   entries_ = std::move(entries);
+  sums_ = std::move(sums);
   num_entrys_ = last;
   file_loaded_ = PAKpath;
   last_error_.clear();
@@ -114,17 +130,28 @@ int32_t PakArchive::EntrySize(int32_t id) const {
   return At(id).Size;
 }
 
-std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
+std::vector<uint8_t> PakArchive::ReadRaw(int32_t id) const {
   const Entry& e = At(id);
   OwnedFd file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0)
-    throw PakError(file_loaded_ + " cannot be opened (" + SystemErrorText() + ")");
+  if (!file.Ok()) throw PakError("it cannot be opened again (" + SystemErrorText() + ")");
   std::vector<uint8_t> data(static_cast<size_t>(e.Size));
   // The file may have changed since the directory was read: a short read is an error.
   if (!data.empty() && !ReadAt(file.Get(), data.data(), data.size(), e.Offset))
-    throw PakError(file_loaded_ + " is truncated: member " + std::to_string(id) +
-                   " cannot be read");
+    throw PakError("member " + std::to_string(id) +
+                   " cannot be read (the file is shorter than its directory says)");
   for (uint8_t& b : data) b = UnscramblePakByte(b);
+  return data;
+}
+
+std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
+  std::vector<uint8_t> data = ReadRaw(id);
+  if (sums_.empty()) return data;
+  const std::string name = EntryName(id);
+  if (name == kPakChecksumMember) return data;
+  const auto sum = sums_.find(name);
+  if (sum == sums_.end()) throw PakError("its member \"" + name + "\" is not in its checksum list");
+  if (sum->second.Size != static_cast<int64_t>(data.size()) || sum->second.Crc != PakCrc32(data))
+    throw PakError("its member \"" + name + "\" does not match its checksum");
   return data;
 }
 

@@ -18,11 +18,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/app_path.h"
 #include "app/pak_archive.h"
+#include "app/pak_checksums.h"
 #include "app/start_program.h"
 #include "app/unpack_resources.h"
 #include "pak_test_archives.h"
@@ -102,7 +104,8 @@ class FaultStart : public ::testing::Test {
   std::string Archive() const { return (folder_ / "res117.pak").string(); }
 
   // The built archive with the member of that name holding other bytes (or,
-  // given a new name, renamed instead).
+  // given a new name, renamed instead), without its checksum list, so that
+  // the bad member reaches the loaders.
   void WriteArchiveWith(const std::string& name, const std::vector<uint8_t>& bytes,
                         const std::string& newName = "") {
     PakArchive built;
@@ -112,6 +115,7 @@ class FaultStart : public ::testing::Test {
     for (int32_t i = 0; i <= built.NumEntrys(); ++i) {
       Member m;
       m.Name = built.EntryName(i);
+      if (m.Name == kPakChecksumMember) continue;
       const bool hit = m.Name == name;
       m.Plain = hit && newName.empty() ? bytes : built.ReadMember(i);
       if (hit && !newName.empty()) m.Name = newName;
@@ -237,6 +241,37 @@ TEST_F(FaultStart, ADamagedArchiveIsNamedAndNothingIsWritten) {
     EXPECT_EQ(Start(), 1);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("res117.pak"), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
+// Bytes flipped inside the built archive's members (where a picture or sound
+// would still decode, only looking or sounding wrong): the start names the
+// damaged member, says to reinstall, and writes nothing.
+TEST_F(FaultStart, AFlippedByteInsideAMemberIsNamedAndNothingIsWritten) {
+  std::vector<uint8_t> good;
+  {
+    std::ifstream in(ZANDIVAR_BINARY_DIR "/res117.pak", std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  PakArchive built;
+  ASSERT_TRUE(built.OpenQ2Pak(ZANDIVAR_BINARY_DIR "/res117.pak"));
+  std::mt19937 random(14);
+  for (int flip = 0; flip < 12; ++flip) {
+    const auto id = static_cast<int32_t>(random() % static_cast<unsigned>(built.NumEntrys() + 1));
+    const std::string name = built.EntryName(id);
+    if (built.EntrySize(id) == 0 || name == kPakChecksumMember) continue;
+    const size_t at = static_cast<size_t>(built.EntryOffset(id)) +
+                      random() % static_cast<unsigned>(built.EntrySize(id));
+    SCOPED_TRACE(name + " at " + std::to_string(at));
+    std::vector<uint8_t> bytes = good;
+    bytes[at] ^= static_cast<uint8_t>(1 + random() % 255);
+    pak_test::WriteBytes(Archive(), bytes);
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("\"" + name + "\" does not match its checksum"), std::string::npos)
+        << messages_[0];
+    EXPECT_NE(messages_[0].find("reinstall"), std::string::npos) << messages_[0];
     EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
   }
 }
