@@ -1,6 +1,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_platform.h"
 #include "sdl_test_support.h"
@@ -49,6 +57,37 @@ TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
     EXPECT_TRUE(messages.empty()) << c.driver;  // silent, never a message
     unsetenv("SDL_DISKAUDIOFILE");
   }
+}
+
+// SDL's default driver order, on a machine without a sound card: the game
+// plays silently and says nothing on standard error (ALSA would otherwise
+// print its failed look-ups there).
+TEST(SdlSound, WithoutASoundCardStandardErrorStaysEmpty) {
+  TempDir dir;
+  const std::string log = dir.File("stderr.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("SDL_AUDIODRIVER");
+    std::vector<Captured> messages;
+    bool enabled = false;
+    {
+      SdlPlatform sys(TestOptions(&messages));
+      sys.OpenSound();
+      enabled = sys.SoundEnabled;
+    }
+    _exit(enabled ? 77 : messages.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(log);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
 }
 
 TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {

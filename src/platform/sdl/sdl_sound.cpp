@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 
@@ -7,10 +8,18 @@
 #include "platform/sdl/sdl_platform.h"
 
 namespace zandivar {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 void SdlPlatform::OpenSound() {
   if (audio_started_) return;
   SoundEnabled = false;
+  // Without a sound card ALSA writes its failed look-ups to standard error;
+  // the game then plays silently, and those lines are only noise.
+  snd_lib_error_set_handler(IgnoreAlsaError);
   // Any failure leaves the game silent, without a word to the player.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
