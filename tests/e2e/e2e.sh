@@ -7,6 +7,7 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   window-manager 1024 x 768 with a window manager: the cursor is drawn at the pointer at once
 scenario=$1
 GAME=$2
 PAK=$3
@@ -17,7 +18,9 @@ BUILD=${6:-}
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
+[ "$scenario" = window-manager ] && SCREEN=1024x768
 start_xvfb
+[ "$scenario" = window-manager ] && start_window_manager
 
 # The program in a folder of its own, as it is shipped: binary and archive.
 APPDIR="$WORK/app"
@@ -54,9 +57,21 @@ case "$scenario" in
     fi
     click_dialog Command1
     wait_for_table
+    check_cursor_at_pointer
     wait_for_full_hand $budget
     check_pause
     play_a_card $budget
+    quit_with_escape
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  window-manager)
+    # The window manager makes the window full-screen after it has opened
+    # under the pointer, which does not move until the first frames are drawn.
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    check_cursor_at_pointer 1.28
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
     ;;

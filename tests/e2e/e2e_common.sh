@@ -17,6 +17,7 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zandivar-e2e.XXXXXX")
 chmod 755 "$WORK"
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 SHOT=0
 
@@ -24,6 +25,10 @@ cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
+  fi
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -44,7 +49,7 @@ fail() {
 
 # Xvfb picks a free display number itself and reports it (-displayfd).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-800x600}x24" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   i=0
@@ -58,6 +63,14 @@ start_xvfb() {
   DISPLAY=":$(head -n 1 "$WORK/display")"
   export DISPLAY
   echo "Xvfb on $DISPLAY"
+}
+
+# A window manager on the display (openbox), for real full-screen windows.
+start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || { echo "FAIL: openbox is missing: run scripts/setup"; exit 1; }
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  sleep 1
 }
 
 # shot NAME: a screenshot of the whole screen, kept under the artefacts folder.
@@ -154,6 +167,15 @@ wait_for_table() {
     sleep 0.5
   done
   shot table
+}
+
+# check_cursor_at_pointer [SCALE]: the first table frames draw the game's
+# cursor where the pointer is, before the pointer has moved over the game window
+# (SCALE: screen pixels per game pixel).
+check_cursor_at_pointer() {
+  eval "$(xdotool getmouselocation --shell)"
+  "$E2E_TOOL" cursor "$LAST_SHOT" "$X" "$Y" "${1:-1}" ||
+    fail "the cursor is not drawn at the pointer ($X, $Y) before the mouse moves"
 }
 
 # wait_for_full_hand SECONDS: the thirteen cards lie face up at the bottom.

@@ -26,8 +26,9 @@ struct Rgb {
 };
 
 Rgb At(const Surface& s, int x, int y) {
-  const uint16_t p = s.Row(y)[x];
-  return {(p >> 11) << 3, ((p >> 5) & 63) << 2, (p & 31) << 3};
+  unsigned char r = 0, g = 0, b = 0;
+  zandivar::ExpandRgb565(s.Row(y)[x], r, g, b);
+  return {r, g, b};
 }
 
 bool Baize(Rgb c) {
@@ -204,10 +205,24 @@ int Same(const Surface& a, const Surface& b) {
   return different == 0 ? 0 : 1;
 }
 
+// The game's cursor (a white arrow outlined in black) drawn with its tip at
+// the pointer, (x, y) in screen pixels.
+int CursorAt(const Surface& s, int x, int y, double scale) {
+  int white = 0;
+  const int w = static_cast<int>(14 * scale), h = static_cast<int>(20 * scale);
+  for (int j = y; j < y + h && j < s.Height(); ++j)
+    for (int i = x; i < x + w && i < s.Width(); ++i) {
+      const Rgb c = At(s, i, j);
+      white += c.R > 220 && c.G > 220 && c.B > 220;
+    }
+  std::printf("%d white pixels under the pointer\n", white);
+  return white >= 12 ? 0 : 1;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
-               "       played BEFORE AFTER [K] | same A B\n");
+               "       played BEFORE AFTER [K] | same A B | cursor PNG X Y [SCALE]\n");
   return 2;
 }
 
@@ -224,6 +239,12 @@ int main(int argc, char** argv) {
     if (command == "dialog") return LooksLikeDialog(*s);
     if (command == "table") return LooksLikeTable(*s);
     return HandCount(*s);
+  }
+  if (command == "cursor" && (argc == 5 || argc == 6)) {
+    auto s = Load(argv[2]);
+    return s ? CursorAt(*s, std::atoi(argv[3]), std::atoi(argv[4]),
+                        argc == 6 ? std::atof(argv[5]) : 1.0)
+             : 2;
   }
   if ((command == "same" && argc == 4) || (command == "played" && (argc == 4 || argc == 5))) {
     auto a = Load(argv[2]), b = Load(argv[3]);
