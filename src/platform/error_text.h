@@ -9,7 +9,6 @@ enum class Remedy {
   Reinstall,       // a missing or damaged game file
   FreeSpace,       // the disk is full
   WritableFolder,  // no folder the game may write its temporary files to
-  StartAgain,      // files left by an earlier start were cleared
 };
 
 inline std::string RemedyAdvice(Remedy remedy) {
@@ -21,8 +20,6 @@ inline std::string RemedyAdvice(Remedy remedy) {
     case Remedy::WritableFolder:
       return "Set XDG_CACHE_HOME to a folder you may write to, or make the game's folder "
              "writable, then start the game again.";
-    case Remedy::StartAgain:
-      return "Files left by an earlier start were cleared: start the game again.";
   }
   return "";
 }

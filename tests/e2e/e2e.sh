@@ -8,6 +8,9 @@
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
 #   window-manager 1024 x 768 with a window manager: the cursor is drawn at the pointer at once
+#   damaged-member     a byte flipped inside a member: a box names it and says to reinstall
+#   bad-sound          a sound that is not a WAV file: the same, once the game window is open
+#   no-writable-folder a read-only program folder and no HOME: a box says what to set
 scenario=$1
 GAME=$2
 PAK=$3
@@ -74,6 +77,35 @@ case "$scenario" in
     check_cursor_at_pointer 1.28
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
+    ;;
+  damaged-member | bad-sound | no-writable-folder)
+    runner=""
+    case "$scenario" in
+      damaged-member)
+        "$E2E_TOOL" damage "$PAK" "$APPDIR/res117.pak" Xoyal_7C.BMP || fail "cannot damage the archive"
+        says="does not match its checksum"
+        ;;
+      bad-sound)
+        "$E2E_TOOL" damage "$PAK" "$APPDIR/res117.pak" Xounds_SIGN2.WAV "not a sound" ||
+          fail "cannot damage the archive"
+        says="SIGN2.WAV cannot be used"
+        ;;
+      no-writable-folder)
+        chmod a-w "$APPDIR"
+        # Root may write anywhere: the game runs as a player without rights to the folder.
+        [ "$(id -u)" = 0 ] && runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        runner="env -u HOME -u XDG_CACHE_HOME $runner"
+        says="set XDG_CACHE_HOME"
+        ;;
+    esac
+    before=$(ls -lA "$APPDIR")
+    # shellcheck disable=SC2086
+    start_game "$APPDIR/zandivar" $runner
+    wait_for_dialog
+    click_dialog Command1
+    check_failure_box "$scenario"
+    grep -qi "$says" "$WORK/game.log" || fail "the message does not say '$says'"
+    [ "$(ls -lA "$APPDIR")" = "$before" ] || fail "the program folder changed"
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"

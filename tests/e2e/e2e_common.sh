@@ -155,6 +155,36 @@ only_files() {
   [ "$have" = "$want" ] || fail "$folder holds '$have', expected '$want'"
 }
 
+# check_failure_box NAME: the failed start's message box is wholly on the
+# 800 x 600 screen and at most 600 pixels wide (its text at most 560); a
+# screenshot is kept; Return answers it and the game ends with status 1.
+check_failure_box() {
+  # The game window bears the same title: the box is the dialog window.
+  box=""
+  i=0
+  while [ -z "$box" ]; do
+    for w in $(xdotool search --onlyvisible --name '^Zandivar$' 2>/dev/null); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && box=$w
+    done
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "no message box"
+    [ -n "$box" ] || sleep 0.2
+  done
+  sleep 0.7  # let it draw
+  shot "$1"
+  eval "$(xwininfo -id "$box" | awk -F: '
+    /Absolute upper-left X/ { printf "bx=%d\n", $2 } /Absolute upper-left Y/ { printf "by=%d\n", $2 }
+    /Width/ { printf "bw=%d\n", $2 } /Height/ { printf "bh=%d\n", $2 }')"
+  echo "message box at $bx,$by, $bw x $bh"
+  [ "$bx" -ge 0 ] && [ "$by" -ge 0 ] && [ $((bx + bw)) -le 800 ] && [ $((by + bh)) -le 600 ] ||
+    fail "the message box ($bw x $bh at $bx,$by) is not wholly on the screen"
+  [ "$bw" -le 600 ] || fail "the message box is $bw pixels wide"
+  xdotool mousemove --window "$box" 20 20
+  press_key Return
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
+}
+
 # --- the game table ----------------------------------------------------------
 EMPTY_X=250  # a spot of baize away from every card
 EMPTY_Y=330

@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/gtk/frm_startup.h"
+#include "app/pak_archive.h"
+#include "app/pak_checksums.h"
+#include "pak_test_archives.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
 
@@ -219,10 +223,41 @@ int CursorAt(const Surface& s, int x, int y, double scale) {
   return white >= 12 ? 0 : 1;
 }
 
+// --- damaged archives --------------------------------------------------------
+
+// A copy of the archive with one byte flipped in the middle of a member (its
+// checksum list kept), or with the member's bytes replaced by text and the
+// list left out (so the bad member reaches the loaders).
+int DamageArchive(const char* in, const char* out, const std::string& member, const char* text) {
+  zandivar::PakArchive pak;
+  if (!pak.OpenQ2Pak(in)) {
+    std::fprintf(stderr, "%s\n", pak.LastError().c_str());
+    return 2;
+  }
+  std::vector<zandivar::pak_test::Member> members;
+  bool found = false;
+  for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+    zandivar::pak_test::Member m{pak.EntryName(i), pak.ReadMember(i)};
+    if (m.Name == member) {
+      found = true;
+      if (text)
+        m.Plain.assign(text, text + std::strlen(text));
+      else if (!m.Plain.empty())
+        m.Plain[m.Plain.size() / 2] ^= 0x5a;
+    }
+    if (!(text && m.Name == zandivar::kPakChecksumMember)) members.push_back(m);
+  }
+  if (!found) return 2;
+  // Flipped, the member no longer matches the list computed over its good bytes.
+  zandivar::pak_test::WriteBytes(out, zandivar::pak_test::BuildArchive(members));
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
-               "       played BEFORE AFTER [K] | same A B | cursor PNG X Y [SCALE]\n");
+               "       played BEFORE AFTER [K] | same A B | cursor PNG X Y [SCALE] |\n"
+               "       damage PAK OUT MEMBER [TEXT]\n");
   return 2;
 }
 
@@ -240,6 +275,8 @@ int main(int argc, char** argv) {
     if (command == "table") return LooksLikeTable(*s);
     return HandCount(*s);
   }
+  if (command == "damage" && (argc == 5 || argc == 6))
+    return DamageArchive(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
   if (command == "cursor" && (argc == 5 || argc == 6)) {
     auto s = Load(argv[2]);
     return s ? CursorAt(*s, std::atoi(argv[3]), std::atoi(argv[4]),
