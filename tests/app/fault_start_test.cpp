@@ -30,7 +30,9 @@
 #include "pak_test_archives.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
+#include "startup_doubles.h"
 #include "state/game.h"
+#include "support/temp_folder.h"
 #include "table/load_assets.h"
 
 namespace zandivar {
@@ -39,24 +41,15 @@ namespace {
 namespace fs = std::filesystem;
 using pak_test::Member;
 
-class StartDialog : public StartupDialog {
- public:
-  explicit StartDialog(std::vector<std::string>& messages) : messages_(messages) {}
-  std::optional<StartupChoices> ShowModal() override { return StartupChoices{}; }
-  void Close() override {}
-  void ShowError(const std::string& text) override { messages_.push_back(text); }
-
- private:
-  std::vector<std::string>& messages_;
-};
-
 // A headless machine that refuses a sound file that is not a RIFF WAVE the way
 // the SDL backend does (its own tests hold that), and presses Escape once the
 // table has been shown a few times.
-class FaultPlatform : public HeadlessPlatform {
+class FaultPlatform : public StartPlatform {
  public:
-  FaultPlatform(std::vector<std::string>& messages, int& sounds)
-      : messages_(messages), sounds_(sounds) {}
+  FaultPlatform(std::vector<std::string>& messages, int& sounds, int closeAtSound)
+      : StartPlatform(messages, Ending::Escape, closeAtSound == 0 ? 3 : 0),
+        sounds_(sounds),
+        closeAtSound_(closeAtSound) {}
   void LoadSound(SoundBuffer& var, const std::string& path) override {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
@@ -66,41 +59,20 @@ class FaultPlatform : public HeadlessPlatform {
                                Remedy::Reinstall));
     HeadlessPlatform::LoadSound(var, path);
   }
-  void MessageBox(const std::string& text, const std::string& caption) override {
-    messages_.push_back(text);
-    HeadlessPlatform::MessageBox(text, caption);
-  }
-  void Present() override {
-    HeadlessPlatform::Present();
-    AdvanceClock(16);
-    if (++frames_ == 3 && closeAtSound_ == 0) SetKey(kKeyEscape, true);
-  }
   // Every card motion starts with its sound: the window is closed at the
   // given one, while that card is on its way.
   void PlaySound(SoundBuffer buffer, bool looping) override {
     HeadlessPlatform::PlaySound(buffer, looping);
     if (++sounds_ == closeAtSound_) RequestClose();
   }
-  void CloseAtSound(int n) { closeAtSound_ = n; }
 
  private:
-  std::vector<std::string>& messages_;
   int& sounds_;
-  int frames_ = 0;
-  int closeAtSound_ = 0;
+  int closeAtSound_;
 };
 
 class FaultStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zandivar-fault-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Archive() const { return (folder_ / "res117.pak").string(); }
 
   // The built archive with the member of that name holding other bytes (or,
@@ -130,15 +102,10 @@ class FaultStart : public ::testing::Test {
   int Start(int closeAtSound = 0) {
     messages_.clear();
     sounds_ = 0;
-    StartDialog dialog(messages_);
+    ScriptedDialog dialog(StartupChoices{}, messages_);
     try {
       StartProgram(
-          dialog,
-          [&] {
-            auto sys = std::make_unique<FaultPlatform>(messages_, sounds_);
-            sys->CloseAtSound(closeAtSound);
-            return sys;
-          },
+          dialog, [&] { return std::make_unique<FaultPlatform>(messages_, sounds_, closeAtSound); },
           folder_.string());
     } catch (const ProgramExit& exit) {
       return exit.Status;
@@ -154,7 +121,8 @@ class FaultStart : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  TempFolder temp_;
+  fs::path folder_ = fs::path(temp_.Path()).parent_path();  // the program's folder
   std::vector<std::string> messages_;
   int sounds_ = 0;  // sounds played in the last start
 };

@@ -12,12 +12,12 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "sdl_test_support.h"
+#include "support/temp_folder.h"
 
 namespace zandivar {
 namespace {
 
 using sdltest::Captured;
-using sdltest::TempDir;
 using sdltest::TestOptions;
 using sdltest::UseDummyDrivers;
 using sdltest::WavBytes;
@@ -29,7 +29,7 @@ void CountFinished(int /*channel*/) {
 }
 
 TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir.File("tone.wav"), WavBytes(0.1));
   // No such audio driver; a device that cannot be opened (the disk driver
   // writing into a folder that does not exist).
@@ -63,7 +63,7 @@ TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
 // plays silently and says nothing on standard error (ALSA would otherwise
 // print its failed look-ups there).
 TEST(SdlSound, WithoutASoundCardStandardErrorStaysEmpty) {
-  TempDir dir;
+  TempFolder dir;
   const std::string log = dir.File("stderr.txt");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -91,7 +91,7 @@ TEST(SdlSound, WithoutASoundCardStandardErrorStaysEmpty) {
 }
 
 TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
-  TempDir dir;
+  TempFolder dir;
   std::string truncated = WavBytes(0.5);
   truncated.resize(30);
   WriteBytes(dir.File("truncated.wav"), truncated);
@@ -122,7 +122,7 @@ TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
 
 TEST(SdlSound, RetriggerDoesNotRestartAndDifferentSoundsPlayTogether) {
   UseDummyDrivers();
-  TempDir dir;
+  TempFolder dir;
   // Long enough to be still playing however slowly the test runs.
   WriteBytes(dir.File("long.wav"), WavBytes(20));
   std::vector<Captured> messages;
