@@ -321,6 +321,22 @@ TEST_F(FaultStart, AStartKilledWithItsTreeOnDiskIsClearedByTheNext) {
   }
 }
 
+// A folder "res" of the player's own beside the program: a whole start that
+// plays, and one that fails, leave every byte of it as it was.
+TEST_F(FaultStart, APlayersResFolderSurvivesAStartAndAFailedStart) {
+  const std::string app = AppPathFromFolder(folder_.string());
+  MakePlayersFolder(app, "res", "/nonexistent/target");
+  const auto before = FolderSnapshot(app + "res");
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  EXPECT_EQ(Start(), 0);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(FolderSnapshot(app + "res"), before);
+  WriteArchiveWith("Xounds_SIGN2.WAV", Text("not a sound"));
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(FolderSnapshot(app + "res"), before);
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"res", "res117.pak"}));
+}
+
 // Two copies started from one folder: the second starts, plays and ends while
 // the first has unpacked and not yet loaded; the first then loads from its own
 // tree undisturbed. Both end cleanly and nothing stays.

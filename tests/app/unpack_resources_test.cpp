@@ -48,27 +48,6 @@ std::set<std::string> TreeWith(std::initializer_list<std::string> files) {
   return s;
 }
 
-// Every byte and mode of every entry under root (links by their target).
-std::map<std::string, std::string> Snapshot(const std::string& root) {
-  std::map<std::string, std::string> out;
-  std::error_code ec;
-  const std::string prefix = root.back() == '/' ? root : root + "/";
-  for (auto it = fs::recursive_directory_iterator(root, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    const std::string rel = it->path().string().substr(prefix.size());
-    const auto perms = std::to_string(static_cast<int>(it->symlink_status().permissions()));
-    if (it->is_symlink())
-      out[rel] = "link " + fs::read_symlink(it->path()).string();
-    else if (it->is_directory())
-      out[rel] = "folder " + perms;
-    else {
-      const std::vector<uint8_t> b = ReadBytes(it->path().string());
-      out[rel] = perms + " " + std::string(b.begin(), b.end());
-    }
-  }
-  return out;
-}
-
 class Unpack : public ::testing::Test {
  protected:
   Unpack() {
@@ -141,32 +120,23 @@ TEST_F(Unpack, AnUnexpectedPlaceholderRemovesTheTreeAndStops) {
 // out of it and a read-only file. Neither a start nor a failed start changes
 // a byte of it.
 TEST_F(Unpack, APlayersResFolderIsNeverTouched) {
-  fs::create_directories(At("res/Sounds/deeper"));
-  fs::create_directories(app.Path() + "res/other");
-  fs::create_directories(app.Path() + "res/Sounds");
-  WriteBytes(app.Path() + "res/mine.txt", Bytes("mine"));
-  WriteBytes(app.Path() + "res/other/keep.txt", Bytes("keep"));
-  WriteBytes(app.Path() + "res/Sounds/CARD_FLIP.WAV", Bytes("the player's own"));
   WriteBytes(outside.Path() + "target", Bytes("outside"));
-  fs::create_symlink(outside.Path() + "target", app.Path() + "res/link");
-  WriteBytes(app.Path() + "res/locked.txt", Bytes("read-only"));
-  fs::permissions(app.Path() + "res/locked.txt", fs::perms::owner_read);
-  const auto before = Snapshot(app.Path() + "res");
-  const auto outsideBefore = Snapshot(outside.Path());
+  MakePlayersFolder(app.Path(), "res", outside.Path() + "target");
+  const auto before = FolderSnapshot(app.Path() + "res");
+  const auto outsideBefore = FolderSnapshot(outside.Path());
 
   Archive({kMarker, {"Xitmaps_mouse.bmp", Bytes("ours")}});
   UnpackResources(g);
   EXPECT_NE(g.ResourcePath, app.Path());
   EXPECT_EQ(ReadBytes(At("res/Bitmaps/mouse.bmp")), Bytes("ours"));
   RemoveUnpackedResources(g);
-  EXPECT_EQ(Snapshot(app.Path() + "res"), before);
+  EXPECT_EQ(FolderSnapshot(app.Path() + "res"), before);
 
   Archive({kMarker, {"dummy", Bytes("stops the unpacking")}});
   EXPECT_THROW(UnpackResources(g), UnpackError);
-  EXPECT_EQ(Snapshot(app.Path() + "res"), before);
-  EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
+  EXPECT_EQ(FolderSnapshot(app.Path() + "res"), before);
+  EXPECT_EQ(FolderSnapshot(outside.Path()), outsideBefore);
   EXPECT_EQ(Listing(app.Path()).count(std::string(kUnpackedTreePrefix)), 0u);
-  fs::permissions(app.Path() + "res/locked.txt", fs::perms::owner_all);
 }
 
 // Two copies started from one folder: each has its own tree, and neither the
@@ -177,12 +147,12 @@ TEST_F(Unpack, TwoStartsAtOnceKeepTheirOwnTrees) {
   Game other{otherSys};
   other.AppPath = g.AppPath;
   UnpackResources(g);
-  const auto first = Snapshot(g.ResourcePath);
+  const auto first = FolderSnapshot(g.ResourcePath);
   UnpackResources(other);
   EXPECT_NE(other.ResourcePath, g.ResourcePath);
-  EXPECT_EQ(Snapshot(g.ResourcePath), first);
+  EXPECT_EQ(FolderSnapshot(g.ResourcePath), first);
   RemoveUnpackedResources(other);
-  EXPECT_EQ(Snapshot(g.ResourcePath), first);
+  EXPECT_EQ(FolderSnapshot(g.ResourcePath), first);
   RemoveUnpackedResources(g);
   EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace zandivar {
@@ -20,5 +21,14 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// Every entry under root by its relative path, with its kind, permissions and
+// bytes (a link by its target): two snapshots are equal when nothing changed.
+std::map<std::string, std::string> FolderSnapshot(const std::string& root);
+
+// A folder of the player's own inside folder (named name): nested files, a
+// link out of it and a read-only file, as a player might keep.
+void MakePlayersFolder(const std::string& folder, const std::string& name,
+                       const std::string& linkTarget);
 
 }  // namespace zandivar
