@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the archive reader and to the unpacking as the
-// archive beside the program. Every member read must stay inside the file,
-// and after the clean-up nothing may remain but the archive itself.
+// archive beside the program. Every member read must stay inside the file (or
+// be refused by the checksum list), and after the clean-up nothing may remain
+// but the archive itself.
 
 #include <unistd.h>
 
@@ -49,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
       if (static_cast<int64_t>(pak.EntryOffset(i)) + pak.EntrySize(i) > static_cast<int64_t>(size))
         std::abort();
-      total += static_cast<int64_t>(pak.ReadMember(i).size());
       (void)pak.EntryName(i);
+      try {
+        total += static_cast<int64_t>(pak.ReadMember(i).size());
+      } catch (const PakError&) {
+        // a member that does not match the archive's checksum list
+      }
     }
     (void)total;
   }

@@ -7,7 +7,8 @@
   wav/  sounds: PCM 8 and 16 bit, mono and stereo, float, A-law, mu-law, IMA and
         MS ADPCM
   pak/  resource archives: every member kind the unpacking knows, the table
-        picture that is converted, an unexpected placeholder, unsafe names
+        picture that is converted, an unexpected placeholder, unsafe names, and
+        one with its checksum list
 
 Inputs kept as they were found (not written here): bmp/gradient.jpg,
 bmp/huge_claimed_size.bmp (a header asking SDL for 24 GB), bmp/not_a_bitmap.svg.
@@ -18,6 +19,7 @@ Run it from anywhere: python3 fuzz/corpus/make_seeds.py
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAK_KEY = 0x75  # src/app/pak_archive_format.h
@@ -149,6 +151,13 @@ def pak(members):
     return b"PACK" + struct.pack("<ii", 12 + len(data), len(entries)) + data + entries
 
 
+def with_checksums(members):
+    """The members and their checksum list (src/app/pak_checksums.h), as mkassets writes it."""
+    lines = b"".join(b"%08x %d %s\n" % (zlib.crc32(plain), len(plain), name.encode("latin-1"))
+                     for name, plain in members)
+    return members + [("dumm117_checksums", lines)]
+
+
 def archives():
     with open(os.path.join(HERE, "wav", "pcm8_mono.wav"), "rb") as f:
         wav = f.read()
@@ -179,6 +188,11 @@ def archives():
         ("no_prefix.bmp", bmp24),
         ("Xounds_CARD_FLIP.WAV", wav),
     ]))
+    write("pak", "checksummed.pak", pak(with_checksums([
+        ("Xounds_CARD_FLIP.WAV", wav),
+        ("Xitmaps_CURSOR.bmp", bmp24),
+        ("Xoyal_1C.BMP", bmp24),
+    ])))
     write("pak", "stray_placeholder.pak", pak([
         ("Xounds_CARD_FLIP.WAV", wav),
         ("dummy_stop", b"x"),

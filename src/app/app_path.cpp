@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/folder_path.h"
+
 namespace zandivar {
 
 std::string AppPathFromFolder(const std::string& folder) {
-  if (!folder.empty() && folder.back() == '/') return folder;
-  return folder + "/";
+  return folder.empty() ? "/" : WithSlash(folder);
 }
 
 std::string ProgramFolder() {

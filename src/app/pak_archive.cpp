@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/owned_fd.h"
 #include "app/pak_archive_format.h"
 #include "platform/rounding.h"
 
@@ -20,17 +21,6 @@ int32_t ReadInt32(const uint8_t* p) {
                      static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
   return static_cast<int32_t>(v);
 }
-
-// Closes a descriptor when it goes out of scope.
-struct FileDescriptor {
-  int fd = -1;
-  explicit FileDescriptor(int f) : fd(f) {}
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-};
 
 // Reads exactly size bytes at offset; false on a short read or an error.
 bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
@@ -46,26 +36,22 @@ bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
   return true;
 }
 
-std::string SystemError() {
-  return std::strerror(errno);
-}
-
 }  // namespace
 
 bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
   auto fail = [&](const std::string& why) {
-    last_error_ = PAKpath + ": " + why;
+    last_error_ = PAKpath + " " + why;
     return false;
   };
-  FileDescriptor file(::open(PAKpath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.fd < 0) return fail("cannot be opened (" + SystemError() + ")");
+  OwnedFd file(::open(PAKpath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) return fail("cannot be opened (" + SystemErrorText() + ")");
   struct stat st {};
-  if (::fstat(file.fd, &st) != 0) return fail("cannot be read (" + SystemError() + ")");
+  if (::fstat(file.Get(), &st) != 0) return fail("cannot be read (" + SystemErrorText() + ")");
   if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
   const int64_t fileSize = st.st_size;
 
   uint8_t header[kPakHeaderSize];
-  if (fileSize < kPakHeaderSize || !ReadAt(file.fd, header, sizeof header, 0))
+  if (fileSize < kPakHeaderSize || !ReadAt(file.Get(), header, sizeof header, 0))
     return fail("is too short to be a resource archive");
   if (std::memcmp(header, kPakMagic, 4) != 0) return fail("is not a resource archive");
   const int32_t dirOffset = ReadInt32(header + 4);
@@ -83,7 +69,7 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
   // a multiple of 64 this is exact.
   const int32_t last = RoundHalfEven(static_cast<double>(dirLength) / kPakEntrySize - 1);
   std::vector<uint8_t> raw(static_cast<size_t>(dirLength));
-  if (!ReadAt(file.fd, raw.data(), raw.size(), dirOffset))
+  if (!ReadAt(file.Get(), raw.data(), raw.size(), dirOffset))
     return fail("is truncated: its directory cannot be read");
 
   std::vector<Entry> entries(static_cast<size_t>(last) + 1);
@@ -100,7 +86,23 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
       return fail("is truncated: " + which + " lies beyond the end of the file");
   }
 
+  // The checksum list, when there is one, is read now: a damaged list is a
+  // damaged archive, before anything is unpacked.
+  std::map<std::string, PakMemberSum> sums;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (std::string(e.Name, strnlen(e.Name, kPakNameSize)) != kPakChecksumMember) continue;
+    std::vector<uint8_t> text(static_cast<size_t>(e.Size));
+    if (!text.empty() && !ReadAt(file.Get(), text.data(), text.size(), e.Offset))
+      return fail("is truncated: its checksum list cannot be read");
+    for (uint8_t& b : text) b = UnscramblePakByte(b);
+    auto parsed = ParsePakChecksums(text);
+    if (!parsed || parsed->empty()) return fail("is damaged: its checksum list cannot be read");
+    sums = std::move(*parsed);
+  }
+
   entries_ = std::move(entries);
+  sums_ = std::move(sums);
   num_entrys_ = last;
   file_loaded_ = PAKpath;
   last_error_.clear();
@@ -128,36 +130,37 @@ int32_t PakArchive::EntrySize(int32_t id) const {
   return At(id).Size;
 }
 
-std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
+std::vector<uint8_t> PakArchive::ReadRaw(int32_t id) const {
   const Entry& e = At(id);
-  FileDescriptor file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.fd < 0) throw PakError(file_loaded_ + ": cannot be opened (" + SystemError() + ")");
+  OwnedFd file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.Ok()) throw PakError("it cannot be opened again (" + SystemErrorText() + ")");
   std::vector<uint8_t> data(static_cast<size_t>(e.Size));
   // The file may have changed since the directory was read: a short read is an error.
-  if (!data.empty() && !ReadAt(file.fd, data.data(), data.size(), e.Offset))
-    throw PakError(file_loaded_ + ": is truncated: member " + std::to_string(id) +
-                   " cannot be read");
+  if (!data.empty() && !ReadAt(file.Get(), data.data(), data.size(), e.Offset))
+    throw PakError("member " + std::to_string(id) +
+                   " cannot be read (the file is shorter than its directory says)");
   for (uint8_t& b : data) b = UnscramblePakByte(b);
+  return data;
+}
+
+std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
+  std::vector<uint8_t> data = ReadRaw(id);
+  if (sums_.empty()) return data;
+  const std::string name = EntryName(id);
+  if (name == kPakChecksumMember) return data;
+  const auto sum = sums_.find(name);
+  if (sum == sums_.end()) throw PakError("its member \"" + name + "\" is not in its checksum list");
+  if (sum->second.Size != static_cast<int64_t>(data.size()) || sum->second.Crc != PakCrc32(data))
+    throw PakError("its member \"" + name + "\" does not match its checksum");
   return data;
 }
 
 void PakArchive::SaveFileFromPAK(int32_t id, const std::string& SaveToPath) const {
   const std::vector<uint8_t> data = ReadMember(id);
-  FileDescriptor out(
+  OwnedFd out(
       ::open(SaveToPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (out.fd < 0) throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(out.fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
-    done += static_cast<size_t>(n);
-  }
-  if (::close(out.fd) != 0) {
-    out.fd = -1;
-    throw PakError(SaveToPath + ": cannot be written (" + SystemError() + ")");
-  }
-  out.fd = -1;
+  if (!out.Ok() || !WriteAll(out.Get(), data.data(), data.size()) || !out.Close())
+    throw PakError(SaveToPath + " cannot be written (" + SystemErrorText() + ")");
 }
 
 }  // namespace zandivar

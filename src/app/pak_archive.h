@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "app/pak_checksums.h"
 
 namespace zandivar {
 
@@ -39,8 +42,12 @@ class PakArchive {
   const std::string& FileLoaded() const { return file_loaded_; }
   const std::string& LastError() const { return last_error_; }
 
-  // The unscrambled bytes of a member, read anew from FileLoaded.
+  // The unscrambled bytes of a member, read anew from FileLoaded. When the
+  // archive holds a checksum list, a member whose size or CRC-32 differs from
+  // its line (or that has none) throws PakError naming it.
   std::vector<uint8_t> ReadMember(int32_t id) const;
+  // True when the archive holds a checksum list (checked when it was opened).
+  bool Checked() const { return !sums_.empty(); }
   // Writes the unscrambled member as the whole content of SaveToPath, replacing
   // a file of that name; never writes through a symbolic link. Throws PakError.
   void SaveFileFromPAK(int32_t id, const std::string& SaveToPath) const;
@@ -53,7 +60,10 @@ class PakArchive {
   };
   const Entry& At(int32_t id) const;
 
+  std::vector<uint8_t> ReadRaw(int32_t id) const;
+
   int32_t num_entrys_ = 0;
+  std::map<std::string, PakMemberSum> sums_;
   std::vector<Entry> entries_;
   std::string file_loaded_;
   std::string last_error_;

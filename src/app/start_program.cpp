@@ -7,16 +7,11 @@
 #include "app/run_game.h"
 #include "app/saved_match.h"
 #include "app/start_choices.h"
+#include "app/start_failure.h"
 #include "app/unpack_resources.h"
 #include "state/game.h"
 
 namespace zandivar {
-
-std::string StartFailureText(const std::string& detail) {
-  return "Zandivar could not start.\r\n\r\n" + detail +
-         "\r\n\r\nCheck that the game files are complete and that there is free disk space, "
-         "or reinstall the game.";
-}
 
 void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
                   const std::string& programFolder, GameFiles* files,
@@ -98,7 +93,9 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     RemoveUnpackedResources(g);
     // Nothing below reports file errors itself: end the program the platform's
     // way, with a message the player can act on.
-    const std::string text = StartFailureText(error.what());
+    const auto* known = dynamic_cast<const UnpackError*>(&error);
+    const std::string text =
+        StartFailureText(error.what(), known ? known->remedy() : Remedy::Reinstall);
     if (!dialogClosed) {
       dialog.ShowError(text);
       dialog.Close();

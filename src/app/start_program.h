@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_files.h"
+#include "app/start_failure.h"
 #include "app/start_overrides.h"
 #include "app/startup_dialog.h"
 #include "platform/platform.h"
@@ -25,8 +26,5 @@ using PlatformFactory = std::function<std::unique_ptr<Platform>()>;
 [[noreturn]] void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
                                const std::string& programFolder, GameFiles* files = nullptr,
                                const StartOverrides& overrides = {});
-
-// The message for a failure that reached the start-up from below.
-std::string StartFailureText(const std::string& detail);
 
 }  // namespace zandivar

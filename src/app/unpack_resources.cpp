@@ -1,27 +1,29 @@
 #include "app/unpack_resources.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "app/owned_fd.h"
 #include "app/pak_archive.h"
 #include "app/pak_archive_format.h"
+#include "platform/decode/picture_decode.h"
+#include "platform/folder_path.h"
 #include "platform/platform.h"
 
 namespace zandivar {
 
 namespace {
 
-// Folders of the tree in creation order, the member-name prefixes that select
-// them (tested in this order), and the order they are removed in.
+// Folders of the tree in creation order, and the member-name prefixes that
+// select them (tested in this order).
 const char* const kTreeFolders[] = {"fntFonts", "Sounds", "Bitmaps", "Numbers", "Royal", "Roya2"};
 struct Prefix {
   const char* Text;
@@ -30,101 +32,16 @@ struct Prefix {
 const Prefix kPrefixes[] = {{"XntFonts_", "fntFonts"}, {"Xounds_", "Sounds"},
                             {"Xitmaps_", "Bitmaps"},   {"Xoyal_", "Royal"},
                             {"Xoya2_", "Roya2"},       {"Xumbers_", "Numbers"}};
-const char* const kRemoveOrder[] = {"Sounds", "Bitmaps", "fntFonts", "Numbers", "Roya2", "Royal"};
 constexpr const char* kCacheFolderName = "zandivar";
 
-std::string WithSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
-std::string SystemError(int error) {
-  return std::strerror(error);
-}
-
-// An owned descriptor.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() { Reset(); }
-  Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-  Fd& operator=(Fd&& o) noexcept {
-    if (this != &o) Reset(), fd_ = o.fd_, o.fd_ = -1;
-    return *this;
-  }
-  int Get() const { return fd_; }
-  bool Ok() const { return fd_ >= 0; }
-  void Reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_ = -1;
+// The trees this process unpacked, with the folder each was made in.
+struct OwnedTree {
+  std::string Base;
+  UnpackedTree Tree;
 };
-
-Fd OpenFolder(const std::string& path) {
-  return Fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-// A folder inside parent, never through a symbolic link.
-Fd OpenSubfolder(int parent, const char* name) {
-  return Fd(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
-bool MarkerPresent(int rootFd) {
-  Fd res = OpenSubfolder(rootFd, "res");
-  if (!res.Ok()) return false;
-  Fd sounds = OpenSubfolder(res.Get(), "Sounds");
-  if (!sounds.Ok()) return false;
-  struct stat st {};
-  return ::fstatat(sounds.Get(), "CARD_FLIP.WAV", &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-         S_ISREG(st.st_mode);
-}
-
-// Creates (or reuses, when it is a real folder) the folder name inside parent.
-Fd MakeSubfolder(int parent, const char* name, const std::string& shownPath) {
-  if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
-    throw UnpackError("The folder " + shownPath + " cannot be created (" + SystemError(errno) +
-                      ").");
-  Fd fd = OpenSubfolder(parent, name);
-  if (!fd.Ok())
-    throw UnpackError("The folder " + shownPath +
-                      " cannot be used: it is not a folder or is a link (" + SystemError(errno) +
-                      ").");
-  return fd;
-}
-
-// Removes name inside parent and everything under it, never following a link:
-// a link is removed itself. Errors are ignored; what cannot go stays.
-void RemoveTreeAt(int parent, const char* name, int depth = 0) {
-  struct stat st {};
-  if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-  if (!S_ISDIR(st.st_mode)) {
-    ::unlinkat(parent, name, 0);
-    return;
-  }
-  if (depth < 16) {
-    Fd dir = OpenSubfolder(parent, name);
-    if (dir.Ok()) {
-      std::vector<std::string> names;
-      if (DIR* listing = ::fdopendir(::dup(dir.Get()))) {
-        while (const dirent* e = ::readdir(listing)) {
-          if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names.emplace_back(e->d_name);
-        }
-        ::closedir(listing);
-      }
-      for (const std::string& n : names) RemoveTreeAt(dir.Get(), n.c_str(), depth + 1);
-    }
-  }
-  ::unlinkat(parent, name, AT_REMOVEDIR);
+std::vector<OwnedTree>& OwnedTrees() {
+  static std::vector<OwnedTree> trees;
+  return trees;
 }
 
 // A member file name may only name a file inside its folder.
@@ -137,65 +54,60 @@ bool StartsWith(const std::string& s, const char* prefix) {
   return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-// Writes bytes as a new file name inside folder (a file or link of that name is replaced).
-void WriteNewFile(int folder, const std::string& name, const std::vector<uint8_t>& bytes,
-                  const std::string& shownPath) {
-  if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
-    throw UnpackError("The file " + shownPath + " cannot be replaced (" + SystemError(errno) +
-                      ").");
-  Fd out(
-      ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!out.Ok())
-    throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) + ").");
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(out.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) +
-                        ").");
-    done += static_cast<size_t>(n);
-  }
-  const int fd = out.Get();
-  if (::close(fd) != 0) {
-    (void)out.Release();
-    throw UnpackError("The file " + shownPath + " cannot be written (" + SystemError(errno) + ").");
-  }
-  (void)out.Release();
+std::string Damaged(const std::string& archive, const std::string& why) {
+  return "The game's resource file " + archive + " is damaged: " + why + ".";
 }
 
-// A 24-bit Windows bitmap of a surface.
-std::vector<uint8_t> EncodeBmp24(const Surface& s) {
-  const uint32_t w = static_cast<uint32_t>(s.Width()), h = static_cast<uint32_t>(s.Height());
-  const uint32_t row = (w * 3 + 3) & ~3u, size = row * h;
-  std::vector<uint8_t> v;
-  v.reserve(54 + size);
-  auto put16 = [&](uint32_t x) {
-    v.push_back(static_cast<uint8_t>(x)), v.push_back(static_cast<uint8_t>(x >> 8));
-  };
-  auto put32 = [&](uint32_t x) { put16(x & 0xFFFF), put16(x >> 16); };
-  v.push_back('B'), v.push_back('M');
-  put32(54 + size), put32(0), put32(54), put32(40), put32(w), put32(h);
-  put16(1), put16(24), put32(0), put32(size), put32(2835), put32(2835), put32(0), put32(0);
-  for (int32_t y = s.Height() - 1; y >= 0; --y) {
-    const Pixel* p = s.Row(y);
-    for (int32_t x = 0; x < s.Width(); ++x) {
-      const uint32_t r = (p[x] >> 11) & 31, g = (p[x] >> 5) & 63, b = p[x] & 31;
-      v.push_back(static_cast<uint8_t>((b << 3) | (b >> 2)));
-      v.push_back(static_cast<uint8_t>((g << 2) | (g >> 4)));
-      v.push_back(static_cast<uint8_t>((r << 3) | (r >> 2)));
+PakArchive OpenArchive(const std::string& path) {
+  PakArchive pak;
+  if (!pak.OpenQ2Pak(path)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT)
+      throw UnpackError("The game's resource file " + path + " is missing.");
+    throw UnpackError("The game's resource file " + pak.LastError() + ".");
+  }
+  return pak;
+}
+
+void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
+  const std::string& archive = pak.FileLoaded();
+  for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+    const std::string name = pak.EntryName(i);
+    const Prefix* match = nullptr;
+    for (const Prefix& p : kPrefixes)
+      if (StartsWith(name, p.Text)) {
+        match = &p;
+        break;
+      }
+    if (!match) {
+      // Placeholders: two kinds are skipped, any other stops the unpacking.
+      if (StartsWith(name, "dumm")) {
+        if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
+        g.UnpackAborted = true;
+        throw UnpackError(Damaged(archive, "it holds an unexpected entry \"" + name + "\""));
+      }
+      continue;  // a member for no folder is never written
     }
-    for (uint32_t pad = w * 3; pad < row; ++pad) v.push_back(0);
+    const std::string file = name.substr(std::strlen(match->Text));
+    if (!IsPlainName(file)) continue;
+    const std::string folder = JoinPath("res", match->Folder);
+    std::vector<uint8_t> bytes;
+    try {
+      bytes = pak.ReadMember(i);
+    } catch (const PakError& e) {
+      throw UnpackError(Damaged(archive, e.what()));
+    }
+    tree.AddFile(folder, file, bytes);
+    if (file == "Back_800x600.jpg") {
+      // The table background ships as JPEG and is loaded as a bitmap.
+      std::string error;
+      std::unique_ptr<Surface> picture =
+          g.Sys->LoadPicture(JoinPath(tree.Root() + folder, file), error);
+      if (!picture)
+        throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error + ")"));
+      tree.AddFile(folder, "Back_800x600.bmp", EncodeSurfaceBmp(*picture));
+    }
   }
-  return v;
-}
-
-std::string ArchivePath(const Game& g) {
-  return WithSlash(g.AppPath) + kPakFileName;
-}
-
-std::string Damaged(const Game& g, const std::string& why) {
-  return "The game's resource file " + ArchivePath(g) + " is damaged: " + why + ".";
 }
 
 }  // namespace
@@ -208,31 +120,42 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable) 
   if (xdg && xdg[0] == '/')
     base = xdg;
   else if (home && home[0] == '/')
-    base = std::string(home) + "/.cache";
+    base = JoinPath(home, ".cache");
   else
     throw UnpackError("The game's folder " + appPath +
-                      " is read-only and there is no cache folder (HOME is not set) to unpack the "
-                      "game's resources in.");
+                          " is read-only, and without HOME or XDG_CACHE_HOME there is no cache "
+                          "folder to unpack the game's files in.",
+                      Remedy::WritableFolder);
   // The cache base may not exist yet: make it and its parents.
   for (size_t pos = 1; pos <= base.size(); ++pos) {
     if (pos == base.size() || base[pos] == '/') {
       const std::string part = base.substr(0, pos);
-      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-        throw UnpackError("The cache folder " + part + " cannot be created (" + SystemError(errno) +
-                          ").");
+      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+        const int error = errno;
+        throw UnpackError(
+            "The cache folder " + part + " cannot be created (" + SystemErrorText(error) + ").",
+            error == ENOSPC ? Remedy::FreeSpace : Remedy::WritableFolder);
+      }
     }
   }
-  Fd baseFd = OpenFolder(base);
-  if (!baseFd.Ok())
-    throw UnpackError("The cache folder " + base + " cannot be opened (" + SystemError(errno) +
-                      ").");
-  const std::string own = WithSlash(base) + kCacheFolderName;
-  Fd ownFd = MakeSubfolder(baseFd.Get(), kCacheFolderName, own);
+  const std::string own = JoinPath(base, kCacheFolderName);
+  if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) {
+    const int error = errno;
+    throw UnpackError(
+        "The cache folder " + own + " cannot be created (" + SystemErrorText(error) + ").",
+        error == ENOSPC ? Remedy::FreeSpace : Remedy::WritableFolder);
+  }
+  OwnedFd ownFd(::open(own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!ownFd.Ok())
+    throw UnpackError("The cache folder " + own +
+                          " cannot be used: it is not a folder or is a link (" + SystemErrorText() +
+                          ").",
+                      Remedy::WritableFolder);
   struct stat st {};
   if (::fstat(ownFd.Get(), &st) != 0 || st.st_uid != ::geteuid())
-    throw UnpackError("The cache folder " + own +
-                      " belongs to another user; remove it and start again.");
-  return own + "/";
+    throw UnpackError("The cache folder " + own + " belongs to another user.",
+                      Remedy::WritableFolder);
+  return WithSlash(own);
 }
 
 std::string ChooseResourceFolder(const Game& g) {
@@ -245,69 +168,23 @@ void UnpackResources(Game& g) {
   UnpackResourcesInto(g, ChooseResourceFolder(g));
 }
 
-void UnpackResourcesInto(Game& g, const std::string& rootPath) {
-  const std::string root = WithSlash(rootPath);
-  g.ResourcePath = root == WithSlash(g.AppPath) ? "" : root;
-  Fd rootFd = OpenFolder(root.empty() ? "." : root);
-  if (!rootFd.Ok())
-    throw UnpackError("The folder " + root + " cannot be opened (" + SystemError(errno) + ").");
-  if (MarkerPresent(rootFd.Get())) return;  // unpacked by an earlier start
+void UnpackResourcesInto(Game& g, const std::string& baseFolder,
+                         const std::vector<std::string>& archives) {
+  const std::string base = WithSlash(baseFolder);
+  ClearLeftOverTrees(base);
+  // Read every directory before writing anything, so a bad archive leaves no tree.
+  std::vector<PakArchive> paks;
+  for (const std::string& name : archives) paks.push_back(OpenArchive(JoinPath(g.AppPath, name)));
 
-  // Read the directory before writing anything, so a bad archive leaves no tree.
-  PakArchive pak;
-  const std::string pakPath = ArchivePath(g);
-  if (!pak.OpenQ2Pak(pakPath)) {
-    struct stat st {};
-    if (::stat(pakPath.c_str(), &st) != 0)
-      throw UnpackError("The game's resource file " + pakPath + " is missing.");
-    throw UnpackError("The game's resource file " + pak.LastError() + ".");
-  }
-
+  OwnedTrees().push_back({base, UnpackedTree::Create(base)});
+  UnpackedTree& tree = OwnedTrees().back().Tree;
+  g.ResourcePath = tree.Root();
   try {
-    Fd res = MakeSubfolder(rootFd.Get(), "res", root + "res");
-    std::map<std::string, Fd> folders;
-    for (const char* f : kTreeFolders) folders[f] = MakeSubfolder(res.Get(), f, root + "res/" + f);
-
-    for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
-      const std::string name = pak.EntryName(i);
-      const Prefix* match = nullptr;
-      for (const Prefix& p : kPrefixes)
-        if (StartsWith(name, p.Text)) {
-          match = &p;
-          break;
-        }
-      if (!match) {
-        // Placeholders: two kinds are skipped, any other stops the unpacking.
-        if (StartsWith(name, "dumm")) {
-          if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
-          g.UnpackAborted = true;
-          throw UnpackError(Damaged(g, "it holds an unexpected entry \"" + name + "\""));
-        }
-        continue;  // a member for no folder is never written
-      }
-      const std::string file = name.substr(std::strlen(match->Text));
-      if (!IsPlainName(file)) continue;
-      const std::string shown = root + "res/" + match->Folder + "/" + file;
-      std::vector<uint8_t> bytes;
-      try {
-        bytes = pak.ReadMember(i);
-      } catch (const PakError& e) {
-        throw UnpackError(Damaged(g, e.what()));
-      }
-      const int folder = folders[match->Folder].Get();
-      WriteNewFile(folder, file, bytes, shown);
-      if (file == "Back_800x600.jpg") {
-        // The table background ships as JPEG and is loaded as a bitmap.
-        std::string error;
-        std::unique_ptr<Surface> picture = g.Sys->LoadPicture(shown, error);
-        if (!picture)
-          throw UnpackError(Damaged(g, "its table picture cannot be decoded (" + error + ")"));
-        WriteNewFile(folder, "Back_800x600.bmp", EncodeBmp24(*picture),
-                     root + "res/" + match->Folder + "/Back_800x600.bmp");
-      }
-    }
+    tree.AddFolder("res");
+    for (const char* f : kTreeFolders) tree.AddFolder(JoinPath("res", f));
+    for (const PakArchive& pak : paks) UnpackArchive(g, tree, pak);
   } catch (const UnpackError&) {
-    // Never leave a half-written tree: the next start would take it as complete.
+    // Never leave a half-written tree behind.
     g.UnpackAborted = true;
     RemoveUnpackedResources(g);
     throw;
@@ -315,27 +192,21 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
 }
 
 void RemoveUnpackedResources(Game& g) {
-  const std::string root =
-      g.ResourcePath.empty() ? WithSlash(g.AppPath) : WithSlash(g.ResourcePath);
-  Fd rootFd = OpenFolder(root.empty() ? "." : root);
-  if (!rootFd.Ok()) return;
-  if (!MarkerPresent(rootFd.Get()) && !g.UnpackAborted) return;
-  {
-    Fd res = OpenSubfolder(rootFd.Get(), "res");
-    if (res.Ok())
-      for (const char* f : kRemoveOrder) RemoveTreeAt(res.Get(), f);
-  }
-  RemoveTreeAt(rootFd.Get(), "res");
+  std::vector<OwnedTree>& trees = OwnedTrees();
+  const auto it = std::find_if(trees.begin(), trees.end(), [&](const OwnedTree& t) {
+    return !g.ResourcePath.empty() && t.Tree.Root() == WithSlash(g.ResourcePath);
+  });
+  if (it == trees.end()) return;
+  it->Tree.Remove();
   // The private cache folder goes too, once empty.
-  if (!g.ResourcePath.empty()) {
-    rootFd.Reset();
-    std::string own = root;
+  if (it->Base != WithSlash(g.AppPath)) {
+    std::string own = it->Base;
     while (!own.empty() && own.back() == '/') own.pop_back();
-    if (own.size() > std::strlen(kCacheFolderName) &&
-        own.compare(own.size() - std::strlen(kCacheFolderName), std::string::npos,
-                    kCacheFolderName) == 0)
+    const size_t n = std::strlen(kCacheFolderName);
+    if (own.size() > n && own.compare(own.size() - n, n, kCacheFolderName) == 0)
       ::rmdir(own.c_str());
   }
+  trees.erase(it);
 }
 
 }  // namespace zandivar

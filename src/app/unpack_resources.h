@@ -1,33 +1,28 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/start_failure.h"
+#include "app/unpacked_tree.h"
 #include "state/game.h"
 
 namespace zandivar {
 
-// A failure to unpack the resources; what() is a sentence for the player
-// naming the file and what went wrong.
-class UnpackError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Unpacks the archive g.AppPath + "res117.pak" into the tree "res/" (fntFonts,
-// Sounds, Bitmaps, Numbers, Royal, Roya2) unless the marker file
-// res/Sounds/CARD_FLIP.WAV is already there. The tree goes under g.AppPath
-// when that folder is writable, else under the user's cache folder
-// ($XDG_CACHE_HOME or ~/.cache, in "zandivar/"); g.ResourcePath is then set to
-// that folder, and the loading and the clean-up follow it.
+// Sounds, Bitmaps, Numbers, Royal, Roya2) inside a fresh folder of the game's
+// own (see UnpackedTree), made in g.AppPath when that folder is writable, else
+// in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, in "zandivar/").
+// g.ResourcePath is set to that folder, and the loading and the clean-up
+// follow it. Trees left there by killed starts are cleared first; nothing
+// else in the folder is read, written or removed.
 // Throws UnpackError for a missing or damaged archive, an unexpected
-// placeholder member (after removing what was written) or a tree that cannot
-// be written safely.
+// placeholder member, or a tree that cannot be written (after removing what
+// was written).
 void UnpackResources(Game& g);
 
-// Deletes the unpacked tree when the marker file exists or the unpacking was
-// aborted: every entry of the six folders, the folders and "res". Never
-// follows a symbolic link: a link is removed itself, not what it points to.
+// Deletes what this start unpacked (only what it wrote), and the private
+// cache folder once it is empty. Does nothing when nothing was unpacked.
 void RemoveUnpackedResources(Game& g);
 
 // The folder the tree goes under for this g.AppPath (ending in '/'): g.AppPath
@@ -37,8 +32,10 @@ std::string ChooseResourceFolder(const Game& g);
 // The same decision with the writability given: appPath, or the private cache
 // folder (created if needed; refused when it is a link or not the user's own).
 std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable);
-// UnpackResources with the tree under root (ending in '/'), which becomes
-// g.ResourcePath when it is not g.AppPath.
-void UnpackResourcesInto(Game& g, const std::string& root);
+// UnpackResources with the tree made inside base (ending in '/'), from the
+// archives named (files in g.AppPath, unpacked in this order). Every archive is
+// read before anything is written.
+void UnpackResourcesInto(Game& g, const std::string& base,
+                         const std::vector<std::string>& archives = {"res117.pak"});
 
 }  // namespace zandivar

@@ -9,9 +9,9 @@
 
 namespace zandivar {
 
-// The SDL platform, except that a message due before the game window is open
-// (a failure while starting) appears as a GTK message box, in the toolkit the
-// player has just seen.
+// The SDL platform, except that every message box is a GTK message box, the
+// style of the options dialog the player has just seen, before the game window
+// opens and while it is up alike.
 class GamePlatform final : public SdlPlatform {
  public:
   GamePlatform(StartupDialog& dialog, std::string dataFolder)
@@ -20,19 +20,14 @@ class GamePlatform final : public SdlPlatform {
   void DirectX(bool FullScreen, bool UseVideoMemory) override {
     SdlPlatform::DirectX(FullScreen, UseVideoMemory);
     SetWindowIcon(data_folder_ + WindowIconFileName);
-    window_opened_ = true;
   }
-  void MessageBox(const std::string& text, const std::string& caption) override {
-    if (window_opened_)
-      SdlPlatform::MessageBox(text, caption);
-    else
-      dialog_.ShowError(text);
+  void MessageBox(const std::string& text, const std::string& /*caption*/) override {
+    dialog_.ShowError(text);
   }
 
  private:
   StartupDialog& dialog_;
   std::string data_folder_;
-  bool window_opened_ = false;
 };
 
 }  // namespace zandivar

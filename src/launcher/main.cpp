@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
-    ReportFatal(StartFailureText(error.what()));
+    ReportFatal(StartFailureText(error.what(), Remedy::Reinstall));
   } catch (...) {
-    ReportFatal(StartFailureText("An unexpected error occurred."));
+    ReportFatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
   }
   return 1;
 }

@@ -26,10 +26,9 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
     ExitDX(PlatformErrorText(routine, 53,
-                             error.empty()
-                                 ? "File not found: " + path
-                                 : "The picture file \"" + path + "\" cannot be used. " + error) +
-           "\r\n\r\nThe game files may be damaged; please reinstall the game.");
+                             "The picture file " + path + " cannot be used: " +
+                                 (error.empty() ? "it cannot be read" : error) + ".",
+                             Remedy::Reinstall));
   }
   var = std::move(picture);
 }

@@ -19,10 +19,10 @@ struct SettingsStore {
 
 // Where the program's files are: its own folder and the unpacked resource tree.
 struct FilesStore {
-  // The program's own folder, ending in '/'; the resource tree is unpacked under it.
+  // The program's own folder, ending in '/'.
   std::string AppPath;
-  // Folder holding the unpacked "res" tree when it is not AppPath (the program's
-  // folder is read-only); empty otherwise. Ends in '/'.
+  // The folder holding the unpacked "res" tree (a folder of the game's own,
+  // made by the unpacking); empty before it. Ends in '/'.
   std::string ResourcePath;
   // Set when the unpacking stopped on an unexpected placeholder member.
   bool UnpackAborted = false;

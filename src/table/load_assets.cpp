@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/bitmap_font.h"
+#include "platform/folder_path.h"
 #include "platform/platform.h"
 #include "state/card_tables.h"
 
@@ -47,9 +48,7 @@ void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string
 }  // namespace
 
 std::string ResourceRoot(const Game& g) {
-  std::string root = g.ResourcePath.empty() ? g.AppPath : g.ResourcePath;
-  if (!root.empty() && root.back() != '/') root += '/';
-  return root;
+  return WithSlash(g.ResourcePath.empty() ? g.AppPath : g.ResourcePath);
 }
 
 std::string AssetPath(const Game& g, const std::string& rel) {

@@ -18,17 +18,22 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/app_path.h"
 #include "app/pak_archive.h"
+#include "app/pak_checksums.h"
 #include "app/start_program.h"
 #include "app/unpack_resources.h"
 #include "pak_test_archives.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
+#include "startup_doubles.h"
 #include "state/game.h"
+#include "support/temp_folder.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 namespace {
@@ -36,40 +41,23 @@ namespace {
 namespace fs = std::filesystem;
 using pak_test::Member;
 
-class StartDialog : public StartupDialog {
- public:
-  explicit StartDialog(std::vector<std::string>& messages) : messages_(messages) {}
-  std::optional<StartupChoices> ShowModal() override { return StartupChoices{}; }
-  void Close() override {}
-  void ShowError(const std::string& text) override { messages_.push_back(text); }
-
- private:
-  std::vector<std::string>& messages_;
-};
-
 // A headless machine that refuses a sound file that is not a RIFF WAVE the way
 // the SDL backend does (its own tests hold that), and presses Escape once the
 // table has been shown a few times.
-class FaultPlatform : public HeadlessPlatform {
+class FaultPlatform : public StartPlatform {
  public:
-  FaultPlatform(std::vector<std::string>& messages, int& sounds)
-      : messages_(messages), sounds_(sounds) {}
+  FaultPlatform(std::vector<std::string>& messages, int& sounds, int closeAtSound)
+      : StartPlatform(messages, Ending::Escape, closeAtSound == 0 ? 3 : 0),
+        sounds_(sounds),
+        closeAtSound_(closeAtSound) {}
   void LoadSound(SoundBuffer& var, const std::string& path) override {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
-      ExitDX(PlatformErrorText(
-          "LoadSound", 1, "The sound file \"" + path + "\" could not be read (not a WAV file)."));
+      ExitDX(PlatformErrorText("LoadSound", 1,
+                               "The sound file " + path + " cannot be used: it is not a WAV file.",
+                               Remedy::Reinstall));
     HeadlessPlatform::LoadSound(var, path);
-  }
-  void MessageBox(const std::string& text, const std::string& caption) override {
-    messages_.push_back(text);
-    HeadlessPlatform::MessageBox(text, caption);
-  }
-  void Present() override {
-    HeadlessPlatform::Present();
-    AdvanceClock(16);
-    if (++frames_ == 3 && closeAtSound_ == 0) SetKey(kKeyEscape, true);
   }
   // Every card motion starts with its sound: the window is closed at the
   // given one, while that card is on its way.
@@ -77,30 +65,19 @@ class FaultPlatform : public HeadlessPlatform {
     HeadlessPlatform::PlaySound(buffer, looping);
     if (++sounds_ == closeAtSound_) RequestClose();
   }
-  void CloseAtSound(int n) { closeAtSound_ = n; }
 
  private:
-  std::vector<std::string>& messages_;
   int& sounds_;
-  int frames_ = 0;
-  int closeAtSound_ = 0;
+  int closeAtSound_;
 };
 
 class FaultStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zandivar-fault-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Archive() const { return (folder_ / "res117.pak").string(); }
 
   // The built archive with the member of that name holding other bytes (or,
-  // given a new name, renamed instead).
+  // given a new name, renamed instead), without its checksum list, so that
+  // the bad member reaches the loaders.
   void WriteArchiveWith(const std::string& name, const std::vector<uint8_t>& bytes,
                         const std::string& newName = "") {
     PakArchive built;
@@ -110,6 +87,7 @@ class FaultStart : public ::testing::Test {
     for (int32_t i = 0; i <= built.NumEntrys(); ++i) {
       Member m;
       m.Name = built.EntryName(i);
+      if (m.Name == kPakChecksumMember) continue;
       const bool hit = m.Name == name;
       m.Plain = hit && newName.empty() ? bytes : built.ReadMember(i);
       if (hit && !newName.empty()) m.Name = newName;
@@ -124,15 +102,10 @@ class FaultStart : public ::testing::Test {
   int Start(int closeAtSound = 0) {
     messages_.clear();
     sounds_ = 0;
-    StartDialog dialog(messages_);
+    ScriptedDialog dialog(StartupChoices{}, messages_);
     try {
       StartProgram(
-          dialog,
-          [&] {
-            auto sys = std::make_unique<FaultPlatform>(messages_, sounds_);
-            sys->CloseAtSound(closeAtSound);
-            return sys;
-          },
+          dialog, [&] { return std::make_unique<FaultPlatform>(messages_, sounds_, closeAtSound); },
           folder_.string());
     } catch (const ProgramExit& exit) {
       return exit.Status;
@@ -148,7 +121,8 @@ class FaultStart : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  TempFolder temp_;
+  fs::path folder_ = fs::path(temp_.Path()).parent_path();  // the program's folder
   std::vector<std::string> messages_;
   int sounds_ = 0;  // sounds played in the last start
 };
@@ -239,6 +213,37 @@ TEST_F(FaultStart, ADamagedArchiveIsNamedAndNothingIsWritten) {
   }
 }
 
+// Bytes flipped inside the built archive's members (where a picture or sound
+// would still decode, only looking or sounding wrong): the start names the
+// damaged member, says to reinstall, and writes nothing.
+TEST_F(FaultStart, AFlippedByteInsideAMemberIsNamedAndNothingIsWritten) {
+  std::vector<uint8_t> good;
+  {
+    std::ifstream in(ZANDIVAR_BINARY_DIR "/res117.pak", std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  PakArchive built;
+  ASSERT_TRUE(built.OpenQ2Pak(ZANDIVAR_BINARY_DIR "/res117.pak"));
+  std::mt19937 random(14);
+  for (int flip = 0; flip < 12; ++flip) {
+    const auto id = static_cast<int32_t>(random() % static_cast<unsigned>(built.NumEntrys() + 1));
+    const std::string name = built.EntryName(id);
+    if (built.EntrySize(id) == 0 || name == kPakChecksumMember) continue;
+    const size_t at = static_cast<size_t>(built.EntryOffset(id)) +
+                      random() % static_cast<unsigned>(built.EntrySize(id));
+    SCOPED_TRACE(name + " at " + std::to_string(at));
+    std::vector<uint8_t> bytes = good;
+    bytes[at] ^= static_cast<uint8_t>(1 + random() % 255);
+    pak_test::WriteBytes(Archive(), bytes);
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("\"" + name + "\" does not match its checksum"), std::string::npos)
+        << messages_[0];
+    EXPECT_NE(messages_[0].find("reinstall"), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
 // A member whose name holds a path separator or ".." is never written
 // anywhere; the file it should have given is then missing and named.
 TEST_F(FaultStart, AMemberNamedOutOfItsFolderIsNotWrittenAndTheGapIsNamed) {
@@ -281,55 +286,96 @@ TEST_F(FaultStart, TheWindowClosedDuringACardMotionEndsCleanly) {
   }
 }
 
-// A start killed by the system once the tree is on disk (the last moment
-// before the clean-up): the next start loads from the tree and removes it.
-TEST_F(FaultStart, AStartKilledBeforeTheCleanUpIsCleanedUpByTheNext) {
+// A start killed by the system while its tree is on disk, after the whole
+// unpacking or halfway through it (the card faces not yet written): the next
+// start clears what it wrote, unpacks afresh and plays.
+TEST_F(FaultStart, AStartKilledWithItsTreeOnDiskIsClearedByTheNext) {
   fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  for (bool halfway : {false, true}) {
+    SCOPED_TRACE(halfway ? "halfway" : "after unpacking");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HeadlessPlatform sys;
+      Game g(sys);
+      g.AppPath = AppPathFromFolder(folder_.string());
+      try {
+        UnpackResources(g);
+        if (halfway)
+          for (const auto& e : fs::directory_iterator(g.ResourcePath + "res/Royal"))
+            fs::remove(e.path());
+      } catch (...) {
+        _exit(3);
+      }
+      raise(SIGKILL);
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_EQ(Contents().size(), 2u);  // the archive and the tree
+
+    EXPECT_EQ(Start(), 0);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  }
+}
+
+// A folder "res" of the player's own beside the program: a whole start that
+// plays, and one that fails, leave every byte of it as it was.
+TEST_F(FaultStart, APlayersResFolderSurvivesAStartAndAFailedStart) {
+  const std::string app = AppPathFromFolder(folder_.string());
+  MakePlayersFolder(app, "res", "/nonexistent/target");
+  const auto before = FolderSnapshot(app + "res");
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  EXPECT_EQ(Start(), 0);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(FolderSnapshot(app + "res"), before);
+  WriteArchiveWith("Xounds_SIGN2.WAV", Text("not a sound"));
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(FolderSnapshot(app + "res"), before);
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"res", "res117.pak"}));
+}
+
+// Two copies started from one folder: the second starts, plays and ends while
+// the first has unpacked and not yet loaded; the first then loads from its own
+// tree undisturbed. Both end cleanly and nothing stays.
+TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  int unpacked[2], go[2];
+  ASSERT_EQ(pipe(unpacked), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
     HeadlessPlatform sys;
     Game g(sys);
     g.AppPath = AppPathFromFolder(folder_.string());
+    g.ResolutionTag = "800x600";
+    g.DeckFolder = "Royal";
+    char c = 0;
     try {
       UnpackResources(g);
+      if (write(unpacked[1], "u", 1) != 1 || read(go[0], &c, 1) != 1) _exit(5);
+      sys.OpenSound();
+      LoadSounds(g);
+      LoadImages(g);
+      RemoveUnpackedResources(g);
     } catch (...) {
       _exit(3);
     }
-    raise(SIGKILL);
-    _exit(4);
+    _exit(sys.Messages().empty() ? 0 : 4);
   }
+  char c = 0;
+  ASSERT_EQ(read(unpacked[0], &c, 1), 1);
+  EXPECT_EQ(Start(), 0);
+  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(write(go[1], "g", 1), 1);
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-  ASSERT_TRUE(fs::exists(folder_ / "res" / "Sounds" / "CARD_FLIP.WAV"));
-
-  EXPECT_EQ(Start(), 0);
-  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
-}
-
-// Killed in the middle of the unpacking, after the marker file was written
-// but before the card faces: the next start finds the tree incomplete. It
-// must say which file is missing and clear the tree, so that the start after
-// it unpacks afresh and plays.
-TEST_F(FaultStart, AStartKilledWhileUnpackingDoesNotBreakTheStartsAfterIt) {
-  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
-  {
-    HeadlessPlatform sys;
-    Game g(sys);
-    g.AppPath = AppPathFromFolder(folder_.string());
-    UnpackResources(g);
-  }
-  for (const auto& e : fs::directory_iterator(folder_ / "res" / "Royal")) fs::remove(e.path());
-
-  EXPECT_EQ(Start(), 1);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].find("Royal"), std::string::npos) << messages_[0];
-  EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
-  EXPECT_EQ(Start(), 0);
-  EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+  for (int fd : {unpacked[0], unpacked[1], go[0], go[1]}) close(fd);
 }
 
 // The real program with no display to show its window on: a message on

@@ -104,6 +104,69 @@ TEST_F(PakArchiveTest, AnArchiveCutShortAfterOpeningIsAnError) {
   EXPECT_THROW(pak.ReadMember(0), PakError);
 }
 
+// With a checksum list every member is checked as it is read; the damaged one
+// is named. Without the list an archive reads as before.
+TEST_F(PakArchiveTest, MembersAreCheckedAgainstTheChecksumList) {
+  const std::vector<Member> good = {{"Xounds_A.WAV", Bytes("sound")},
+                                    {"Xoyal_KS.BMP", Bytes("ks")}};
+  auto flip = [](std::vector<Member> m) {
+    m[1].Plain[0] ^= 0x10;
+    return m;
+  };
+  auto unlisted = [&] {
+    std::vector<Member> m = WithChecksums(good);
+    m.insert(m.begin(), {"Xoyal_QS.BMP", Bytes("qs")});
+    return m;
+  };
+  auto resized = [&] {
+    std::vector<Member> m = WithChecksums(good);
+    m[1].Plain.push_back('!');
+    return m;
+  };
+  const struct {
+    const char* Name;
+    std::vector<Member> Members;
+    bool Checked;
+    const char* Fault;  // in the error of the member that fails, or empty
+    int32_t Failing;
+  } cases[] = {
+      {"listed and sound", WithChecksums(good), true, "", -1},
+      {"no list", good, false, "", -1},
+      {"a flipped byte", flip(WithChecksums(good)), true, "\"Xoyal_KS.BMP\" does not match", 1},
+      {"another size", resized(), true, "\"Xoyal_KS.BMP\" does not match", 1},
+      {"not listed", unlisted(), true, "\"Xoyal_QS.BMP\" is not in its checksum list", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PakArchive pak;
+    ASSERT_TRUE(pak.OpenQ2Pak(Write(BuildArchive(c.Members)))) << pak.LastError();
+    EXPECT_EQ(pak.Checked(), c.Checked);
+    for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+      if (i == c.Failing) {
+        try {
+          pak.ReadMember(i);
+          ADD_FAILURE() << "member " << i << " read without complaint";
+        } catch (const PakError& e) {
+          EXPECT_NE(std::string(e.what()).find(c.Fault), std::string::npos) << e.what();
+        }
+      } else {
+        EXPECT_EQ(pak.ReadMember(i), c.Members[static_cast<size_t>(i)].Plain);
+      }
+    }
+  }
+}
+
+TEST_F(PakArchiveTest, ADamagedChecksumListIsADamagedArchive) {
+  for (const char* list :
+       {"not a list", "0000zzzz 5 Xounds_A.WAV\n", "12345678 -1 a\n", "12345678 5 \n", ""}) {
+    SCOPED_TRACE(list);
+    PakArchive pak;
+    EXPECT_FALSE(pak.OpenQ2Pak(Write(
+        BuildArchive({{"Xounds_A.WAV", Bytes("sound")}, {kPakChecksumMember, Bytes(list)}}))));
+    EXPECT_NE(pak.LastError().find("checksum list"), std::string::npos) << pak.LastError();
+  }
+}
+
 struct BadCase {
   const char* Name;
   std::vector<uint8_t> Bytes;
@@ -264,9 +327,10 @@ TEST(BuiltPak, EveryMemberIsThereAndDecodes) {
     EXPECT_GT(wav.Peak, 8000) << name << " is nearly silent";
     EXPECT_LT(wav.Peak, 32767) << name << " clips";
   }
-  // The placeholder, and nothing for no folder.
+  // The placeholder and the checksum list, and nothing for no folder.
   EXPECT_TRUE(byName.count("dumm117"));
-  EXPECT_EQ(byName.size(), pictures.size() + 10 + 1);
+  EXPECT_TRUE(pak.Checked());
+  EXPECT_EQ(byName.size(), pictures.size() + 10 + 2);
 }
 
 TEST(BuiltPak, KeyedPicturesUseMagentaOnlyWhereTransparent) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/pak_archive_format.h"
+#include "app/pak_checksums.h"
 
 namespace zandivar::pak_test {
 
@@ -48,6 +49,17 @@ inline std::vector<uint8_t> BuildArchive(const std::vector<Member>& members) {
   Put32(v, 4, static_cast<int64_t>(dir));
   Put32(v, 8, static_cast<int64_t>(members.size() * 64));
   return v;
+}
+
+// The members followed by their checksum list, as the archive builder writes it.
+inline std::vector<Member> WithChecksums(std::vector<Member> members) {
+  Member sums{kPakChecksumMember, {}};
+  for (const Member& m : members) {
+    const std::string line = PakChecksumLine(m.Name, m.Plain);
+    sums.Plain.insert(sums.Plain.end(), line.begin(), line.end());
+  }
+  members.push_back(sums);
+  return members;
 }
 
 inline std::vector<uint8_t> Bytes(const std::string& s) {

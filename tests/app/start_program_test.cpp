@@ -16,8 +16,11 @@
 #include "app/start_choices.h"
 #include "app/start_overrides.h"
 #include "app/unpack_resources.h"
+#include "platform/decode/picture_decode.h"
 #include "platform/headless/headless_platform.h"
+#include "startup_doubles.h"
 #include "state/game.h"
+#include "support/temp_folder.h"
 
 namespace zandivar {
 namespace {
@@ -103,30 +106,12 @@ struct Journal {
   }
 };
 
-class ScriptedDialog : public StartupDialog {
- public:
-  ScriptedDialog(Journal& journal, std::optional<StartupChoices> answer)
-      : journal_(journal), answer_(answer) {}
-  std::optional<StartupChoices> ShowModal() override {
-    journal_.Note("ShowModal");
-    return answer_;
-  }
-  void Close() override { journal_.Note("Close"); }
-  void ShowError(const std::string& text) override { journal_.Messages.push_back(text); }
-
- private:
-  Journal& journal_;
-  std::optional<StartupChoices> answer_;
-};
-
-enum class Ending { Escape, CloseBox };
-
 // A headless machine that notes the start-up calls and ends the game after a
 // few frames the way a player would.
-class JournalPlatform : public HeadlessPlatform {
+class JournalPlatform : public StartPlatform {
  public:
   JournalPlatform(Journal& journal, Ending ending, int frames)
-      : journal_(journal), ending_(ending), frames_(frames) {}
+      : StartPlatform(journal.Messages, ending, frames), journal_(journal) {}
   void RandomizeFromClock() override {
     journal_.Note("RandomizeFromClock");
     HeadlessPlatform::RandomizeFromClock();
@@ -157,27 +142,18 @@ class JournalPlatform : public HeadlessPlatform {
     journal_.Note(show ? "ShowCursor" : "HideCursor");
     HeadlessPlatform::SetSystemCursor(show);
   }
-  void MessageBox(const std::string& text, const std::string& caption) override {
-    journal_.Messages.push_back(text);
-    HeadlessPlatform::MessageBox(text, caption);
-  }
   void ProcessMessages() override {
     journal_.Note("ProcessMessages");
     HeadlessPlatform::ProcessMessages();
   }
   void Present() override {
     if (journal_.Frames++ == 0) {
-      journal_.TreeGoneAtFirstFrame = !fs::exists(journal_.Folder + "res");
+      journal_.TreeGoneAtFirstFrame = true;  // nothing but the archive is left
+      for (const auto& e : fs::directory_iterator(journal_.Folder))
+        if (e.path().filename() != "res117.pak") journal_.TreeGoneAtFirstFrame = false;
       journal_.BackgroundOnBackBuffer = BackBufferShowsBackground();
     }
-    HeadlessPlatform::Present();
-    AdvanceClock(16);
-    if (journal_.Frames == frames_) {
-      if (ending_ == Ending::Escape)
-        SetKey(kKeyEscape, true);
-      else
-        RequestClose();
-    }
+    StartPlatform::Present();
   }
 
  private:
@@ -187,28 +163,19 @@ class JournalPlatform : public HeadlessPlatform {
     int greenish = 0;
     for (int x = 300; x < 500; x += 10) {
       const uint16_t p = b.Row(150)[x];
-      const int r = p >> 11, gr = (p >> 5) & 63, bl = p & 31;
+      unsigned char r = 0, gr = 0, bl = 0;
+      ExpandRgb565(p, r, gr, bl);
       greenish += gr > 2 * r && gr > 2 * bl;
     }
     return greenish >= 15;
   }
 
   Journal& journal_;
-  Ending ending_;
-  int frames_;
 };
 
 class StartProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zandivar-start-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    journal_.Folder = AppPathFromFolder(folder_.string());
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { journal_.Folder = AppPathFromFolder(folder_.string()); }
 
   void CopyArchive() { fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", folder_ / "res117.pak"); }
   std::vector<std::string> FolderContents() const {
@@ -220,7 +187,8 @@ class StartProgramTest : public ::testing::Test {
   }
   int Run(std::optional<StartupChoices> answer, Ending ending = Ending::Escape, int frames = 5,
           GameFiles* files = nullptr, const StartOverrides& overrides = {}) {
-    ScriptedDialog dialog(journal_, answer);
+    ScriptedDialog dialog(answer, journal_.Messages,
+                          [this](const std::string& call) { journal_.Note(call); });
     int made = 0;
     try {
       StartProgram(
@@ -239,7 +207,8 @@ class StartProgramTest : public ::testing::Test {
     return -1;
   }
 
-  fs::path folder_;
+  TempFolder temp_;
+  fs::path folder_ = fs::path(temp_.Path()).parent_path();  // the program's folder
   Journal journal_;
   int platforms_made_ = 0;
 };
@@ -329,22 +298,6 @@ TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
     EXPECT_TRUE(journal_.Messages.empty());
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"res117.pak"});
   }
-}
-
-TEST_F(StartProgramTest, ATreeLeftByAnEarlierRunIsLoadedAndRemoved) {
-  CopyArchive();
-  {
-    HeadlessPlatform sys;
-    Game g(sys);
-    g.AppPath = AppPathFromFolder(folder_.string());
-    UnpackResources(g);
-  }
-  fs::remove(folder_ / "res117.pak");  // the archive is not needed again
-  ASSERT_TRUE(fs::exists(folder_ / "res" / "Sounds" / "CARD_FLIP.WAV"));
-  EXPECT_EQ(Run(StartupChoices{}), 0);
-  EXPECT_TRUE(journal_.TreeGoneAtFirstFrame);
-  EXPECT_TRUE(journal_.Messages.empty());
-  EXPECT_TRUE(FolderContents().empty());
 }
 
 // A match left in deal 3: Resume deals that deal again from its own deck (the

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/pak_archive.h"
@@ -26,23 +27,24 @@ using namespace pak_test;
 std::set<std::string> Listing(const std::string& root) {
   std::set<std::string> out;
   std::error_code ec;
+  const std::string prefix = root.back() == '/' ? root : root + "/";
   for (auto it = fs::recursive_directory_iterator(root, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    std::string rel = fs::relative(it->path(), root).string();
+    std::string rel = it->path().string().substr(prefix.size());
     if (it->is_directory() && !it->is_symlink()) rel += "/";
     out.insert(rel);
   }
   return out;
 }
 
-const std::set<std::string> kEmptyTree = {"res/",         "res/fntFonts/", "res/Sounds/",
-                                          "res/Bitmaps/", "res/Numbers/",  "res/Royal/",
-                                          "res/Roya2/"};
+const std::set<std::string> kEmptyTree = {"zandivar-tree", "res/",         "res/fntFonts/",
+                                          "res/Sounds/",   "res/Bitmaps/", "res/Numbers/",
+                                          "res/Royal/",    "res/Roya2/"};
 
+// The unpacked tree, as listed from its own folder.
 std::set<std::string> TreeWith(std::initializer_list<std::string> files) {
   std::set<std::string> s = kEmptyTree;
   s.insert(files);
-  s.insert(kPakFileName);
   return s;
 }
 
@@ -53,10 +55,12 @@ class Unpack : public ::testing::Test {
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
   }
+  ~Unpack() override { RemoveUnpackedResources(g); }
   void Archive(const std::vector<Member>& members) {
     WriteBytes(app.Path() + kPakFileName, BuildArchive(members));
   }
-  std::string At(const std::string& rel) const { return app.Path() + rel; }
+  // A path inside the unpacked tree.
+  std::string At(const std::string& rel) const { return g.ResourcePath + rel; }
 
   TempFolder app;
   TempFolder outside;
@@ -65,6 +69,7 @@ class Unpack : public ::testing::Test {
 };
 
 const Member kMarker{"Xounds_CARD_FLIP.WAV", Bytes("RIFF")};
+const std::set<std::string> kOnlyTheArchive = {kPakFileName};
 
 TEST_F(Unpack, PrefixesSelectTheFolders) {
   Archive({{"XntFonts_f.bmp", Bytes("1")},
@@ -74,14 +79,14 @@ TEST_F(Unpack, PrefixesSelectTheFolders) {
            {"Xoya2_KS.BMP", Bytes("5")},
            {"Xumbers_NUM_2.bmp", Bytes("6")}});
   UnpackResources(g);
-  EXPECT_EQ(g.ResourcePath, "");
-  EXPECT_EQ(Listing(app.Path()),
+  EXPECT_EQ(g.ResourcePath.rfind(app.Path() + kUnpackedTreePrefix, 0), 0u) << g.ResourcePath;
+  EXPECT_EQ(Listing(g.ResourcePath),
             TreeWith({"res/fntFonts/f.bmp", "res/Sounds/CARD_FLIP.WAV", "res/Bitmaps/line_horz.bmp",
                       "res/Royal/KS.BMP", "res/Roya2/KS.BMP", "res/Numbers/NUM_2.bmp"}));
   EXPECT_EQ(ReadBytes(At("res/Numbers/NUM_2.bmp")), Bytes("6"));
   EXPECT_EQ(ReadBytes(At("res/Roya2/KS.BMP")), Bytes("5"));
   RemoveUnpackedResources(g);
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }
 
 TEST_F(Unpack, PlaceholdersAndMembersForNoFolderAreSkipped) {
@@ -92,7 +97,7 @@ TEST_F(Unpack, PlaceholdersAndMembersForNoFolderAreSkipped) {
            kMarker});
   UnpackResources(g);
   EXPECT_FALSE(g.UnpackAborted);
-  EXPECT_EQ(Listing(app.Path()), TreeWith({"res/Sounds/CARD_FLIP.WAV"}));
+  EXPECT_EQ(Listing(g.ResourcePath), TreeWith({"res/Sounds/CARD_FLIP.WAV"}));
 }
 
 TEST_F(Unpack, AnUnexpectedPlaceholderRemovesTheTreeAndStops) {
@@ -105,37 +110,100 @@ TEST_F(Unpack, AnUnexpectedPlaceholderRemovesTheTreeAndStops) {
     FAIL() << "unpacking went on";
   } catch (const UnpackError& e) {
     EXPECT_NE(std::string(e.what()).find("\"dummy\""), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find(At(kPakFileName)), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(app.Path() + kPakFileName), std::string::npos) << e.what();
   }
   EXPECT_TRUE(g.UnpackAborted);
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }
 
-TEST_F(Unpack, TheMarkerFileSkipsUnpackingAndTheTreeStillGoes) {
-  fs::create_directories(At("res/Sounds"));
-  fs::create_directories(At("res/Bitmaps"));
-  WriteBytes(At("res/Sounds/CARD_FLIP.WAV"), Bytes("old"));
-  WriteBytes(At("res/Bitmaps/mouse.bmp"), Bytes("old"));
-  // No archive at all: it is not needed.
+// A folder "res" of the player's own beside the program: nested files, a link
+// out of it and a read-only file. Neither a start nor a failed start changes
+// a byte of it.
+TEST_F(Unpack, APlayersResFolderIsNeverTouched) {
+  WriteBytes(outside.Path() + "target", Bytes("outside"));
+  MakePlayersFolder(app.Path(), "res", outside.Path() + "target");
+  const auto before = FolderSnapshot(app.Path() + "res");
+  const auto outsideBefore = FolderSnapshot(outside.Path());
+
+  Archive({kMarker, {"Xitmaps_mouse.bmp", Bytes("ours")}});
   UnpackResources(g);
-  EXPECT_EQ(ReadBytes(At("res/Sounds/CARD_FLIP.WAV")), Bytes("old"));
+  EXPECT_NE(g.ResourcePath, app.Path());
+  EXPECT_EQ(ReadBytes(At("res/Bitmaps/mouse.bmp")), Bytes("ours"));
   RemoveUnpackedResources(g);
-  EXPECT_TRUE(Listing(app.Path()).empty());
+  EXPECT_EQ(FolderSnapshot(app.Path() + "res"), before);
+
+  Archive({kMarker, {"dummy", Bytes("stops the unpacking")}});
+  EXPECT_THROW(UnpackResources(g), UnpackError);
+  EXPECT_EQ(FolderSnapshot(app.Path() + "res"), before);
+  EXPECT_EQ(FolderSnapshot(outside.Path()), outsideBefore);
+  EXPECT_EQ(Listing(app.Path()).count(std::string(kUnpackedTreePrefix)), 0u);
 }
 
-TEST_F(Unpack, WithoutTheMarkerRemovingDoesNothing) {
-  fs::create_directories(At("res/Bitmaps"));
-  WriteBytes(At("res/Bitmaps/keep.bmp"), Bytes("x"));
-  RemoveUnpackedResources(g);
-  EXPECT_TRUE(fs::exists(At("res/Bitmaps/keep.bmp")));
-}
-
-TEST_F(Unpack, ALeftOverTreeWithoutTheMarkerIsReused) {
-  fs::create_directories(At("res/Bitmaps"));
-  WriteBytes(At("res/Bitmaps/mouse.bmp"), Bytes("stale and longer"));
-  Archive({{"Xitmaps_mouse.bmp", Bytes("new")}, kMarker});
+// Two copies started from one folder: each has its own tree, and neither the
+// second's start nor its clean-up takes anything of the first's.
+TEST_F(Unpack, TwoStartsAtOnceKeepTheirOwnTrees) {
+  Archive({kMarker, {"Xitmaps_mouse.bmp", Bytes("m")}});
+  HeadlessPlatform otherSys;
+  Game other{otherSys};
+  other.AppPath = g.AppPath;
   UnpackResources(g);
-  EXPECT_EQ(ReadBytes(At("res/Bitmaps/mouse.bmp")), Bytes("new"));
+  const auto first = FolderSnapshot(g.ResourcePath);
+  UnpackResources(other);
+  EXPECT_NE(other.ResourcePath, g.ResourcePath);
+  EXPECT_EQ(FolderSnapshot(g.ResourcePath), first);
+  RemoveUnpackedResources(other);
+  EXPECT_EQ(FolderSnapshot(g.ResourcePath), first);
+  RemoveUnpackedResources(g);
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
+}
+
+// What the game removes is what its list names: a file the player put into
+// the tree stays (with its folders), and a link is removed, never followed.
+TEST_F(Unpack, RemovingTakesOnlyWhatWasWritten) {
+  Archive({kMarker, {"Xitmaps_mouse.bmp", Bytes("m")}});
+  UnpackResources(g);
+  const std::string root = g.ResourcePath;
+  WriteBytes(outside.Path() + "precious", Bytes("keep"));
+  fs::remove(At("res/Bitmaps/mouse.bmp"));
+  fs::create_symlink(outside.Path() + "precious", At("res/Bitmaps/mouse.bmp"));
+  WriteBytes(At("res/Sounds/player.txt"), Bytes("x"));
+  RemoveUnpackedResources(g);
+  EXPECT_EQ(Listing(root), (std::set<std::string>{"res/", "res/Sounds/", "res/Sounds/player.txt"}));
+  EXPECT_EQ(ReadBytes(outside.Path() + "precious"), Bytes("keep"));
+}
+
+// Trees left by killed starts are found by their marker and cleared at the
+// next start; a marker cannot make the clearing reach outside its folder, and
+// a link or a folder without the game's marker is left alone.
+TEST_F(Unpack, LeftOverTreesAreClearedByTheirListOnly) {
+  auto plant = [&](const std::string& name, const std::string& list) {
+    fs::create_directories(app.Path() + name + "/res/Sounds");
+    WriteBytes(app.Path() + name + "/res/Sounds/CARD_FLIP.WAV", Bytes("old"));
+    WriteBytes(app.Path() + name + "/zandivar-tree", Bytes(list));
+  };
+  const std::string header = "zandivar unpacked tree\n";
+  const std::string listed = "d res\nd res/Sounds\nf res/Sounds/CARD_FLIP.WAV\n";
+  const std::string left = std::string(kUnpackedTreePrefix) + "left";
+  const std::string forged = std::string(kUnpackedTreePrefix) + "forged";
+  const std::string foreign = std::string(kUnpackedTreePrefix) + "foreign";
+  const std::string linked = std::string(kUnpackedTreePrefix) + "link";
+  plant(left, header + listed);
+  WriteBytes(outside.Path() + "victim", Bytes("keep"));
+  fs::create_directories(app.Path() + "sub");
+  plant(forged, header + "f ../sub/../victim\nf /" + outside.Path() + "victim\nf ../" +
+                    fs::relative(outside.Path(), app.Path()).string() + "/victim\n");
+  plant(foreign, listed);  // no header: not the game's
+  fs::create_directory_symlink(outside.Path(), app.Path() + linked);
+  Archive({kMarker});
+  UnpackResources(g);
+  RemoveUnpackedResources(g);
+  EXPECT_EQ(Listing(app.Path()),
+            (std::set<std::string>{kPakFileName, "sub/", forged + "/", forged + "/res/",
+                                   forged + "/res/Sounds/", forged + "/res/Sounds/CARD_FLIP.WAV",
+                                   foreign + "/", foreign + "/res/", foreign + "/res/Sounds/",
+                                   foreign + "/res/Sounds/CARD_FLIP.WAV",
+                                   foreign + "/zandivar-tree", linked}));
+  EXPECT_EQ(ReadBytes(outside.Path() + "victim"), Bytes("keep"));
 }
 
 TEST_F(Unpack, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
@@ -161,12 +229,12 @@ TEST_F(Unpack, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
 TEST_F(Unpack, ABrokenJpegIsADamagedArchive) {
   Archive({kMarker, {"Xitmaps_Back_800x600.jpg", Bytes("not a picture")}});
   EXPECT_THROW(UnpackResources(g), UnpackError);
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }
 
 TEST_F(Unpack, NamesThatEscapeTheirFolderWriteNothing) {
-  fs::create_directories(At("sub"));
-  const std::string out = fs::relative(outside.Path(), At("res/Sounds")).string();
+  fs::create_directories(app.Path() + "sub");
+  const std::string out = fs::relative(outside.Path(), app.Path() + "x/res/Sounds").string();
   Archive({kMarker,
            {"Xounds_../escaped", Bytes("x")},
            {"Xounds_..", Bytes("x")},
@@ -180,44 +248,10 @@ TEST_F(Unpack, NamesThatEscapeTheirFolderWriteNothing) {
            {"/tmp/escaped", Bytes("x")},
            {"Xounds_ok.WAV", Bytes("ok")}});
   UnpackResources(g);
-  EXPECT_EQ(Listing(app.Path()),
-            TreeWith({"res/Sounds/CARD_FLIP.WAV", "res/Sounds/ok.WAV", "sub/"}));
+  EXPECT_EQ(Listing(g.ResourcePath), TreeWith({"res/Sounds/CARD_FLIP.WAV", "res/Sounds/ok.WAV"}));
   EXPECT_TRUE(Listing(outside.Path()).empty());
-}
-
-TEST_F(Unpack, AFolderOfTheTreeThatIsALinkIsRefused) {
-  fs::create_directories(At("res"));
-  fs::create_directory_symlink(outside.Path(), At("res/Sounds"));
-  Archive({kMarker});
-  EXPECT_THROW(UnpackResources(g), UnpackError);
-  EXPECT_TRUE(Listing(outside.Path()).empty());
-  // The clean-up removed the link, not what it points to.
-  EXPECT_TRUE(fs::exists(outside.Path()));
-  EXPECT_FALSE(fs::exists(At("res")));
-}
-
-TEST_F(Unpack, AFileThatIsALinkIsReplacedNotWrittenThrough) {
-  fs::create_directories(At("res/Sounds"));
-  WriteBytes(outside.Path() + "victim", Bytes("keep"));
-  fs::create_symlink(outside.Path() + "victim", At("res/Sounds/CARD_FLIP2.WAV"));
-  Archive({kMarker, {"Xounds_CARD_FLIP2.WAV", Bytes("new")}});
-  UnpackResources(g);
-  EXPECT_EQ(ReadBytes(outside.Path() + "victim"), Bytes("keep"));
-  EXPECT_FALSE(fs::is_symlink(At("res/Sounds/CARD_FLIP2.WAV")));
-  EXPECT_EQ(ReadBytes(At("res/Sounds/CARD_FLIP2.WAV")), Bytes("new"));
-}
-
-TEST_F(Unpack, RemovingNeverFollowsALinkOutOfTheTree) {
-  Archive({kMarker});
-  UnpackResources(g);
-  WriteBytes(outside.Path() + "precious", Bytes("keep"));
-  fs::create_directory_symlink(outside.Path(), At("res/Bitmaps/link"));
-  fs::create_directories(At("res/Bitmaps/deeper/still"));
-  WriteBytes(At("res/Bitmaps/deeper/still/f"), Bytes("x"));
-  WriteBytes(At("res/.hidden"), Bytes("x"));
   RemoveUnpackedResources(g);
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
-  EXPECT_EQ(ReadBytes(outside.Path() + "precious"), Bytes("keep"));
+  EXPECT_EQ(Listing(app.Path()), (std::set<std::string>{kPakFileName, "sub/"}));
 }
 
 TEST_F(Unpack, AMissingArchiveIsNamedAndLeavesNoTree) {
@@ -226,7 +260,8 @@ TEST_F(Unpack, AMissingArchiveIsNamedAndLeavesNoTree) {
     FAIL();
   } catch (const UnpackError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "The game's resource file " + At(kPakFileName) + " is missing.");
+              "The game's resource file " + app.Path() + kPakFileName + " is missing.");
+    EXPECT_EQ(e.remedy(), Remedy::Reinstall);
   }
   EXPECT_TRUE(Listing(app.Path()).empty());
 }
@@ -234,15 +269,16 @@ TEST_F(Unpack, AMissingArchiveIsNamedAndLeavesNoTree) {
 TEST_F(Unpack, ADamagedArchiveIsNamedAndLeavesNoTree) {
   std::vector<uint8_t> bytes = BuildArchive({kMarker, {"Xitmaps_a.bmp", Bytes("abc")}});
   bytes.pop_back();
-  WriteBytes(At(kPakFileName), bytes);
+  WriteBytes(app.Path() + kPakFileName, bytes);
   try {
     UnpackResources(g);
     FAIL();
   } catch (const UnpackError& e) {
-    EXPECT_NE(std::string(e.what()).find(At(kPakFileName)), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("truncated"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "The game's resource file " + app.Path() + kPakFileName +
+                                         " is truncated: its directory lies beyond the end of "
+                                         "the file.");
   }
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }
 
 // The user's cache folder, for a program folder that cannot be written.
@@ -267,21 +303,21 @@ class UnpackReadOnly : public Unpack {
 };
 
 TEST_F(UnpackReadOnly, TheTreeGoesToTheCacheFolderAndNothingStays) {
-  fs::copy_file(BuiltPakPath(), At(kPakFileName));
+  fs::copy_file(BuiltPakPath(), app.Path() + kPakFileName);
   const std::string folder = ResourceFolderFor(g.AppPath, false);
   EXPECT_EQ(folder, cache.Path() + "cache/zandivar/");
   EXPECT_EQ(ResourceFolderFor(g.AppPath, true), g.AppPath);
   UnpackResourcesInto(g, folder);
-  EXPECT_EQ(g.ResourcePath, folder);
-  EXPECT_TRUE(fs::exists(folder + "res/Sounds/CARD_FLIP.WAV"));
-  EXPECT_TRUE(fs::exists(folder + "res/Bitmaps/Back_800x600.bmp"));
+  EXPECT_EQ(g.ResourcePath.rfind(folder + kUnpackedTreePrefix, 0), 0u) << g.ResourcePath;
+  EXPECT_TRUE(fs::exists(At("res/Sounds/CARD_FLIP.WAV")));
+  EXPECT_TRUE(fs::exists(At("res/Bitmaps/Back_800x600.bmp")));
   sys.OpenSound();
   LoadSounds(g);
   LoadImages(g);
   ASSERT_NE(g.CardFaces[51], nullptr);
-  EXPECT_EQ(sys.LoadedSounds().front(), folder + "res/Sounds/CARD_FLIP.WAV");
+  EXPECT_EQ(sys.LoadedSounds().front(), At("res/Sounds/CARD_FLIP.WAV"));
   RemoveUnpackedResources(g);
-  EXPECT_EQ(Listing(app.Path()), std::set<std::string>{kPakFileName});
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
   EXPECT_EQ(Listing(cache.Path()), std::set<std::string>{"cache/"});
 }
 
@@ -297,12 +333,12 @@ TEST_F(UnpackReadOnly, ACacheFolderThatIsALinkIsRefused) {
   EXPECT_THROW(ResourceFolderFor(g.AppPath, false), UnpackError);
 }
 
-TEST(UnpackNormalStart, LeavesNoResFolderBehind) {
+TEST(UnpackNormalStart, LeavesNoTreeBehind) {
   LoadedAssets a;
   ASSERT_EQ(a.Error(), "");
-  EXPECT_EQ(a.g.ResourcePath, "");
   ASSERT_NE(a.g.Background, nullptr);
-  EXPECT_EQ(Listing(a.g.AppPath).count("res/"), 0u);
+  EXPECT_FALSE(a.g.ResourcePath.empty());
+  EXPECT_FALSE(fs::exists(a.g.ResourcePath));
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 #                  offers Resume, and Resume deals the same hand again
 #   kept-files     a session that leaves a match and one that gives it up for a new
 #                  one: the home holds the game's three files and nothing else
+#   window-manager 1024 x 768 with a window manager: the cursor is drawn at the pointer at once
+#   damaged-member     a byte flipped inside a member: a box names it and says to reinstall
+#   bad-sound          a sound that is not a WAV file: the same, once the game window is open
+#   no-writable-folder a read-only program folder and no HOME: a box says what to set
 scenario=$1
 GAME=$2
 PAK=$3
@@ -29,6 +33,7 @@ rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
 case "$scenario" in
   fullscreen-switch*) start_xvfb 1280x1024 ;;
+  window-manager) start_xvfb 1024x768 && start_window_manager ;;
   *) start_xvfb ;;
 esac
 
@@ -93,7 +98,8 @@ switch_and_play() {
 }
 
 case "$scenario" in
-  dialog-* | play* | no-archive | installed | remember | kept-files) measure_dialog ;;
+  dvorak-keys | fullscreen-switch*) ;;
+  *) measure_dialog ;;
 esac
 case "$scenario" in
   dialog-exit | dialog-close)
@@ -123,11 +129,52 @@ case "$scenario" in
     fi
     click_dialog Command1
     wait_for_table
+    check_cursor_at_pointer
     wait_for_full_hand $budget
     check_pause
     play_a_card $budget
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
+    ;;
+  window-manager)
+    # The window manager makes the window full-screen after it has opened
+    # under the pointer, which does not move until the first frames are drawn.
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    check_cursor_at_pointer 1.28
+    quit_with_escape
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  damaged-member | bad-sound | no-writable-folder)
+    runner=""
+    case "$scenario" in
+      damaged-member)
+        "$E2E_TOOL" damage "$PAK" "$APPDIR/res117.pak" Xoyal_7C.BMP || fail "cannot damage the archive"
+        says="does not match its checksum"
+        ;;
+      bad-sound)
+        "$E2E_TOOL" damage "$PAK" "$APPDIR/res117.pak" Xounds_SIGN2.WAV "not a sound" ||
+          fail "cannot damage the archive"
+        says="SIGN2.WAV cannot be used"
+        ;;
+      no-writable-folder)
+        chmod a-w "$APPDIR"
+        # Root may write anywhere: the game runs as a player without rights to the folder.
+        [ "$(id -u)" = 0 ] && runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        runner="env -u HOME -u XDG_CACHE_HOME $runner"
+        says="set XDG_CACHE_HOME"
+        ;;
+    esac
+    before=$(ls -lA "$APPDIR")
+    # shellcheck disable=SC2086
+    start_game "$APPDIR/zandivar" $runner
+    wait_for_dialog
+    click_dialog Command1
+    check_failure_box "$scenario"
+    grep -qi "$says" "$WORK/game.log" || fail "the message does not say '$says'"
+    [ "$(ls -lA "$APPDIR")" = "$before" ] || fail "the program folder changed"
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"
@@ -268,13 +315,7 @@ case "$scenario" in
     switch_and_play 1280x1024+0+0 1200x900+40+62
     ;;
   fullscreen-switch-wm)
-    openbox >"$WORK/openbox.log" 2>&1 &
-    i=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
-      i=$((i + 1))
-      [ $i -gt 50 ] && fail "openbox did not start"
-      sleep 0.1
-    done
+    start_window_manager
     switch_and_play 1280x1024+0+0 1200x900
     ;;
   *)

@@ -17,6 +17,7 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zandivar-e2e.XXXXXX")
 chmod 755 "$WORK"
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 SHOT=0
 
@@ -24,6 +25,10 @@ cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
+  fi
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -81,6 +86,19 @@ pointer() {
   set -- $(awk -v x="$1" -v y="$2" -v s="$VIEW_SCALE" -v ox=$VIEW_X -v oy=$VIEW_Y \
     'BEGIN { printf "%d %d", ox + (x + 0.5) * s, oy + (y + 0.5) * s }')
   xdotool mousemove "$1" "$2"
+}
+# A window manager on the display (openbox), for real full-screen windows;
+# returns once it has taken the screen.
+start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || { echo "FAIL: openbox is missing: run scripts/setup"; exit 1; }
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  i=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+    i=$((i + 1))
+    [ $i -gt 50 ] && fail "openbox did not start"
+    sleep 0.1
+  done
 }
 
 # shot NAME: a screenshot of the whole screen, kept under the artefacts folder.
@@ -200,6 +218,36 @@ only_files() {
   [ "$have" = "$want" ] || fail "$folder holds '$have', expected '$want'"
 }
 
+# check_failure_box NAME: the failed start's message box is wholly on the
+# 800 x 600 screen and at most 600 pixels wide (its text at most 560); a
+# screenshot is kept; Return answers it and the game ends with status 1.
+check_failure_box() {
+  # The game window bears the same title: the box is the dialog window.
+  box=""
+  i=0
+  while [ -z "$box" ]; do
+    for w in $(xdotool search --onlyvisible --name '^Zandivar$' 2>/dev/null); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && box=$w
+    done
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "no message box"
+    [ -n "$box" ] || sleep 0.2
+  done
+  sleep 0.7  # let it draw
+  shot "$1"
+  eval "$(xwininfo -id "$box" | awk -F: '
+    /Absolute upper-left X/ { printf "bx=%d\n", $2 } /Absolute upper-left Y/ { printf "by=%d\n", $2 }
+    /Width/ { printf "bw=%d\n", $2 } /Height/ { printf "bh=%d\n", $2 }')"
+  echo "message box at $bx,$by, $bw x $bh"
+  [ "$bx" -ge 0 ] && [ "$by" -ge 0 ] && [ $((bx + bw)) -le 800 ] && [ $((by + bh)) -le 600 ] ||
+    fail "the message box ($bw x $bh at $bx,$by) is not wholly on the screen"
+  [ "$bw" -le 600 ] || fail "the message box is $bw pixels wide"
+  xdotool mousemove --window "$box" 20 20
+  press_key Return
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
+}
+
 # --- the game table ----------------------------------------------------------
 EMPTY_X=250  # a spot of baize away from every card
 EMPTY_Y=330
@@ -212,6 +260,15 @@ wait_for_table() {
     sleep 0.5
   done
   shot table
+}
+
+# check_cursor_at_pointer [SCALE]: the first table frames draw the game's
+# cursor where the pointer is, before the pointer has moved over the game window
+# (SCALE: screen pixels per game pixel).
+check_cursor_at_pointer() {
+  eval "$(xdotool getmouselocation --shell)"
+  "$E2E_TOOL" cursor "$LAST_SHOT" "$X" "$Y" "${1:-1}" ||
+    fail "the cursor is not drawn at the pointer ($X, $Y) before the mouse moves"
 }
 
 # wait_for_full_hand SECONDS: the thirteen cards lie face up at the bottom.

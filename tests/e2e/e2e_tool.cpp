@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/gtk/frm_startup.h"
+#include "app/pak_archive.h"
+#include "app/pak_checksums.h"
+#include "pak_test_archives.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
 
@@ -26,8 +30,9 @@ struct Rgb {
 };
 
 Rgb At(const Surface& s, int x, int y) {
-  const uint16_t p = s.Row(y)[x];
-  return {(p >> 11) << 3, ((p >> 5) & 63) << 2, (p & 31) << 3};
+  unsigned char r = 0, g = 0, b = 0;
+  zandivar::ExpandRgb565(s.Row(y)[x], r, g, b);
+  return {r, g, b};
 }
 
 bool Baize(Rgb c) {
@@ -212,11 +217,55 @@ int Same(const Surface& a, const Surface& b) {
   return different <= kAnimationPixels ? 0 : 1;
 }
 
+// The game's cursor (a white arrow outlined in black) drawn with its tip at
+// the pointer, (x, y) in screen pixels.
+int CursorAt(const Surface& s, int x, int y, double scale) {
+  int white = 0;
+  const int w = static_cast<int>(14 * scale), h = static_cast<int>(20 * scale);
+  for (int j = y; j < y + h && j < s.Height(); ++j)
+    for (int i = x; i < x + w && i < s.Width(); ++i) {
+      const Rgb c = At(s, i, j);
+      white += c.R > 220 && c.G > 220 && c.B > 220;
+    }
+  std::printf("%d white pixels under the pointer\n", white);
+  return white >= 12 ? 0 : 1;
+}
+
+// --- damaged archives --------------------------------------------------------
+
+// A copy of the archive with one byte flipped in the middle of a member (its
+// checksum list kept), or with the member's bytes replaced by text and the
+// list left out (so the bad member reaches the loaders).
+int DamageArchive(const char* in, const char* out, const std::string& member, const char* text) {
+  zandivar::PakArchive pak;
+  if (!pak.OpenQ2Pak(in)) {
+    std::fprintf(stderr, "%s\n", pak.LastError().c_str());
+    return 2;
+  }
+  std::vector<zandivar::pak_test::Member> members;
+  bool found = false;
+  for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+    zandivar::pak_test::Member m{pak.EntryName(i), pak.ReadMember(i)};
+    if (m.Name == member) {
+      found = true;
+      if (text)
+        m.Plain.assign(text, text + std::strlen(text));
+      else if (!m.Plain.empty())
+        m.Plain[m.Plain.size() / 2] ^= 0x5a;
+    }
+    if (!(text && m.Name == zandivar::kPakChecksumMember)) members.push_back(m);
+  }
+  if (!found) return 2;
+  // Flipped, the member no longer matches the list computed over its good bytes.
+  zandivar::pak_test::WriteBytes(out, zandivar::pak_test::BuildArchive(members));
+  return 0;
+}
+
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
-      "       played BEFORE AFTER [K] | same A B\n");
+  std::fprintf(stderr,
+               "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG |\n"
+               "       hand PNG | played BEFORE AFTER [K] | same A B | cursor PNG X Y [SCALE] |\n"
+               "       damage PAK OUT MEMBER [TEXT]\n");
   return 2;
 }
 
@@ -233,6 +282,14 @@ int main(int argc, char** argv) {
     if (command == "dialog") return LooksLikeDialog(*s);
     if (command == "table") return LooksLikeTable(*s);
     return HandCount(*s);
+  }
+  if (command == "damage" && (argc == 5 || argc == 6))
+    return DamageArchive(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+  if (command == "cursor" && (argc == 5 || argc == 6)) {
+    auto s = Load(argv[2]);
+    return s ? CursorAt(*s, std::atoi(argv[3]), std::atoi(argv[4]),
+                        argc == 6 ? std::atof(argv[5]) : 1.0)
+             : 2;
   }
   if ((command == "same" && argc == 4) || (command == "played" && (argc == 4 || argc == 5))) {
     auto a = Load(argv[2]), b = Load(argv[3]);

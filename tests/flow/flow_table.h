@@ -2,35 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "flow/deal_setup.h"
 #include "flow/game_states.h"
 #include "flow/update_frame.h"
 #include "state/state_names.h"
+#include "support/card_names.h"
 #include "support/match_fixture.h"
 
 namespace zandivar {
-
-// CardIndex of a card named like "AH", "10S", "2C", "KD".
-inline int CardId(const char* name) {
-  const size_t n = std::strlen(name);
-  const std::string rank(name, n - 1);
-  int r = 0;
-  if (rank == "A")
-    r = 0;
-  else if (rank == "J")
-    r = 10;
-  else if (rank == "Q")
-    r = 11;
-  else if (rank == "K")
-    r = 12;
-  else
-    r = std::stoi(rank) - 1;
-  const char suits[] = "CDHS";
-  return 4 * r + static_cast<int>(std::strchr(suits, name[n - 1]) - suits);
-}
 
 // A match fixture with helpers to put a deal where a test wants it.
 struct FlowTable : ::testing::Test {

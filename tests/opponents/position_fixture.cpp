@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "state/card_tables.h"
+#include "support/card_names.h"
 
 namespace zandivar {
 namespace {
@@ -39,11 +40,7 @@ int SuitCode(char letter) {
 }  // namespace
 
 int Position::Id(std::string_view name) const {
-  const std::string file = std::string(name) + ".BMP";
-  for (int c = 0; c < 52; ++c) {
-    if (g.CardFileNames[c] == file) return c;
-  }
-  throw std::invalid_argument("unknown card " + std::string(name));
+  return CardId(name);
 }
 
 int Position::At(std::string_view name) const {

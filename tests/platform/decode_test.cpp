@@ -63,7 +63,7 @@ TEST(DecodePicture, DamagedOrMissingPicturesAreRefusedWithAReason) {
   EXPECT_FALSE(error.empty());
   error.clear();
   EXPECT_FALSE(DecodePictureFile("/nonexistent/picture.bmp", error));
-  EXPECT_NE(error.find("picture.bmp"), std::string::npos);
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
 }  // namespace

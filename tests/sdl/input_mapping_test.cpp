@@ -146,8 +146,9 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
-  EXPECT_EQ(sys.MouseX, 400);  // the screen centre until the first poll
-  EXPECT_EQ(sys.MouseY, 300);
+  // Where the pointer is from the start (the dummy driver's rests at the origin).
+  EXPECT_EQ(sys.MouseX, 0);
+  EXPECT_EQ(sys.MouseY, 0);
 
   const struct {
     int windowW, windowH, x, y, wantX, wantY;

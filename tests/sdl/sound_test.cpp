@@ -1,15 +1,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_platform.h"
 #include "sdl_test_support.h"
+#include "support/temp_folder.h"
 
 namespace zandivar {
 namespace {
 
 using sdltest::Captured;
-using sdltest::TempDir;
 using sdltest::TestOptions;
 using sdltest::UseDummyDrivers;
 using sdltest::WavBytes;
@@ -21,7 +29,7 @@ void CountFinished(int /*channel*/) {
 }
 
 TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir.File("tone.wav"), WavBytes(0.1));
   // No such audio driver; a device that cannot be opened (the disk driver
   // writing into a folder that does not exist).
@@ -51,8 +59,39 @@ TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
   }
 }
 
+// SDL's default driver order, on a machine without a sound card: the game
+// plays silently and says nothing on standard error (ALSA would otherwise
+// print its failed look-ups there).
+TEST(SdlSound, WithoutASoundCardStandardErrorStaysEmpty) {
+  TempFolder dir;
+  const std::string log = dir.File("stderr.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("SDL_AUDIODRIVER");
+    std::vector<Captured> messages;
+    bool enabled = false;
+    {
+      SdlPlatform sys(TestOptions(&messages));
+      sys.OpenSound();
+      enabled = sys.SoundEnabled;
+    }
+    _exit(enabled ? 77 : messages.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(log);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
+}
+
 TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
-  TempDir dir;
+  TempFolder dir;
   std::string truncated = WavBytes(0.5);
   truncated.resize(30);
   WriteBytes(dir.File("truncated.wav"), truncated);
@@ -83,7 +122,7 @@ TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
 
 TEST(SdlSound, RetriggerDoesNotRestartAndDifferentSoundsPlayTogether) {
   UseDummyDrivers();
-  TempDir dir;
+  TempFolder dir;
   // Long enough to be still playing however slowly the test runs.
   WriteBytes(dir.File("long.wav"), WavBytes(20));
   std::vector<Captured> messages;

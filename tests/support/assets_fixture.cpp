@@ -20,18 +20,6 @@ std::string BuiltPakPath() {
   return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName;
 }
 
-TempFolder::TempFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zandivar-test-XXXXXX";
-  if (::mkdtemp(pattern.data())) path_ = pattern + "/";
-}
-
-TempFolder::~TempFolder() {
-  if (path_.empty()) return;
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed)
     : sys(seed), game(std::make_unique<Game>(sys)), g(*game) {
   TempFolder folder;

@@ -11,26 +11,12 @@
 
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
+#include "support/temp_folder.h"
 
 namespace zandivar {
 
 // The archive the build writes beside the game binary.
 std::string BuiltPakPath();
-
-// A fresh temporary folder (mkdtemp), removed with everything in it when the
-// object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  // Ends in '/'.
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A game with every asset loaded, for the deck folder given ("Royal" or
 // "Roya2"). ResolutionTag is "800x600"; sound is open. Any failure is a test

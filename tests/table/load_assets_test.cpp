@@ -110,17 +110,18 @@ TEST(LoadSounds, TenSoundsInTheirOrder) {
 }
 
 // An unpacked tree that stays until the test ends.
-struct UnpackedTree {
+struct UnpackedFolder {
   TempFolder folder;
   HeadlessPlatform sys;
   Game g{sys};
-  UnpackedTree() {
+  UnpackedFolder() {
     std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName);
     g.AppPath = folder.Path();
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
     UnpackResources(g);
   }
+  ~UnpackedFolder() { RemoveUnpackedResources(g); }
 };
 
 struct MissingCase {
@@ -131,8 +132,8 @@ struct MissingCase {
 class LoadImagesMissing : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(LoadImagesMissing, EndsTheProgramUnderTheLoadersHeading) {
-  UnpackedTree t;
-  std::filesystem::remove(t.folder.Path() + GetParam().File);
+  UnpackedFolder t;
+  std::filesystem::remove(ResourceRoot(t.g) + GetParam().File);
   try {
     LoadImages(t.g);
     FAIL() << "LoadImages returned";
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "clsDXBitmapFont.CreateSpriteFromFile"}));
 
 TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
-  UnpackedTree t;
+  UnpackedFolder t;
   LoadImages(t.g);
   const Surface* firstFace = t.g.CardFaces[0].get();
   const clsDXBitmapFont* firstFont = t.g.RowFonts[3].get();
@@ -174,14 +175,15 @@ TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
 }
 
 TEST(AssetPath, MatchesFolderAndFileNamesWithoutRegardToCase) {
-  UnpackedTree t;
-  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/MOUSE.BMP"), t.folder.Path() + "res/Bitmaps/mouse.bmp");
-  EXPECT_EQ(AssetPath(t.g, "res/sounds/card_flip.wav"),
-            t.folder.Path() + "res/Sounds/CARD_FLIP.WAV");
+  UnpackedFolder t;
+  const std::string root = ResourceRoot(t.g);
+  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/MOUSE.BMP"), root + "res/Bitmaps/mouse.bmp");
+  EXPECT_EQ(AssetPath(t.g, "res/sounds/card_flip.wav"), root + "res/Sounds/CARD_FLIP.WAV");
   // A name that is not there is kept as asked for.
-  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/none.bmp"), t.folder.Path() + "res/Bitmaps/none.bmp");
+  EXPECT_EQ(AssetPath(t.g, "res/bitmaps/none.bmp"), root + "res/Bitmaps/none.bmp");
   t.g.ResourcePath = "/elsewhere";
   EXPECT_EQ(ResourceRoot(t.g), "/elsewhere/");
+  t.g.ResourcePath = root;
 }
 
 TEST(QuitGame, ReleasesTheAssetsAndEndsWithoutAMessage) {

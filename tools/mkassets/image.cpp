@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/decode/vector_stream.h"
+
 namespace mkassets {
 
 Rgba Image::Sample(float fx, float fy) const {
@@ -125,86 +127,11 @@ std::vector<Rgb8> FlattenOpaque(const Image& img) {
   return out;
 }
 
-namespace {
-
-void Put16(std::vector<uint8_t>& v, uint32_t x) {
-  v.push_back(static_cast<uint8_t>(x));
-  v.push_back(static_cast<uint8_t>(x >> 8));
-}
-void Put32(std::vector<uint8_t>& v, uint32_t x) {
-  Put16(v, x & 0xFFFF);
-  Put16(v, x >> 16);
-}
-
-// An SDL write stream into a byte vector.
-size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
-  const auto* p = static_cast<const uint8_t*>(data);
-  out->insert(out->end(), p, p + size * count);
-  return count;
-}
-Sint64 VectorSize(SDL_RWops* rw) {
-  return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
-}
-Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  // Writers only ask where they are.
-  if (offset == 0 && whence == RW_SEEK_CUR) return VectorSize(rw);
-  return -1;
-}
-size_t VectorRead(SDL_RWops*, void*, size_t, size_t) {
-  return 0;
-}
-int VectorClose(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
-
-SDL_RWops* VectorStream(std::vector<uint8_t>& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->size = VectorSize;
-  rw->seek = VectorSeek;
-  rw->read = VectorRead;
-  rw->write = VectorWrite;
-  rw->close = VectorClose;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  return rw;
-}
-
-}  // namespace
-
 std::vector<uint8_t> EncodeBmp(int w, int h, const std::vector<Rgb8>& px) {
-  const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-  const uint32_t dataSize = rowBytes * static_cast<uint32_t>(h);
-  std::vector<uint8_t> v;
-  v.reserve(54 + dataSize);
-  v.push_back('B');
-  v.push_back('M');
-  Put32(v, 54 + dataSize);
-  Put32(v, 0);
-  Put32(v, 54);
-  Put32(v, 40);
-  Put32(v, static_cast<uint32_t>(w));
-  Put32(v, static_cast<uint32_t>(h));
-  Put16(v, 1);
-  Put16(v, 24);
-  Put32(v, 0);
-  Put32(v, dataSize);
-  Put32(v, 2835);
-  Put32(v, 2835);
-  Put32(v, 0);
-  Put32(v, 0);
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) {
-      const Rgb8& c = px[static_cast<size_t>(y) * w + x];
-      v.push_back(c.b);
-      v.push_back(c.g);
-      v.push_back(c.r);
-    }
-    for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < rowBytes; ++pad) v.push_back(0);
-  }
-  return v;
+  std::vector<uint8_t> rgb;
+  rgb.reserve(px.size() * 3);
+  for (const Rgb8& c : px) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  return zandivar::EncodeRgb24Bmp(w, h, rgb.data());
 }
 
 std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int quality) {
@@ -215,7 +142,7 @@ std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int q
       SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
   std::vector<uint8_t> out;
   if (!s) return out;
-  SDL_RWops* rw = VectorStream(out);
+  SDL_RWops* rw = zandivar::VectorWriteStream(out);
   if (!rw || IMG_SaveJPG_RW(s, rw, 1, quality) != 0) out.clear();
   SDL_FreeSurface(s);
   return out;
@@ -236,7 +163,7 @@ std::vector<uint8_t> EncodePng(const Image& img) {
                                                       img.Width() * 4, SDL_PIXELFORMAT_RGBA32);
   std::vector<uint8_t> out;
   if (!s) return out;
-  SDL_RWops* rw = VectorStream(out);
+  SDL_RWops* rw = zandivar::VectorWriteStream(out);
   if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
   SDL_FreeSurface(s);
   return out;

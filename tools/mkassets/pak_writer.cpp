@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "app/pak_archive_format.h"
+#include "app/pak_checksums.h"
 
 namespace mkassets {
 
@@ -17,9 +19,17 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 }  // namespace
 
-bool BuildPak(const std::vector<PakMember>& members, std::vector<uint8_t>& out,
-              std::string& error) {
+bool BuildPak(const std::vector<PakMember>& given, std::vector<uint8_t>& out, std::string& error) {
   using namespace zandivar;
+  // Every member's size and CRC-32 go into one more member, last, which the
+  // reader checks each member against.
+  std::vector<PakMember> members = given;
+  PakMember sums{kPakChecksumMember, {}};
+  for (const PakMember& m : given) {
+    const std::string line = PakChecksumLine(m.Name, m.Data);
+    sums.Data.insert(sums.Data.end(), line.begin(), line.end());
+  }
+  members.push_back(std::move(sums));
   out.assign(kPakMagic, kPakMagic + 4);
   Put32(out, 0);
   Put32(out, 0);

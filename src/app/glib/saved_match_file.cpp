@@ -62,7 +62,8 @@ void WriteSavedMatchFile(KeptFile& file, const SavedMatch& s) {
   g_key_file_set_integer_list(k, kGroup, "totals", totals.data(), totals.size());
   std::vector<gint> rows;
   for (const auto& row : s.Rows) rows.insert(rows.end(), row.begin(), row.end());
-  g_key_file_set_integer_list(k, kGroup, "rows", rows.data(), rows.size());
+  // No rows yet (the first deal) is no key: GLib takes no empty list.
+  if (!rows.empty()) g_key_file_set_integer_list(k, kGroup, "rows", rows.data(), rows.size());
   g_key_file_set_string(k, kGroup, "opponent_a", s.OpponentA.c_str());
   g_key_file_set_string(k, kGroup, "opponent_b", s.OpponentB.c_str());
   std::vector<gint> contracts;

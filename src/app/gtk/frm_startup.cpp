@@ -97,38 +97,6 @@ void DrainDialogEvents() {
   while (gtk_events_pending()) gtk_main_iteration();
 }
 
-void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string& text,
-                       const std::string& title) {
-  // The first paragraph is the headline, the rest the explanation under it.
-  const std::string plain = WithoutCarriageReturns(text);
-  const size_t split = plain.find("\n\n");
-  const std::string headline = plain.substr(0, split);
-  GtkWidget* box = gtk_message_dialog_new(
-      parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-      GTK_BUTTONS_OK, "%s", headline.c_str());
-  if (split != std::string::npos)
-    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box), "%s",
-                                             plain.substr(split + 2).c_str());
-  // GTK 3 message boxes show no icon of their own any more; the type's icon
-  // tells at a glance whether this is news or a failure.
-  const char* icon = type == GTK_MESSAGE_ERROR     ? "dialog-error"
-                     : type == GTK_MESSAGE_WARNING ? "dialog-warning"
-                                                   : "dialog-information";
-  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-  gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box),
-                               gtk_image_new_from_icon_name(icon, GTK_ICON_SIZE_DIALOG));
-  G_GNUC_END_IGNORE_DEPRECATIONS
-  gtk_widget_show_all(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)));
-  gtk_window_set_title(GTK_WINDOW(box), title.c_str());
-  gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
-  gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-  if (GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK))
-    gtk_widget_grab_focus(ok);
-  gtk_dialog_run(GTK_DIALOG(box));
-  gtk_widget_destroy(box);
-  DrainDialogEvents();
-}
-
 FrmStartup::FrmStartup() {
   InformationBox = [this](const std::string& text, const std::string& title) {
     ShowDialogMessage(Window ? GTK_WINDOW(Window) : nullptr, GTK_MESSAGE_INFO, text, title);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/gtk/message_box.h"
 #include "app/gtk/statistics_page.h"
 #include "app/startup_dialog.h"
 
@@ -19,9 +20,6 @@ bool InitDialogToolkit();
 // Lets GTK finish pending work, so a hidden or destroyed window really leaves
 // the screen before the game window opens.
 void DrainDialogEvents();
-// A modal GTK message box with an OK button.
-void ShowDialogMessage(GtkWindow* parent, GtkMessageType type, const std::string& text,
-                       const std::string& title);
 
 // The options dialog. The constructor builds it and runs its opening handler
 // without showing it; ShowModal shows it and waits for Start, Exit or the close box.

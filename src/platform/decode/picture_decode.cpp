@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/decode/vector_stream.h"
+#include "platform/error_text.h"
+
 namespace zandivar {
 namespace {
 
@@ -35,16 +38,16 @@ bool ClaimsUnusableSize(SDL_RWops* rw) {
 std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   SdlSurfacePtr owned(loaded);
   if (!owned) {
-    error = std::string("The picture could not be read: ") + IMG_GetError();
+    error = "it cannot be read (" + AsClause(IMG_GetError()) + ")";
     return nullptr;
   }
   if (owned->w <= 0 || owned->h <= 0 || owned->w > kMaxSide || owned->h > kMaxSide) {
-    error = "The picture has an unusable size.";
+    error = "it has an unusable size";
     return nullptr;
   }
   SdlSurfacePtr rgb(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb) {
-    error = std::string("The picture could not be converted: ") + SDL_GetError();
+    error = "it cannot be converted (" + AsClause(SDL_GetError()) + ")";
     return nullptr;
   }
   auto out = std::make_unique<Surface>(rgb->w, rgb->h);
@@ -66,12 +69,12 @@ std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
 std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
   if (!IMG_isBMP(rw) && !IMG_isJPG(rw) && !IMG_isPNG(rw)) {
     SDL_RWclose(rw);
-    error = "The picture is not a bitmap, JPEG or PNG file.";
+    error = "it is not a bitmap, JPEG or PNG file";
     return nullptr;
   }
   if (ClaimsUnusableSize(rw)) {
     SDL_RWclose(rw);
-    error = "The picture has an unusable size.";
+    error = "it has an unusable size";
     return nullptr;
   }
   return FromSdl(IMG_Load_RW(rw, 1), error);
@@ -102,7 +105,7 @@ void ExpandRgb565(Pixel p, unsigned char& r, unsigned char& g, unsigned char& b)
 std::unique_ptr<Surface> DecodePictureFile(const std::string& path, std::string& error) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
-    error = "File not found: " + path;
+    error = "it is missing or cannot be opened";
     return nullptr;
   }
   return Decode(rw, error);
@@ -111,7 +114,7 @@ std::unique_ptr<Surface> DecodePictureFile(const std::string& path, std::string&
 std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {
-    error = "The picture could not be read.";
+    error = "it cannot be read";
     return nullptr;
   }
   return Decode(rw, error);
@@ -122,9 +125,8 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
   return s && IMG_SavePNG(s.get(), path.c_str()) == 0;
 }
 
-bool SaveSurfaceBmp(const Surface& surface, const std::string& path) {
-  SdlSurfacePtr s = ToSdl(surface);
-  return s && SDL_SaveBMP(s.get(), path.c_str()) == 0;
+std::vector<uint8_t> EncodeSurfaceBmp(const Surface& surface) {
+  return EncodeBmp(ToSdl(surface).get());
 }
 
 }  // namespace zandivar

@@ -32,6 +32,13 @@ void SdlPlatform::GiveMeInput() {
 
 int SdlPlatform::WatchInput(void* self, SDL_Event* event) {
   auto& sys = *static_cast<SdlPlatform*>(self);
+  // SDL keeps the pointer's place from the last motion over the window; a
+  // window that moves or resizes under a pointer at rest (a window manager
+  // making it full-screen) leaves that place stale until the next motion.
+  if (event->type == SDL_MOUSEMOTION) sys.pointer_moved_ = true;
+  if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_MOVED ||
+                                         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    sys.pointer_moved_ = false;
   if (event->type == SDL_KEYDOWN) {
     // The full-screen switch belongs to the window, not to the game.
     if (IsFullScreenSwitch(event->key)) return 0;
@@ -60,6 +67,7 @@ void SdlPlatform::Mouse() {
   MouseX = RoundHalfEven(ScreenWidth() / 2.0);
   MouseY = RoundHalfEven(ScreenHeight() / 2.0);
   mouse_acquired_ = true;
+  PollMouse();  // the cursor starts where the pointer is
 }
 
 void SdlPlatform::UnAcquireKeyBoard() {
@@ -99,6 +107,16 @@ void SdlPlatform::PollMouse() {
   // Window pixels (the renderer rewrites only event coordinates), mapped here
   // onto the letterboxed logical display.
   const Uint32 buttons = SDL_GetMouseState(&x, &y);
+  if (window_ && !pointer_moved_) {
+    // Until SDL has seen the pointer move over the window where it now is,
+    // ask the display server, so the cursor is drawn at the real pointer from
+    // the first frame.
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    x = gx - wx;
+    y = gy - wy;
+  }
   if (window_) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

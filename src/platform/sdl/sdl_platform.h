@@ -138,6 +138,8 @@ class SdlPlatform : public Platform {
   bool keyboard_acquired_ = false;
   bool mouse_acquired_ = false;
   bool input_watched_ = false;
+  // SDL has seen the pointer move since the window last moved or resized.
+  bool pointer_moved_ = false;
   std::array<bool, 256> pressed_keys_{};   // by scan code, since the last keyboard poll
   std::array<bool, 4> pressed_buttons_{};  // since the last mouse poll
 

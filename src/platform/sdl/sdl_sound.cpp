@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 
@@ -7,10 +8,18 @@
 #include "platform/sdl/sdl_platform.h"
 
 namespace zandivar {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 void SdlPlatform::OpenSound() {
   if (audio_started_) return;
   SoundEnabled = false;
+  // Without a sound card ALSA writes its failed look-ups to standard error;
+  // the game then plays silently, and those lines are only noise.
+  snd_lib_error_set_handler(IgnoreAlsaError);
   // Any failure leaves the game silent, without a word to the player.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -34,7 +43,10 @@ Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
   // The file is closed here, not by SDL_mixer, which leaves it open when it
   // does not recognise the format.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return nullptr;
+  if (!file) {
+    SDL_SetError("it is missing or cannot be opened");  // SDL's own text repeats the path
+    return nullptr;
+  }
   // Only a RIFF WAVE file reaches the mixer: it would hand anything else to its
   // other decoders (VOC, AIFF, music), which the game never needs and one of
   // which leaks on a damaged file.
@@ -43,7 +55,7 @@ Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
                     SDL_memcmp(head, "RIFF", 4) == 0 && SDL_memcmp(head + 8, "WAVE", 4) == 0;
   Mix_Chunk* chunk = nullptr;
   if (!wave)
-    SDL_SetError("not a WAV file");
+    SDL_SetError("it is not a WAV file");
   else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
     chunk = Mix_LoadWAV_RW(file, 0);
   SDL_RWclose(file);
@@ -57,9 +69,9 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   if (!chunk) {
     // The sounds come from our own archive: a bad one means a damaged install.
     ExitDX(PlatformErrorText(
-               "LoadSound", 1,
-               "The sound file \"" + path + "\" could not be read (" + Mix_GetError() + ").") +
-           "\r\n\r\nThe game files may be damaged; please reinstall the game.");
+        "LoadSound", 1,
+        "The sound file " + path + " cannot be used: " + AsClause(Mix_GetError()) + ".",
+        Remedy::Reinstall));
   }
   size_t slot = 0;
   while (slot < chunks_.size() && chunks_[slot]) ++slot;
