@@ -14,6 +14,8 @@ struct StartupChoices {
   int Check1 = 0;        // "Use VidMem" (hidden, never ticked)
   int Check2 = 0;        // "Windowed"
   int Check3 = 0;        // "Slow animation"
+  int Check4 = 1;        // "Sound"
+  int Check5 = 1;        // "Show hints on the table"
 };
 
 // The options dialog frmStartup as the start-up sees it. The launcher fills it

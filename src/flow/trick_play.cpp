@@ -4,6 +4,7 @@
 #include "flow/deal_scoring.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
+#include "flow/last_trick.h"
 #include "flow/state_names.h"
 #include "opponents/card_play_choice.h"
 #include "state/game_state.h"
@@ -45,6 +46,7 @@ void ResolveTrick(Game& g) {
   g.ActivePlayer = g.TrickWinner;
   for (int i = 0; i < g.TrickCount; ++i) g.TrickCards[i].Gathered = true;
   g.GameState = kStateGathering;
+  KeepLastTrick(g);
   if (g.Observer) g.Observer->TrickResolved(g);
 }
 

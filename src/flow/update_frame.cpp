@@ -4,6 +4,7 @@
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
+#include "flow/play_aids.h"
 #include "flow/state_names.h"
 #include "platform/platform.h"
 #include "table/card_motion.h"
@@ -50,6 +51,8 @@ void UpdateFrame(Game& g) {
     g.GameState = kStateGatherHand;
   }
 
+  HandleAidKeys(g);
+
   // 5. A play chosen in an earlier frame and not started is forgotten.
   g.HumanPlayIndex = -1;
 
@@ -73,7 +76,10 @@ void UpdateFrame(Game& g) {
   }
 
   // 8. Paused: nothing is drawn, stepped or moved.
-  if (sys.GamePaused) return;
+  if (sys.GamePaused) {
+    ShowPauseSign(g);
+    return;
+  }
 
   // 9-13. Wait for the display, background, one state step, score page tab, table.
   WaitForDisplay(g);
@@ -87,6 +93,8 @@ void UpdateFrame(Game& g) {
   } else if (g.ContractMenuOpen) {
     PlaceMenuButtons(g);
   }
+
+  if (g.DrawingEnabled) DrawAidsOverTable(g);
 
   // 14. The human's pending action.
   if (g.GameState == kStateSelectDiscard) {

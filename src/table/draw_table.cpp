@@ -6,6 +6,7 @@
 #include "platform/rounding.h"
 #include "table/card_layer.h"
 #include "table/draw_picture.h"
+#include "table/status_line.h"
 
 namespace zandivar {
 
@@ -137,6 +138,7 @@ void DrawCursor(Game& g) {
 }
 
 void DrawTable(Game& g) {
+  DrawStatusLine(g);  // under every card
   DrawPile(g, g.DiscardPile, g.DiscardCount);
   DrawPile(g, g.Talon, g.TalonCount);
   DrawWonPile(g, g.WonPile0, g.WonCount0);
@@ -148,7 +150,10 @@ void DrawTable(Game& g) {
   DrawContractSigns(g);
   DrawContractMenu(g);
   DrawDeckStack(g);
-  if (g.GameState == "END OF MATCH") DrawScorePage(g);
+  if (g.GameState == "END OF MATCH") {
+    DrawScorePage(g);
+    DrawStatusLine(g);
+  }
   WriteText(g, g.FontDigit.get(), g.ClockX, g.ClockY, ClockText(g.Sys->Now()));
   WriteText(g, g.FontDeluxe.get(), 5, g.ClockY, kMarkText);
 }

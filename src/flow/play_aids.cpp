@@ -1,0 +1,82 @@
+#include "flow/play_aids.h"
+
+#include "flow/game_states.h"
+#include "flow/state_names.h"
+#include "opponents/hint_choice.h"
+#include "platform/platform.h"
+#include "table/aid_drawing.h"
+
+namespace zandivar {
+namespace {
+
+// True on the first frame a key is seen down; latch remembers it until it is up.
+bool Pressed(const Platform& sys, uint8_t key, bool& latch) {
+  const bool down = sys.KeyDown(key);
+  const bool pressed = down && !latch;
+  latch = down;
+  return pressed;
+}
+
+bool OverHumanWonPile(const Game& g, int x, int y) {
+  if (g.WonCount0 < 1) return false;
+  const Card& top = g.WonPile0[static_cast<size_t>(g.WonCount0 - 1)];
+  return top.XPos < x && x < top.XPos + g.CardWidth && top.YPos < y && y < top.YPos + g.CardHeight;
+}
+
+void AskForHint(Game& g) {
+  g.HintMarks.fill(false);
+  g.HintMarkCount = 0;
+  if (g.GameState == kStateNormalPlay) {
+    const int card = HintCard(g);
+    if (card >= 0) g.HintMarks[static_cast<size_t>(card)] = true, g.HintMarkCount = 1;
+  } else {
+    for (int entry : HintDiscards(g)) g.HintMarks[static_cast<size_t>(entry)] = true;
+    for (bool marked : g.HintMarks) g.HintMarkCount += marked ? 1 : 0;
+  }
+  g.HintShown = true;
+  g.HintState = g.GameState;
+  g.HintCardsPlayed = g.CardsPlayed;
+}
+
+}  // namespace
+
+bool HumanMayAct(const Game& g) {
+  return g.ActivePlayer == 0 && g.WaitingForHuman && !g.HumanInputLocked && !AnyCardMoving(g);
+}
+
+void HandleAidKeys(Game& g) {
+  Platform& sys = *g.Sys;
+  if (Pressed(sys, kKeyM, g.SoundKeyLatch)) {
+    g.SoundOn = !g.SoundOn;
+    sys.SetSoundMuted(!g.SoundOn);
+  }
+
+  if (g.HintShown && (g.GameState != g.HintState || g.CardsPlayed != g.HintCardsPlayed ||
+                      g.ActivePlayer != 0 || g.HumanInputLocked))
+    g.HintShown = false;
+  // In the contract menu H names hearts, not a hint.
+  if (Pressed(sys, kKeyH, g.HintKeyLatch) && HumanMayAct(g) &&
+      (g.GameState == kStateNormalPlay || g.GameState == kStateSelectDiscard))
+    AskForHint(g);
+
+  g.LastTrickHeld =
+      g.LastTrickCount > 0 &&
+      (sys.KeyDown(kKeyL) || (sys.MouseButton(1) && g.GameState != kStateSelectDiscard &&
+                              OverHumanWonPile(g, sys.MouseX, sys.MouseY)));
+}
+
+void ShowPauseSign(Game& g) {
+  if (!g.ShowHints || !g.DrawingEnabled || g.PauseSignDrawn) return;
+  DrawPauseSign(g);
+  g.Sys->Present();
+  g.PauseSignDrawn = true;
+}
+
+void DrawAidsOverTable(Game& g) {
+  g.PauseSignDrawn = false;
+  if (g.GameState == kStateEndOfMatch) return;
+  DrawHintFrames(g);
+  if (g.LastTrickHeld) DrawLastTrick(g);
+}
+
+}  // namespace zandivar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+#include "state/card.h"
+
+namespace zandivar {
+
+// The play aids added to the table: all off by default, so that a store made
+// for a test or a tool plays and looks as the table always has.
+struct AidStore {
+  // "Show hints on the table": the status line, the pause sign and the hint frame.
+  bool ShowHints = false;
+  // "Sound": off silences every sound through the platform; M switches it.
+  bool SoundOn = true;
+
+  // The last completed trick, as its cards lay when it was decided.
+  std::array<Card, 3> LastTrick{};
+  int LastTrickCount = 0;
+  // L or the right button on the human's won pile is held this frame.
+  bool LastTrickHeld = false;
+
+  // The hint asked for with H: the human's hand entries it frames, for the turn
+  // it was asked in (the state and the number of cards played then).
+  bool HintShown = false;
+  std::array<bool, 16> HintMarks{};
+  int HintMarkCount = 0;
+  std::string HintState;
+  int HintCardsPlayed = 0;
+
+  // The pause sign has been drawn for the pause under way.
+  bool PauseSignDrawn = false;
+  // Pictures the aids draw, made on first use: the pause sign's panel and the
+  // hint's frame.
+  std::unique_ptr<Surface> PausePanel, HintFrameImage;
+
+  // Keys seen down in the last frame, so that each press acts once.
+  bool SoundKeyLatch = false;
+  bool HintKeyLatch = false;
+};
+
+}  // namespace zandivar
