@@ -9,14 +9,6 @@
 namespace zandivar {
 namespace {
 
-// True on the first frame a key is seen down; latch remembers it until it is up.
-bool Pressed(const Platform& sys, uint8_t key, bool& latch) {
-  const bool down = sys.KeyDown(key);
-  const bool pressed = down && !latch;
-  latch = down;
-  return pressed;
-}
-
 bool OverHumanWonPile(const Game& g, int x, int y) {
   if (g.WonCount0 < 1) return false;
   const Card& top = g.WonPile0[static_cast<size_t>(g.WonCount0 - 1)];
@@ -29,6 +21,8 @@ void AskForHint(Game& g) {
   if (g.GameState == kStateNormalPlay) {
     const int card = HintCard(g);
     if (card >= 0) g.HintMarks[static_cast<size_t>(card)] = true, g.HintMarkCount = 1;
+    // The keyboard's frame goes to the card too: Enter plays it.
+    g.KeyFrame = card;
   } else {
     for (int entry : HintDiscards(g)) g.HintMarks[static_cast<size_t>(entry)] = true;
     for (bool marked : g.HintMarks) g.HintMarkCount += marked ? 1 : 0;
@@ -44,9 +38,32 @@ bool HumanMayAct(const Game& g) {
   return g.ActivePlayer == 0 && g.WaitingForHuman && !g.HumanInputLocked && !AnyCardMoving(g);
 }
 
+bool KeyPressed(const Game& g, uint8_t key) {
+  return g.KeysSeen[key] != 0 && g.KeysBefore[key] == 0;
+}
+
+bool AnyKeyPressed(const Game& g) {
+  for (size_t k = 0; k < g.KeysSeen.size(); ++k) {
+    const auto key = static_cast<uint8_t>(k);
+    if (key == kKeyEscape || key == kKeyP || key == kKeyM || key == kKeyF1) continue;
+    if (KeyPressed(g, key)) return true;
+  }
+  return false;
+}
+
+bool LeftPressed(const Game& g) {
+  return g.LeftSeen && !g.LeftBefore;
+}
+
 void HandleAidKeys(Game& g) {
   Platform& sys = *g.Sys;
-  if (Pressed(sys, kKeyM, g.SoundKeyLatch)) {
+  g.KeysBefore = g.KeysSeen;
+  g.KeysSeen = sys.KeyState;
+  g.LeftBefore = g.LeftSeen;
+  g.LeftSeen = sys.MouseButton(0);
+  if (!g.LeftSeen) g.SwallowLeft = false;
+
+  if (KeyPressed(g, kKeyM)) {
     g.SoundOn = !g.SoundOn;
     sys.SetSoundMuted(!g.SoundOn);
   }
@@ -55,7 +72,7 @@ void HandleAidKeys(Game& g) {
                       g.ActivePlayer != 0 || g.HumanInputLocked))
     g.HintShown = false;
   // In the contract menu H names hearts, not a hint.
-  if (Pressed(sys, kKeyH, g.HintKeyLatch) && HumanMayAct(g) &&
+  if (KeyPressed(g, kKeyH) && HumanMayAct(g) && !g.ScoresShown && !g.KeysPanelShown &&
       (g.GameState == kStateNormalPlay || g.GameState == kStateSelectDiscard))
     AskForHint(g);
 
@@ -76,6 +93,7 @@ void DrawAidsOverTable(Game& g) {
   g.PauseSignDrawn = false;
   if (g.GameState == kStateEndOfMatch) return;
   DrawHintFrames(g);
+  DrawKeyFrame(g);
   if (g.LastTrickHeld) DrawLastTrick(g);
 }
 

@@ -1,9 +1,11 @@
 #include "flow/update_frame.h"
 
+#include "flow/aid_pages.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
+#include "flow/keyboard_play.h"
 #include "flow/play_aids.h"
 #include "flow/state_names.h"
 #include "platform/platform.h"
@@ -51,13 +53,16 @@ void UpdateFrame(Game& g) {
     g.GameState = kStateGatherHand;
   }
 
+  // The play aids; while a page is shown over the table the game waits.
   HandleAidKeys(g);
+  if (ShowAidPages(g)) return;
 
   // 5. A play chosen in an earlier frame and not started is forgotten.
   g.HumanPlayIndex = -1;
+  HandleKeyboardPlay(g);
 
-  // 6. Left button.
-  if (sys.MouseButton(0)) {
+  // 6. Left button (not the one that closed a page, while it stays down).
+  if (sys.MouseButton(0) && !g.SwallowLeft) {
     if (g.GameState == kStateAnnounceContract) {
       if (g.ActivePlayer == 0) ContractMenuClick(g, sys.MouseX, sys.MouseY);
     } else if (g.GameState == kStateEndOfMatch) {

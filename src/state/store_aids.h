@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,13 +34,23 @@ struct AidStore {
 
   // The pause sign has been drawn for the pause under way.
   bool PauseSignDrawn = false;
-  // Pictures the aids draw, made on first use: the pause sign's panel and the
-  // hint's frame.
-  std::unique_ptr<Surface> PausePanel, HintFrameImage;
+  // Pictures the aids draw, made on first use: the pause sign's panel, the
+  // hint's and the keyboard's frames, the panel of keys.
+  std::unique_ptr<Surface> PausePanel, HintFrameImage, KeyFrameImage, KeysPanel;
 
-  // Keys seen down in the last frame, so that each press acts once.
-  bool SoundKeyLatch = false;
-  bool HintKeyLatch = false;
+  // The keyboard's frame: the HandHuman entry Enter acts on, -1 for none.
+  int KeyFrame = -1;
+  // Pages over the table while the game waits: the scores so far (the SCORES
+  // tab or Tab) and the panel of keys and clicks (F1).
+  bool ScoresShown = false;
+  bool KeysPanelShown = false;
+  // The left button that closed a page is ignored until it is released.
+  bool SwallowLeft = false;
+
+  // The keys and the left button as this frame and the last one saw them, so
+  // that each press acts once.
+  std::array<uint8_t, 256> KeysSeen{}, KeysBefore{};
+  bool LeftSeen = false, LeftBefore = false;
 };
 
 }  // namespace zandivar

@@ -86,8 +86,10 @@ void DrawDeckStack(Game& g) {
     layer.AddInUse(g.Deck[static_cast<size_t>(i)]);
 }
 
+}  // namespace
+
 // The end of a deal: the background hides the table, the score page goes over it.
-void DrawScorePage(Game& g) {
+void DrawScoreSheet(Game& g) {
   PlacePicture(g, g.Background, 0, 0, 0);
   PlacePicture(g, g.ScorePage, g.ScoreSheetX, g.ScoreSheetY);
   PlacePicture(g, g.LineHorz1, g.ScoreTextX - 50, g.ScoreTextY + 23);
@@ -95,6 +97,8 @@ void DrawScorePage(Game& g) {
   PlacePicture(g, g.LineHorz2, g.ScoreTextX - 50, g.ScoreTextX + 157);
   DrawScoreText(g);
 }
+
+namespace {
 
 void WriteText(Game& g, clsDXBitmapFont* font, int x, int y, const std::string& text) {
   if (!font) return;
@@ -151,9 +155,13 @@ void DrawTable(Game& g) {
   DrawContractMenu(g);
   DrawDeckStack(g);
   if (g.GameState == "END OF MATCH") {
-    DrawScorePage(g);
+    DrawScoreSheet(g);
     DrawStatusLine(g);
   }
+  DrawClockAndMark(g);
+}
+
+void DrawClockAndMark(Game& g) {
   WriteText(g, g.FontDigit.get(), g.ClockX, g.ClockY, ClockText(g.Sys->Now()));
   WriteText(g, g.FontDeluxe.get(), 5, g.ClockY, kMarkText);
 }

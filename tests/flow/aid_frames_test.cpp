@@ -217,9 +217,14 @@ TEST_F(AidFrames, HintFramesTheDiscardsAndTheCard) {
   ASSERT_EQ(g.HintMarkCount, 1);
   const int entry = static_cast<int>(std::find(g.HintMarks.begin(), g.HintMarks.end(), true) -
                                      g.HintMarks.begin());
+  // In play the keyboard's frame goes to the hinted card too (Enter plays it),
+  // drawn over the hint's.
+  EXPECT_EQ(g.KeyFrame, entry);
+  const Surface& play = Drawn();
+  ASSERT_NE(g.KeyFrameImage, nullptr);
   EXPECT_TRUE(
-      Shown(ComparePicture(Drawn(), *g.HintFrameImage, RoundHalfEven(g.HandHuman[entry].XPos),
-                           RoundHalfEven(g.HandHuman[entry].YPos), cursor)));
+      Shown(ComparePicture(play, *g.KeyFrameImage, RoundHalfEven(g.HandHuman[entry].XPos),
+                           RoundHalfEven(g.HandHuman[entry].YPos) - kKeyFrameRise, cursor)));
 }
 
 }  // namespace

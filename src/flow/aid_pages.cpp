@@ -1,0 +1,66 @@
+#include "flow/aid_pages.h"
+
+#include "flow/play_aids.h"
+#include "flow/state_names.h"
+#include "flow/update_frame.h"
+#include "platform/platform.h"
+#include "table/aid_drawing.h"
+#include "table/draw_table.h"
+
+namespace zandivar {
+namespace {
+
+bool OnScoresTab(const Platform& sys) {
+  return sys.MouseX >= kScoresTabLeft && sys.MouseY >= kScoresTabTop &&
+         sys.MouseY < kScoresTabBottom;
+}
+
+bool AnyKeyAtAll(const Game& g) {
+  for (size_t k = 1; k < g.KeysSeen.size(); ++k)
+    if (KeyPressed(g, static_cast<uint8_t>(k))) return true;
+  return false;
+}
+
+void DrawPage(Game& g) {
+  if (!g.DrawingEnabled) return;
+  WaitForDisplay(g);
+  if (g.ScoresShown) {
+    DrawRunningScores(g);
+  } else {
+    DrawBackground(g);
+    DrawScorePageTab(g);
+    DrawTable(g);
+    DrawKeysPanel(g);
+  }
+  DrawCursor(g);
+  g.Sys->Present();
+}
+
+}  // namespace
+
+bool ShowAidPages(Game& g) {
+  Platform& sys = *g.Sys;
+  if (g.KeysPanelShown) {
+    if (AnyKeyAtAll(g)) {
+      g.KeysPanelShown = false;
+      return true;  // the key only closes the panel
+    }
+  } else if (KeyPressed(g, kKeyF1)) {
+    g.KeysPanelShown = true;
+  } else if (g.ScoresShown) {
+    if (KeyPressed(g, kKeyTab) || LeftPressed(g)) {
+      g.ScoresShown = false;
+      g.SwallowLeft = g.LeftSeen;
+      return true;
+    }
+  } else if (g.GameState != kStateEndOfMatch &&
+             (KeyPressed(g, kKeyTab) || (LeftPressed(g) && OnScoresTab(sys)))) {
+    g.ScoresShown = true;
+    g.SwallowLeft = g.LeftSeen;
+  }
+  if (!g.KeysPanelShown && !g.ScoresShown) return false;
+  DrawPage(g);
+  return true;
+}
+
+}  // namespace zandivar
