@@ -227,5 +227,47 @@ TEST_F(AidFrames, HintFramesTheDiscardsAndTheCard) {
                            RoundHalfEven(g.HandHuman[entry].YPos) - kKeyFrameRise, cursor)));
 }
 
+TEST_F(AidFrames, RunningScorePageMidMatchWithHowToReturn) {
+  // Two deals scored, the third under way.
+  g.ScoreRows = 2;
+  g.ScoreHistory0[1] = 2, g.ScoreHistory1[1] = -1, g.ScoreHistory2[1] = -1;
+  Redeal(3, 1);
+  ASSERT_TRUE(RunToState(kStateDealingCards));
+  PressKey(kKeyTab);
+  ASSERT_TRUE(g.ScoresShown);
+  const Surface& page = Drawn();
+  const std::vector<Rect> cursor{
+      {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  // Only the page, its rows and the line saying how to return: no card shows.
+  EXPECT_TRUE(Shown(
+      CompareText(page, *g.FontDeluxe, kScoresReturnX, kScoresReturnY, kScoresReturnText, cursor)));
+  EXPECT_TRUE(Shown(CompareText(page, *g.RowFonts[2], g.ScoreTextX - 60,
+                                g.ScoreTextY + 2 * g.ScoreRowStep, "    2   -1   -1", cursor)));
+  const Rect table{0, 0, 800, 600};
+  std::vector<Rect> drawn = cursor;
+  drawn.push_back({g.ScoreSheetX, g.ScoreSheetY, g.ScoreSheetX + g.ScorePage->Width(),
+                   g.ScoreSheetY + g.ScorePage->Height()});
+  drawn.push_back({kScoresReturnX, kScoresReturnY, 800, kScoresReturnY + 27});
+  drawn.push_back({0, 572, 800, 600});  // the clock and the mark
+  EXPECT_TRUE(Shown(ComparePicture(page, *g.Background, 0, 0, table, drawn), 100000));
+  PressKey(kKeyTab);
+  EXPECT_FALSE(g.ScoresShown);
+}
+
+TEST_F(AidFrames, KeysPanelOverTheTable) {
+  ASSERT_TRUE(RunToState(kStateDealingCards));
+  PressKey(kKeyF1);
+  ASSERT_TRUE(g.KeysPanelShown);
+  const Surface& frame = Drawn();
+  const std::vector<Rect> cursor{
+      {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  int y = kKeysPanelY + 16;
+  for (const char* line : kKeysPanelLines) {
+    EXPECT_TRUE(Shown(CompareText(frame, *g.FontDeluxe, kKeysPanelX + 20, y, line, cursor), 20))
+        << line;
+    y += kKeysLineStep;
+  }
+}
+
 }  // namespace
 }  // namespace zandivar
