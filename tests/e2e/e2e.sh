@@ -7,6 +7,8 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   keys           M silences the sound (its mix written by SDL's disk driver), then a
+#                  whole deal played with keys only, to the score page
 scenario=$1
 GAME=$2
 PAK=$3
@@ -57,6 +59,25 @@ case "$scenario" in
     wait_for_full_hand $budget
     check_pause
     play_a_card $budget
+    quit_with_escape
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  keys)
+    E2E_AUDIO=disk start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand 40
+    [ "$(loud_bytes "$WORK/audio.raw" 0)" -gt 0 ] || fail "no sound was heard while dealing"
+    xdotool mousemove 400 300
+    press_key m
+    sleep 1  # what was already mixed drains
+    quiet_from=$(bytes_of "$WORK/audio.raw")
+    play_deal_with_keys 150
+    [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
+      fail "the sound output stopped instead of going silent"
+    loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")
+    [ "$loud" = 0 ] || fail "$loud bytes of sound after M"
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
     ;;

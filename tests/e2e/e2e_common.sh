@@ -102,10 +102,12 @@ press_key() {
 }
 
 # start_game PROGRAM [RUNNER...]: the program with its output in game.log.
+# E2E_AUDIO=disk writes the sound's mix to $WORK/audio.raw instead of dropping it.
 start_game() {
   program=$1
   shift
-  SDL_AUDIODRIVER=dummy "$@" "$program" >"$WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER=${E2E_AUDIO:-dummy} SDL_DISKAUDIOFILE="$WORK/audio.raw" "$@" "$program" \
+    >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -214,6 +216,31 @@ play_a_card() {
     done
   done
   fail "no card could be played"
+}
+
+# bytes_of FILE: its size, 0 while it does not exist.
+bytes_of() { if [ -f "$1" ]; then wc -c <"$1"; else echo 0; fi; }
+# loud_bytes FILE FROM: how many bytes from offset FROM on are not silence.
+loud_bytes() { tail -c +"$(($2 + 1))" "$1" | tr -d '\000' | wc -c; }
+
+# play_deal_with_keys SECONDS: the human's turns from the keyboard alone until
+# the score page shows. Return with nothing framed keeps the hand in the
+# exchange; Right frames the first card that may be played and Return plays it;
+# Left takes the frame off the hand again.
+play_deal_with_keys() {
+  deadline=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    for key in Return Right Return Left; do
+      # A look before each key: on the score page a key would go on.
+      peek keys
+      if "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null; then
+        shot scores
+        return 0
+      fi
+      press_key $key
+    done
+  done
+  fail "the deal did not end within $1 s"
 }
 
 quit_with_escape() {

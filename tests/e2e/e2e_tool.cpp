@@ -195,6 +195,18 @@ int PlayedCard(const Surface& before, const Surface& after, int only) {
   return 1;
 }
 
+// The score page is up: the middle of the screen is its cream paper.
+int LooksLikeScorePage(const Surface& s) {
+  int paper = 0, total = 0;
+  for (int y = 150; y < 500; y += 4)
+    for (int x = 200; x < 550; x += 4, ++total) {
+      const Rgb c = At(s, x, y);
+      paper += c.R > 215 && c.G > 205 && c.B > 170 && c.R >= c.B + 8;
+    }
+  std::printf("score page paper %.2f\n", paper / static_cast<double>(total));
+  return paper * 10 > total * 6 ? 0 : 1;
+}
+
 int Same(const Surface& a, const Surface& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return 1;
   int different = 0;
@@ -207,6 +219,7 @@ int Same(const Surface& a, const Surface& b) {
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout | close WINDOW | dialog PNG | table PNG | hand PNG |\n"
+               "       scores PNG |\n"
                "       played BEFORE AFTER [K] | same A B\n");
   return 2;
 }
@@ -218,11 +231,13 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "layout") return Layout();
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
-  if (argc == 3 && (command == "dialog" || command == "table" || command == "hand")) {
+  if (argc == 3 &&
+      (command == "dialog" || command == "table" || command == "hand" || command == "scores")) {
     auto s = Load(argv[2]);
     if (!s) return 2;
     if (command == "dialog") return LooksLikeDialog(*s);
     if (command == "table") return LooksLikeTable(*s);
+    if (command == "scores") return LooksLikeScorePage(*s);
     return HandCount(*s);
   }
   if ((command == "same" && argc == 4) || (command == "played" && (argc == 4 || argc == 5))) {
