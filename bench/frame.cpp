@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "app/unpack_resources.h"
+#include "flow/card_motion.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/headless/headless_platform.h"
 #include "ratio_reporter.h"
 #include "state/game.h"
 #include "state/game_state.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 #include "table/compute_layout.h"
 #include "table/draw_table.h"
 #include "table/load_assets.h"

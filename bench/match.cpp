@@ -13,16 +13,16 @@
 #include <memory>
 #include <string>
 
-#include "support/frame_moments.h"
-#include "support/match_fixture.h"
-#include "support/scripted_player.h"
+#include "sim/frame_moments.h"
+#include "sim/match_runner.h"
+#include "sim/scripted_player.h"
 
 namespace zandivar {
 namespace {
 
 // A fixture at the first deal of a match, pictures loaded when drawing.
-std::unique_ptr<MatchFixture> NewMatch(uint64_t seed, bool drawing, std::string& error) {
-  auto m = std::make_unique<MatchFixture>(seed);
+std::unique_ptr<MatchRunner> NewMatch(uint64_t seed, bool drawing, std::string& error) {
+  auto m = std::make_unique<MatchRunner>(seed);
   if (drawing) {
     error = LoadPicturesFromPak(m->G, ZANDIVAR_BINARY_DIR "/res117.pak");
     m->G.DrawingEnabled = true;
@@ -39,7 +39,7 @@ void PlayMatches(benchmark::State& state, bool drawing, uint64_t first, int coun
     state.PauseTiming();
     const uint64_t seed = first + static_cast<uint64_t>(matches % count);
     std::string error;
-    std::unique_ptr<MatchFixture> m = NewMatch(seed, drawing, error);
+    std::unique_ptr<MatchRunner> m = NewMatch(seed, drawing, error);
     if (!error.empty()) {
       state.SkipWithError(error.c_str());
       return;

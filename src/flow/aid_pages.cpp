@@ -1,9 +1,10 @@
 #include "flow/aid_pages.h"
 
 #include "flow/play_aids.h"
-#include "flow/state_names.h"
+#include "flow/status_text.h"
 #include "flow/update_frame.h"
 #include "platform/platform.h"
+#include "state/state_names.h"
 #include "table/aid_drawing.h"
 #include "table/draw_table.h"
 
@@ -29,6 +30,7 @@ void DrawPage(Game& g) {
   } else {
     DrawBackground(g);
     DrawScorePageTab(g);
+    if (g.ShowHints) g.Status = StatusLineText(g);
     DrawTable(g);
     DrawKeysPanel(g);
   }

@@ -1,14 +1,14 @@
 #include "flow/contract_exchange.h"
 
+#include "flow/card_motion.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "opponents/contract_choice.h"
 #include "opponents/discard_choice.h"
 #include "state/game_state.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
@@ -45,35 +45,30 @@ bool TalonEmpty(const Game& g) {
   return g.DeckPos == 52;
 }
 
-int FirstFreeEntry(Game& g, int seat) {
+int FirstFreeEntry(const Game& g, int seat) {
   const Hand& hand = g.HandOf(seat);
   for (int i = 0; i < g.HandSize; ++i)
     if (!hand[i].InUse) return i;
   return 0;
 }
 
-void ContractMenuClick(Game& g, int x, int y) {
-  // Only an open menu takes a click: the entries keep their Shown flags and
-  // places from an earlier deal, and a click then must not name the contract
-  // of a deal another seat deals.
-  if (!g.ContractMenuOpen) return;
-  for (int i = 5; i >= 0; --i) {
-    const MenuButton& b = g.MenuButtons[i];
-    if (!(b.Shown && x > b.XPos && x < b.XPos + b.Width && y > b.YPos && y < b.YPos + b.Height))
-      continue;
-    g.SeatBanners[0].Image = i;
-    g.SeatBanners[0].Shown = true;
-    g.TrumpSuit = i >= 4 ? 4 : i;
-    g.Players[0].ContractUsed[i] = true;
-    g.Contract = i;
-    g.SeatBanners[SeatAfter(g, 1)].Shown = false;
-    g.SeatBanners[SeatAfter(g, 2)].Shown = false;
-    g.WaitingForHuman = false;
-    g.HumanActed = true;
-    g.StepPhase = true;
-    g.ContractMenuOpen = false;
-    if (g.Observer) g.Observer->ContractFixed(g, 0);
-  }
+void ShowContractMenu(Game& g) {
+  for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
+}
+
+void NameHumanContract(Game& g, int entry) {
+  g.SeatBanners[0].Image = entry;
+  g.SeatBanners[0].Shown = true;
+  g.TrumpSuit = entry >= 4 ? 4 : entry;
+  g.Players[0].ContractUsed[entry] = true;
+  g.Contract = entry;
+  g.SeatBanners[SeatAfter(g, 1)].Shown = false;
+  g.SeatBanners[SeatAfter(g, 2)].Shown = false;
+  g.WaitingForHuman = false;
+  g.HumanActed = true;
+  g.StepPhase = true;
+  g.ContractMenuOpen = false;
+  if (g.Observer) g.Observer->ContractFixed(g, 0);
 }
 
 void StepAnnounceContract(Game& g) {
@@ -86,8 +81,7 @@ void StepAnnounceContract(Game& g) {
     if (g.ActivePlayer == 0) {
       g.ContractMenuOpen = true;
       ShowContractMenu(g);
-      g.HumanActed = false;
-      g.WaitingForHuman = true;
+      OpenHumanTurn(g);
     } else {
       const int c = ChooseContract(g, g.ActivePlayer);
       g.SeatBanners[g.ActivePlayer].Image = c;
@@ -115,9 +109,7 @@ void StepSelectDiscard(Game& g) {
   }
   if (g.DelayDone) g.DelayDone = false;
   if (g.ActivePlayer == 0) {
-    g.HumanInputLocked = false;
-    g.HumanActed = false;
-    g.WaitingForHuman = true;
+    OpenHumanTurn(g);
     return;
   }
   ChooseDiscards(g, g.ActivePlayer);

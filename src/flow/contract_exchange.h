@@ -14,10 +14,12 @@ void FinishExchangeTurn(Game& g);
 bool AllExchanged(const Game& g);
 bool TalonEmpty(const Game& g);
 // Lowest free entry of the seat's hand; 0 when there is none.
-int FirstFreeEntry(Game& g, int seat);
+int FirstFreeEntry(const Game& g, int seat);
 
-// The human's left click on the contract menu at (x, y): names the hit entry.
-void ContractMenuClick(Game& g, int x, int y);
+// Offers the human the four suit entries of the contract menu.
+void ShowContractMenu(Game& g);
+// The human names the contract of menu entry 0..5 (a HumanMove).
+void NameHumanContract(Game& g, int entry);
 
 // The contract and exchange states and their arrivals.
 void StepAnnounceContract(Game& g);

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "flow/card_motion.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
 #include "state/card_tables.h"
 #include "state/game_state.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
@@ -192,12 +192,7 @@ void ReceiveDealtCard(Game& g, const Card& card) {
 }
 
 void PlaceInTalon(Game& g, const Card& card) {
-  Card& entry = g.Talon[g.TalonCount];
-  entry.CardIndex = card.CardIndex;
-  entry.XPos = card.XPos;
-  entry.YPos = card.YPos;
-  entry.InUse = true;
-  entry.FaceUp = false;
+  PlaceCardCopy(g.Talon[g.TalonCount], card, false);
 }
 
 void ResetToHome(Card& card) {

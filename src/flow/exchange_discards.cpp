@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "flow/card_motion.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 
@@ -45,20 +45,15 @@ void StartDiscardMotion(Game& g, int seat) {
   PlayCardSound(g);
   const PlayerRecord& p = g.Players[seat];
   Hand& hand = g.HandOf(seat);
-  const float steps = static_cast<float>(2 * g.AnimSteps);  // discards glide at half speed
+  const int steps = 2 * g.AnimSteps;  // discards glide at half speed
   for (int k = 0; k < p.DiscardTotal; ++k) {
     Card& c = hand[p.DiscardSlots[k]];
-    c.Moving = true;
     c.FaceUp = false;
     const double r1 = Rnd(g);
     const double r2 = Rnd(g);
     const Card& place = g.DiscardPile[k];
-    c.TargetX = static_cast<float>(WholePart(g.DiscardScatterX * r1) + place.HomeX);
-    c.TargetY = static_cast<float>(WholePart(g.DiscardScatterY * r2) + place.HomeY);
-    c.DirX = MotionDirection(c.TargetX - c.XPos);
-    c.DirY = MotionDirection(c.TargetY - c.YPos);
-    c.StepX = std::fabs(c.TargetX - c.XPos) / steps;
-    c.StepY = std::fabs(c.TargetY - c.YPos) / steps;
+    AimCard(c, static_cast<float>(WholePart(g.DiscardScatterX * r1) + place.HomeX),
+            static_cast<float>(WholePart(g.DiscardScatterY * r2) + place.HomeY), steps);
   }
 }
 
@@ -67,9 +62,7 @@ void MoveDiscards(Game& g, int seat) {
   Hand& hand = g.HandOf(seat);
   for (int k = 0; k < p.DiscardTotal; ++k) {
     Card& c = hand[p.DiscardSlots[k]];
-    if (!c.Moving) continue;
-    c.XPos = c.XPos + static_cast<float>(c.DirX) * c.StepX;
-    c.YPos = c.YPos + static_cast<float>(c.DirY) * c.StepY;
+    if (c.Moving) StepCard(c);
   }
   // All discards start together with the same number of steps.
   OnCardArrived(g, hand[p.DiscardSlots[0]]);

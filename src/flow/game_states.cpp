@@ -1,52 +1,19 @@
 #include "flow/game_states.h"
 
 #include <cmath>
-#include <string>
 
-#include "flow/contract_exchange.h"
-#include "flow/deal_setup.h"
-#include "flow/hand_sorting.h"
-#include "flow/state_names.h"
-#include "flow/trick_play.h"
+#include "flow/state_table.h"
 #include "platform/platform.h"
+#include "state/card_moves.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
 void StepGameState(Game& g) {
   // Dispatch on the state as it was when the step began; a change made by one
   // state's step is acted on in the next frame.
-  const std::string state = g.GameState;
-  if (state == kStatePaused) {
-    StepPaused(g);
-  } else if (state == kStateNormalPlay) {
-    StepNormalPlay(g);
-  } else if (state == kStateAnnounceContract) {
-    StepAnnounceContract(g);
-  } else if (state == kStateDummyInitialDelay) {
-    StepDummyInitialDelay(g);
-  } else if (state == kStateDealingTalon) {
-    StepDealingTalon(g);
-  } else if (state == kStateSelectDiscard) {
-    StepSelectDiscard(g);
-  } else if (state == kStateDealingCards) {
-    StepDealingCards(g);
-  } else if (state == kStateRefillCards) {
-    StepRefillCards(g);
-  } else if (state == kStateBriscolaCard) {
-    StepBriscolaCard(g);
-  } else if (state == kStateBriscolaCardUnder) {
-    StepBriscolaCardUnder(g);
-  } else if (state == kStateGathering) {
-    StepGathering(g);
-  } else if (state == kStateGettingCards) {
-    StepGettingCards(g);
-  } else if (state == kStateGatherHand) {
-    StepGatherHand(g);
-  } else if (state == kStateSpreadHand) {
-    StepSpreadHand(g);
-  } else if (state == kStateEndOfMatch) {
-    // The score page waits for the human's click (UpdateFrame).
-  }
+  const StateRow* row = FindState(g.GameState);
+  if (row && row->Step) row->Step(g);
 }
 
 void OnCardArrived(Game& g, Card& card) {
@@ -55,45 +22,20 @@ void OnCardArrived(Game& g, Card& card) {
         std::fabs(card.YPos - card.TargetY) <= static_cast<float>(g.ArriveDY)))
     return;
   card.Moving = false;
-  const std::string state = g.GameState;
-  if (state == kStateNormalPlay) {
-    ArriveNormalPlay(g, card);
-  } else if (state == kStateSelectDiscard) {
-    ArriveSelectDiscard(g);
-  } else if (state == kStateRefillCards) {
-    ArriveRefillCards(g, card);
-  } else if (state == kStateDealingTalon) {
-    ArriveDealingTalon(g, card);
-  } else if (state == kStateBriscolaCard) {
-    ArriveBriscolaCard(g);
-  } else if (state == kStateBriscolaCardUnder) {
-    ArriveBriscolaCardUnder(g);
-  } else if (state == kStateDealingCards) {
-    ArriveDealingCards(g, card);
-  } else if (state == kStateGathering) {
-    ArriveGathering(g);
-  } else if (state == kStateGettingCards) {
-    ArriveGettingCards(g);
-  } else if (state == kStateGatherHand) {
-    ArriveGatherHand(g);
-  } else if (state == kStateSpreadHand) {
-    ArriveSpreadHand(g);
-  }
+  const StateRow* row = FindState(g.GameState);
+  if (row && row->Arrive) row->Arrive(g, card);
 }
 
 void AdvanceCard(Game& g, Card& card) {
   if (!card.Moving) return;
-  card.XPos = card.XPos + static_cast<float>(card.DirX) * card.StepX;
-  card.YPos = card.YPos + static_cast<float>(card.DirY) * card.StepY;
+  StepCard(card);
   OnCardArrived(g, card);
 }
 
 void AdvanceTrickCards(Game& g, WinnerRule rule) {
   for (int i = 0; i < g.TrickCount; ++i) {
     Card& c = g.TrickCards[i];
-    if (!c.Moving) continue;
-    c.XPos = c.XPos + static_cast<float>(c.DirX) * c.StepX;
-    c.YPos = c.YPos + static_cast<float>(c.DirY) * c.StepY;
+    if (c.Moving) StepCard(c);
   }
   auto isWinner = [&](int i) {
     return rule == WinnerRule::ByPositionModulo4 ? i % 4 == g.WinningCardPos % 4
@@ -117,6 +59,12 @@ void StartDelay(Game& g, int64_t ms) {
   g.DelayLength = ms;
 }
 
+void OpenHumanTurn(Game& g) {
+  g.HumanInputLocked = false;
+  g.HumanActed = false;
+  g.WaitingForHuman = true;
+}
+
 void StepPaused(Game& g) {
   if (g.Sys->GetTickCount() > g.DelayStart + g.DelayLength) {
     g.GameState = g.StateBeforeDelay;
@@ -125,12 +73,7 @@ void StepPaused(Game& g) {
 }
 
 void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry) {
-  Card& slot = g.HandOf(seat)[entry];
-  slot.CardIndex = card.CardIndex;
-  slot.XPos = card.XPos;
-  slot.YPos = card.YPos;
-  slot.InUse = true;
-  slot.FaceUp = seat == 0;
+  PlaceCardCopy(g.HandOf(seat)[entry], card, seat == 0);
   int& count = g.HandCountOf(seat);
   g.DealtIdsOf(seat)[count] = card.CardIndex;
   count = count + 1;
@@ -148,20 +91,6 @@ void RemoveFromHand(Game& g, Card& card) {
   for (int i = 0; i < g.HandSize; ++i) {
     if (hand[i].InUse) ids[count++] = hand[i].CardIndex;
   }
-}
-
-bool AnyCardMoving(const Game& g) {
-  for (int i = 0; i < g.DiscardCount; ++i)
-    if (g.DiscardPile[i].Moving) return true;
-  for (int i = 0; i < g.TalonCount; ++i)
-    if (g.Talon[i].Moving) return true;
-  for (int i = 0; i < g.HandSize; ++i)
-    if (g.HandHuman[i].Moving || g.HandOne[i].Moving || g.HandTwo[i].Moving) return true;
-  for (int i = 0; i <= g.DeckLastIndex; ++i)
-    if (g.Deck[i].Moving) return true;
-  for (int i = 0; i < g.TrickCount; ++i)
-    if (g.TrickCards[i].Moving) return true;
-  return false;
 }
 
 }  // namespace zandivar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/card.h"
+#include "state/card_moves.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -24,8 +25,10 @@ void StartDelay(Game& g, int64_t ms);
 void RemoveFromHand(Game& g, Card& card);
 // A dealt or drawn card fills the seat's hand entry and joins its held cards.
 void PutCardInHandSlot(Game& g, const Card& card, int seat, int entry);
-// True while any card of the table is in flight.
-bool AnyCardMoving(const Game& g);
+
+// The human is due to act: input unlocked, nothing done yet, and the state
+// waits for the human's move.
+void OpenHumanTurn(Game& g);
 
 // "PAUSED": ends the pause on the first tick strictly after start + length.
 void StepPaused(Game& g);

@@ -3,23 +3,17 @@
 #include <cmath>
 #include <vector>
 
+#include "flow/card_motion.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/rounding.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {
 
 void AimHandCard(Game& g, Card& c, float x, float y) {
-  c.Moving = true;
   c.FaceUp = true;
-  c.TargetX = x;
-  c.TargetY = y;
-  c.DirX = MotionDirection(c.TargetX - c.XPos);
-  c.DirY = MotionDirection(c.TargetY - c.YPos);
-  c.StepX = std::fabs(c.TargetX - c.XPos) / static_cast<float>(g.AnimSteps);
-  c.StepY = std::fabs(c.TargetY - c.YPos) / static_cast<float>(g.AnimSteps);
+  AimCard(c, x, y, g.AnimSteps);
 }
 
 void StopHand(Game& g) {
@@ -53,9 +47,7 @@ void SpreadHand(Game& g) {
 void MoveHandCards(Game& g) {
   for (int i = 1; i < g.HandSize; ++i) {
     Card& c = g.HandHuman[i];
-    if (!c.Moving) continue;
-    c.XPos = c.XPos + static_cast<float>(c.DirX) * c.StepX;
-    c.YPos = c.YPos + static_cast<float>(c.DirY) * c.StepY;
+    if (c.Moving) StepCard(c);
   }
   int n = 0;
   for (int i = g.HandSize - 1; i >= 1; --i) {

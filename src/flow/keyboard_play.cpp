@@ -1,14 +1,8 @@
 #include "flow/keyboard_play.h"
 
-#include "flow/contract_exchange.h"
-#include "flow/deal_setup.h"
-#include "flow/exchange_discards.h"
 #include "flow/play_aids.h"
-#include "flow/state_names.h"
-#include "opponents/card_knowledge.h"
 #include "platform/platform.h"
-#include "table/draw_table.h"
-#include "table/mouse_picking.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {
@@ -18,57 +12,6 @@ bool Framable(const Game& g, int i) {
   if (!c.InUse || c.Moving) return false;
   if (g.GameState == kStateNormalPlay) return MayPlayCard(g, c);
   return g.GameState == kStateSelectDiscard;
-}
-
-// The moves, made as the clicks make them.
-void PlayEntry(Game& g, int i) {
-  if (g.GameState != kStateNormalPlay || !MayPlayCard(g, g.HandHuman[static_cast<size_t>(i)]))
-    return;
-  NoteHumanPlay(g, i);
-  g.HumanActed = true;
-  g.HumanInputLocked = true;
-  g.HumanPlayIndex = i;
-}
-
-void SelectEntry(Game& g, int i) {
-  Card& c = g.HandHuman[static_cast<size_t>(i)];
-  if (!c.Selected && MaySelectDiscard(g)) c.Selected = true;
-}
-
-void UnselectEntry(Game& g, int i) {
-  g.HandHuman[static_cast<size_t>(i)].Selected = false;
-  g.DiscardClickResult = i;
-}
-
-// A right click off the cards: confirms the selection, or keeps the hand.
-void ConfirmExchange(Game& g) {
-  g.DiscardClickResult = RightClickPick(g, -1, -1);
-}
-
-// A click in the middle of the menu entry of the suit, where it is shown.
-void NameTrumps(Game& g, int suit) {
-  PlaceMenuButtons(g);
-  const MenuButton& b = g.MenuButtons[static_cast<size_t>(suit)];
-  if (b.Shown) ContractMenuClick(g, b.XPos + b.Width / 2, b.YPos + b.Height / 2);
-}
-
-void FramedPlayKeys(Game& g) {
-  if (KeyPressed(g, kKeyRight)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
-  if (KeyPressed(g, kKeyLeft)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
-  if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
-
-  const bool enter = KeyPressed(g, kKeyEnter), space = KeyPressed(g, kKeySpace);
-  if (g.GameState == kStateNormalPlay) {
-    if ((enter || space) && g.KeyFrame >= 0) PlayEntry(g, g.KeyFrame);
-  } else if (g.GameState == kStateSelectDiscard) {
-    if (KeyPressed(g, kKeyBackspace) && g.KeyFrame >= 0) {
-      UnselectEntry(g, g.KeyFrame);
-    } else if ((enter || space) && g.KeyFrame >= 0) {
-      SelectEntry(g, g.KeyFrame);
-    } else if (enter) {
-      ConfirmExchange(g);
-    }
-  }
 }
 
 }  // namespace
@@ -81,25 +24,45 @@ int NextFramedEntry(const Game& g, int from, int direction) {
   return -1;
 }
 
-void HandleKeyboardPlay(Game& g) {
-  Platform& sys = *g.Sys;
-  if (g.GameState == kStateEndOfMatch) {
-    if (AnyKeyPressed(g)) SetUpDeal(g);
-    return;
-  }
-  if (sys.GamePaused) return;
+HumanMove KeyboardMove(const Game& g) {
+  if (g.GameState == kStateEndOfMatch)
+    return AnyKeyPressed(g) ? HumanMove{MoveKind::NextDeal} : HumanMove{};
+  if (g.Sys && g.Sys->GamePaused) return {};
   if (g.GameState == kStateAnnounceContract) {
-    if (g.ActivePlayer != 0 || !g.ContractMenuOpen) return;
-    const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // suit codes 0..3
+    const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // the menu's entries 0..3
     for (int suit = 0; suit < 4; ++suit)
-      if (KeyPressed(g, keys[suit])) NameTrumps(g, suit);
-    return;
+      if (KeyPressed(g, keys[suit])) return {MoveKind::NameContract, suit};
+    return {};
   }
+  const bool enter = KeyPressed(g, kKeyEnter), space = KeyPressed(g, kKeySpace);
+  const int framed = g.KeyFrame;
+  if (g.GameState == kStateNormalPlay) {
+    if ((enter || space) && framed >= 0) return {MoveKind::PlayCard, framed};
+  } else if (g.GameState == kStateSelectDiscard) {
+    if (KeyPressed(g, kKeyBackspace) && framed >= 0) return {MoveKind::UnselectDiscard, framed};
+    if ((enter || space) && framed >= 0) {
+      if (g.HandHuman[static_cast<size_t>(framed)].Selected) return {};
+      return {MoveKind::SelectDiscard, framed};
+    }
+    if (enter) return {MoveKind::ConfirmExchange};
+  }
+  return {};
+}
+
+void HandleKeyboardPlay(Game& g) {
   if (!HumanMayAct(g)) {
     g.KeyFrame = -1;
-    return;
+  } else {
+    if (KeyPressed(g, kKeyRight)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
+    if (KeyPressed(g, kKeyLeft)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
+    if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
   }
-  FramedPlayKeys(g);
+  const HumanMove move = KeyboardMove(g);
+  if (!MoveAllowed(g, move)) return;
+  ApplyHumanMove(g, move);
+  // As a right click's: the exchange's pending action reads it.
+  if (move.Kind == MoveKind::UnselectDiscard || move.Kind == MoveKind::ConfirmExchange)
+    g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
 }
 
 }  // namespace zandivar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/human_moves.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -10,11 +11,14 @@ namespace zandivar {
 // past either end the frame leaves the hand (-1).
 int NextFramedEntry(const Game& g, int from, int direction);
 
+// What this frame's keys ask for, with the frame where it is: Enter or Space
+// play or select the framed card, Backspace unselects it, Enter with nothing
+// framed confirms the exchange; C, D, H, S name trumps in the contract menu;
+// any key goes on past the score page. Reads the store only.
+HumanMove KeyboardMove(const Game& g);
+
 // The keys of play, after the frame update has forgotten an earlier play:
-// Left and Right move the frame, Enter or Space play or select the framed
-// card, Backspace unselects it, Enter with nothing framed confirms the
-// exchange; C, D, H, S name trumps in the contract menu; any key goes on past
-// the score page. Each makes the same move as the matching click.
+// Left and Right move the frame, then the keys' move is made as a click's is.
 void HandleKeyboardPlay(Game& g);
 
 }  // namespace zandivar

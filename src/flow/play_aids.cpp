@@ -1,9 +1,9 @@
 #include "flow/play_aids.h"
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "opponents/hint_choice.h"
 #include "platform/platform.h"
+#include "state/state_names.h"
 #include "table/aid_drawing.h"
 
 namespace zandivar {

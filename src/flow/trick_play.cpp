@@ -1,25 +1,21 @@
 #include "flow/trick_play.h"
 
 #include "flow/card_beats.h"
+#include "flow/card_motion.h"
 #include "flow/deal_scoring.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "flow/last_trick.h"
-#include "flow/state_names.h"
 #include "opponents/card_play_choice.h"
 #include "state/game_state.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
 void PutOnTable(Game& g, const Card& card) {
   Card& t = g.TrickCards[g.TrickCount];
-  t.CardIndex = card.CardIndex;
-  t.XPos = card.XPos;
-  t.YPos = card.YPos;
+  PlaceCardCopy(t, card, true);
   t.SlotIndex = card.SlotIndex;
-  t.InUse = true;
-  t.FaceUp = true;
   g.TableSlots[card.SlotIndex].Taken = true;
   g.TrickCount = g.TrickCount + 1;
   g.TrickIds[g.TrickIdCount] = card.CardIndex;
@@ -50,7 +46,7 @@ void ResolveTrick(Game& g) {
   if (g.Observer) g.Observer->TrickResolved(g);
 }
 
-int FindCardInHand(Game& g, int cardIndex, int seat) {
+int FindCardInHand(const Game& g, int cardIndex, int seat) {
   const Hand& hand = g.HandOf(seat);
   for (int i = 0; i < g.HandSize; ++i)
     if (hand[i].CardIndex == cardIndex) return i;
@@ -69,12 +65,7 @@ void MoveTrickToWonPile(Game& g) {
   for (int i = 0; i < g.TrickCount; ++i) {
     const Card& t = g.TrickCards[i];
     if (!t.Gathered && i != g.TrickCount - 1) continue;
-    Card& w = pile[count];
-    w.CardIndex = t.CardIndex;
-    w.XPos = t.XPos;
-    w.YPos = t.YPos;
-    w.FaceUp = t.FaceUp;
-    w.InUse = true;
+    PlaceCardCopy(pile[count], t, t.FaceUp);
     count = count + 1;
     ids[idCount] = g.TrickIds[i];
     idCount = idCount + 1;
@@ -114,9 +105,7 @@ void StepNormalPlay(Game& g) {
   g.ActivePlayer = SeatBelow(g.ActivePlayer);
   if (g.ActivePlayer == 0) {
     // The human's click on a legal card starts its motion (UpdateFrame).
-    g.HumanInputLocked = false;
-    g.HumanActed = false;
-    g.WaitingForHuman = true;
+    OpenHumanTurn(g);
     return;
   }
   const int c = PlayComputerCard(g, g.ActivePlayer);

@@ -10,7 +10,7 @@ void PutOnTable(Game& g, const Card& card);
 // After the third card: decides the winner, who leads next.
 void ResolveTrick(Game& g);
 // First entry of the seat's hand holding the card.
-int FindCardInHand(Game& g, int cardIndex, int seat);
+int FindCardInHand(const Game& g, int cardIndex, int seat);
 void StopTrickMotion(Game& g);
 // The trick's cards join the winner's won pile and list of won cards.
 void MoveTrickToWonPile(Game& g);

@@ -1,17 +1,19 @@
 #include "flow/update_frame.h"
 
 #include "flow/aid_pages.h"
+#include "flow/card_motion.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
+#include "flow/human_moves.h"
 #include "flow/keyboard_play.h"
+#include "flow/mouse_moves.h"
 #include "flow/play_aids.h"
-#include "flow/state_names.h"
+#include "flow/status_text.h"
 #include "platform/platform.h"
-#include "table/card_motion.h"
+#include "state/state_names.h"
 #include "table/draw_table.h"
-#include "table/mouse_picking.h"
 #include "table/quit_game.h"
 
 namespace zandivar {
@@ -61,23 +63,17 @@ void UpdateFrame(Game& g) {
   g.HumanPlayIndex = -1;
   HandleKeyboardPlay(g);
 
-  // 6. Left button (not the one that closed a page, while it stays down).
-  if (sys.MouseButton(0) && !g.SwallowLeft) {
-    if (g.GameState == kStateAnnounceContract) {
-      if (g.ActivePlayer == 0) ContractMenuClick(g, sys.MouseX, sys.MouseY);
-    } else if (g.GameState == kStateEndOfMatch) {
-      SetUpDeal(g);
-    } else if (g.ActivePlayer == 0 && !g.HumanInputLocked && !sys.GamePaused) {
-      // While paused no card is picked: a play accepted now could not start
-      // before the next frame forgets it, and the human's turn would be lost.
-      g.HumanPlayIndex = LeftClickPick(g, sys.MouseX, sys.MouseY);
+  // 6-7. Clicks become moves (mouse_moves.h), made at once. A right click's
+  // result stays for the pending action below. The left button that closed a
+  // page over the table does nothing while it stays down.
+  if (sys.MouseButton(0) && !g.SwallowLeft)
+    ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
+  if (sys.MouseButton(1)) {
+    const HumanMove move = RightClickMove(g, sys.MouseX, sys.MouseY);
+    if (move.Kind != MoveKind::None) {
+      ApplyHumanMove(g, move);
+      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
     }
-  }
-
-  // 7. Right button.
-  if (sys.MouseButton(1) && g.GameState == kStateSelectDiscard && g.ActivePlayer == 0 &&
-      !g.HumanInputLocked) {
-    g.DiscardClickResult = RightClickPick(g, sys.MouseX, sys.MouseY);
   }
 
   // 8. Paused: nothing is drawn, stepped or moved.
@@ -94,6 +90,7 @@ void UpdateFrame(Game& g) {
   // The menu entries are placed even when nothing is drawn, so they take clicks
   // where they would be seen.
   if (g.DrawingEnabled) {
+    if (g.ShowHints) g.Status = StatusLineText(g);
     DrawTable(g);
   } else if (g.ContractMenuOpen) {
     PlaceMenuButtons(g);

@@ -120,4 +120,12 @@ void NoteHumanPlay(Game& g, int position) {
   }
 }
 
+Hand HeldHand(const Game& g, int seat) {
+  Hand hand{};
+  const int count = g.HandCountOf(seat);
+  const IdList16& ids = g.DealtIdsOf(seat);
+  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  return hand;
+}
+
 }  // namespace zandivar

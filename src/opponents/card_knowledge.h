@@ -31,5 +31,8 @@ bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit);
 // The human's accepted play of HandHuman[position]: a failure to follow the led
 // suit marks the human void in it.
 void NoteHumanPlay(Game& g, int position);
+// The seat's held cards as the choices see them: entries 0 to HandCountOf(seat)
+// - 1 carry the card indices of its held-card list, the rest are empty.
+Hand HeldHand(const Game& g, int seat);
 
 }  // namespace zandivar

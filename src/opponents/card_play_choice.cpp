@@ -92,10 +92,8 @@ int ChooseCard(Game& g, int count, const Hand& hand) {
 
 int PlayComputerCard(Game& g, int seat) {
   if (seat < 1 || seat > 3) return -1;
-  Hand hand{};
   const int count = g.HandCountOf(seat);
-  const IdList16& ids = g.DealtIdsOf(seat);
-  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  const Hand hand = HeldHand(g, seat);
   return ChooseCard(g, count, hand);
 }
 

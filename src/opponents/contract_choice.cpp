@@ -36,10 +36,8 @@ std::array<float, 6> ContractValuations(const Game& g, int count, const Hand& ha
 }
 
 int ChooseContract(Game& g, int seat) {
-  Hand hand{};
   const int count = g.HandCountOf(seat);
-  const IdList16& ids = g.DealtIdsOf(seat);
-  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  const Hand hand = HeldHand(g, seat);
   const std::array<float, 6> valuation = ContractValuations(g, count, hand);
   const PlayerRecord& player = g.Players[seat];
 
@@ -61,10 +59,6 @@ int ChooseContract(Game& g, int seat) {
   g.Contract = chosen;
   g.TrumpSuit = chosen;
   return g.Contract;
-}
-
-void ShowContractMenu(Game& g) {
-  for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
 }
 
 }  // namespace zandivar

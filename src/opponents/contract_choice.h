@@ -20,7 +20,4 @@ std::array<float, 6> ContractValuations(const Game& g, int count, const Hand& ha
 // used, the best valuation is named regardless.
 int ChooseContract(Game& g, int seat);
 
-// Offers the human the four suit entries of the contract menu.
-void ShowContractMenu(Game& g);
-
 }  // namespace zandivar

@@ -72,10 +72,8 @@ int ChooseDiscardPositions(const Game& g, int count, const Hand& hand, int (&slo
 }
 
 void ChooseDiscards(Game& g, int seat) {
-  Hand hand{};
   const int count = g.HandCountOf(seat);
-  const IdList16& ids = g.DealtIdsOf(seat);
-  for (int i = 0; i < count; ++i) hand[i].CardIndex = ids[i];
+  const Hand hand = HeldHand(g, seat);
 
   PlayerRecord& player = g.Players[seat];
   player.DiscardTotal = ChooseDiscardPositions(g, count, hand, player.DiscardSlots);

@@ -10,6 +10,16 @@
 
 namespace zandivar {
 
+// What the status line says, in its three places: the deal and its trumps, the
+// human's prompt (or whose turn it is), and a second line that holds each seat's
+// tricks against its quota in trick play and the rest of the prompt in the
+// exchange. Empty parts are not drawn.
+struct StatusText {
+  std::string Deal;
+  std::string Prompt;
+  std::string Detail;
+};
+
 // The play aids added to the table: all off by default, so that a store made
 // for a test or a tool plays and looks as the table always has.
 struct AidStore {
@@ -17,6 +27,8 @@ struct AidStore {
   bool ShowHints = false;
   // "Sound": off silences every sound through the platform; M switches it.
   bool SoundOn = true;
+  // The status line as this frame shows it (set by the frame update).
+  StatusText Status;
 
   // The last completed trick, as its cards lay when it was decided.
   std::array<Card, 3> LastTrick{};

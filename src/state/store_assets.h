@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "platform/bitmap_font.h"
 #include "platform/platform.h"
@@ -12,12 +11,6 @@ namespace zandivar {
 
 // Pictures, fonts and sounds loaded at start and released at quit.
 struct AssetStore {
-  // Folder holding the unpacked "res" tree when it is not AppPath (the program's
-  // folder is read-only); empty otherwise. Ends in '/'.
-  std::string ResourcePath;
-  // Set when the unpacking stopped on an unexpected placeholder member.
-  bool UnpackAborted = false;
-
   SoundBuffer SndCardFlip1 = 0, SndCardFlip2 = 0, SndCardFlip3 = 0;
   SoundBuffer SndSign1 = 0, SndSign2 = 0, SndSign3 = 0;
   SoundBuffer SndShuffle = 0, SndIntro = 0, SndWinGame = 0, SndLoseGame = 0;

@@ -12,21 +12,8 @@ using WonPile = std::array<Card, 53>;
 using IdList16 = std::array<int, 16>;
 using IdList56 = std::array<int, 56>;
 
-// Settings, card collections, bookkeeping, contract, scores and names of a match.
+// Card collections, bookkeeping, contract, scores and names of a match.
 struct CardStore {
-  // Settings (written by the options dialog).
-  int GameVariant = 0;
-  int HandSize = 0;
-  bool SlowAnimation = false;
-  std::string ResolutionTag;
-  std::string DeckFolder;
-  int ScreenWidth = 0;
-  int ScreenHeight = 0;
-  bool UseVideoMemory = false;
-  bool FullScreen = false;
-  // The program's own folder, ending in '/'; the resource tree is unpacked under it.
-  std::string AppPath;
-
   // Seat constants.
   int SeatHuman = 0, SeatOne = 0, SeatTwo = 0, SeatPickup = 0;
 
@@ -73,7 +60,7 @@ struct CardStore {
   int CardsPlayed = 0;
   int TrickWinner = 0;
   int WinningCardPos = 0;
-  int HumanPlayIndex = 0;
+  int HumanPlayIndex = 0;  // the hand entry the human played this frame, -1 none
   bool DiscardConfirmed = false;
 
   // Contract of the deal.
@@ -102,17 +89,27 @@ struct CardStore {
   int DealStartDelay = 0;
   int CardHeight = 0;
 
-  // The numbered families by seat number (0..3).
+  // The numbered families by seat number (0..3), to change and to read.
   Hand& HandOf(int seat);
+  const Hand& HandOf(int seat) const;
   IdList16& DealtIdsOf(int seat);
+  const IdList16& DealtIdsOf(int seat) const;
   int& HandCountOf(int seat);
+  int HandCountOf(int seat) const;
   WonPile& WonPileOf(int seat);
+  const WonPile& WonPileOf(int seat) const;
   int& WonCountOf(int seat);
+  int WonCountOf(int seat) const;
   IdList56& WonIdsOf(int seat);
+  const IdList56& WonIdsOf(int seat) const;
   int& WonIdCountOf(int seat);
-  int& TricksTakenOf(int seat);                   // seats 0..2
+  int WonIdCountOf(int seat) const;
+  int& TricksTakenOf(int seat);  // seats 0..2
+  int TricksTakenOf(int seat) const;
   std::array<int, 41>& ScoreHistoryOf(int seat);  // seats 0..2
-  int& TotalScoreOf(int seat);                    // seats 0..2
+  const std::array<int, 41>& ScoreHistoryOf(int seat) const;
+  int& TotalScoreOf(int seat);  // seats 0..2
+  int TotalScoreOf(int seat) const;
 };
 
 }  // namespace zandivar

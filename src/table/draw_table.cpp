@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rounding.h"
+#include "state/state_names.h"
 #include "table/card_layer.h"
 #include "table/draw_picture.h"
 #include "table/status_line.h"
@@ -154,7 +155,7 @@ void DrawTable(Game& g) {
   DrawContractSigns(g);
   DrawContractMenu(g);
   DrawDeckStack(g);
-  if (g.GameState == "END OF MATCH") {
+  if (g.GameState == kStateEndOfMatch) {
     DrawScoreSheet(g);
     DrawStatusLine(g);
   }

@@ -7,22 +7,10 @@
 
 namespace zandivar {
 
-// What the status line says, in its three places: the deal and its trumps, the
-// human's prompt (or whose turn it is), and a second line that holds each seat's
-// tricks against its quota in trick play and the rest of the prompt in the
-// exchange. Empty parts are not drawn.
-struct StatusText {
-  std::string Deal;
-  std::string Prompt;
-  std::string Detail;
-};
-
-// The status line for the store as it stands; reads only.
-StatusText StatusLineText(const Game& g);
-
-// Where each part is written (table pixels, FontDeluxe): two lines above the
-// human's hand, left of the won piles, and the bottom line between the mark and
-// the clock. Drawn before any card, so no card is ever covered.
+// Where each part of the status line is written (table pixels, FontDeluxe): two
+// lines above the human's hand, left of the won piles, and the bottom line
+// between the mark and the clock. Drawn before any card, so no card is ever
+// covered.
 inline constexpr int kStatusDealX = 122, kStatusDealY = 363;
 inline constexpr int kStatusDetailX = 122, kStatusDetailY = 391;
 inline constexpr int kStatusPromptX = 262, kStatusPromptY = 572;
@@ -30,8 +18,8 @@ inline constexpr int kStatusPromptX = 262, kStatusPromptY = 572;
 // or the clock (17 pixels a character).
 inline constexpr size_t kStatusLineChars = 31, kStatusPromptChars = 25;
 
-// Draws the status line when ShowHints is on. At the deal's end only the prompt
-// shows, over the score page's background.
+// Draws the status line (Status) when ShowHints is on. At the deal's end only
+// the prompt shows, over the score page's background.
 void DrawStatusLine(Game& g);
 
 }  // namespace zandivar

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "flow/human_moves.h"
 #include "flow/play_aids.h"
+#include "flow/status_text.h"
 #include "flow_table.h"
 #include "platform/rounding.h"
+#include "sim/frame_moments.h"
 #include "support/assets_fixture.h"
-#include "support/frame_moments.h"
 #include "table/aid_drawing.h"
 #include "table/draw_frame_checks.h"
-#include "table/mouse_picking.h"
 #include "table/status_line.h"
 
 namespace zandivar {

@@ -2,8 +2,8 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/exchange_discards.h"
+#include "flow/mouse_moves.h"
 #include "flow_table.h"
-#include "table/mouse_picking.h"
 
 namespace zandivar {
 namespace {
@@ -150,6 +150,12 @@ TEST_F(Exchange, RightClickOffTheCardsWithNothingSelectedPasses) {
     EXPECT_EQ(g.GameState, kStateNormalPlay);
   }
   ExpectRulesKept();
+}
+
+TEST_F(Exchange, MenuOffersTheFourSuits) {
+  for (auto& b : g.MenuButtons) b.Shown = false;
+  ShowContractMenu(g);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(g.MenuButtons[k].Shown, k < 4) << k;
 }
 
 }  // namespace

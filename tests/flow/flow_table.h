@@ -7,8 +7,8 @@
 
 #include "flow/deal_setup.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "flow/update_frame.h"
+#include "state/state_names.h"
 #include "support/match_fixture.h"
 
 namespace zandivar {

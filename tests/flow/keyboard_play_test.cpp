@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "flow/aid_pages.h"
+#include "flow/human_moves.h"
 #include "flow/play_aids.h"
 #include "flow_table.h"
 #include "platform/platform.h"
-#include "table/mouse_picking.h"
 
 namespace zandivar {
 namespace {

@@ -1,6 +1,6 @@
+#include "flow/card_motion.h"
 #include "flow/deal_setup.h"
 #include "flow_table.h"
-#include "table/card_motion.h"
 
 namespace zandivar {
 namespace {

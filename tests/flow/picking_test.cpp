@@ -1,6 +1,6 @@
 #include "flow/exchange_discards.h"
+#include "flow/mouse_moves.h"
 #include "flow_table.h"
-#include "table/mouse_picking.h"
 
 namespace zandivar {
 namespace {

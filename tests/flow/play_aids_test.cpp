@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "flow/human_moves.h"
+#include "flow/status_text.h"
 #include "flow_table.h"
 #include "opponents/hint_choice.h"
 #include "platform/platform.h"
-#include "support/scripted_player.h"
-#include "table/mouse_picking.h"
+#include "sim/scripted_player.h"
 #include "table/status_line.h"
 
 namespace zandivar {

@@ -1,9 +1,9 @@
 #include "flow/trick_play.h"
 
+#include "flow/card_motion.h"
 #include "flow/deal_scoring.h"
 #include "flow_table.h"
-#include "support/scripted_player.h"
-#include "table/card_motion.h"
+#include "sim/scripted_player.h"
 
 namespace zandivar {
 namespace {

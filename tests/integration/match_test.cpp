@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "flow/state_names.h"
+#include "sim/scripted_player.h"
+#include "state/state_names.h"
 #include "support/match_fixture.h"
-#include "support/scripted_player.h"
 
 namespace zandivar {
 namespace {

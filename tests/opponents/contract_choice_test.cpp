@@ -71,11 +71,5 @@ TEST(ContractChoice, HoldsCardLooksOnlyAtTheCardsHeld) {
   EXPECT_FALSE(HoldsCard(p.g, 12, 0, p.count, p.hand));
 }
 
-TEST(ContractChoice, MenuOffersTheFourSuits) {
-  Position p("");
-  ShowContractMenu(p.g);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(p.g.MenuButtons[k].Shown, k < 4) << k;
-}
-
 }  // namespace
 }  // namespace zandivar

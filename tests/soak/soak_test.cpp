@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "sim/scripted_player.h"
 #include "support/match_fixture.h"
-#include "support/scripted_player.h"
 
 namespace zandivar {
 namespace {

@@ -14,12 +14,13 @@
 
 #include "flow/contract_exchange.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
+#include "flow/mouse_moves.h"
 #include "platform/rounding.h"
+#include "sim/frame_moments.h"
+#include "sim/scripted_player.h"
+#include "state/state_names.h"
 #include "support/assets_fixture.h"
-#include "support/frame_moments.h"
 #include "support/match_fixture.h"
-#include "support/scripted_player.h"
 #include "table/draw_frame_checks.h"
 #include "table/draw_table.h"
 
@@ -316,7 +317,7 @@ class MatchFrames : public ::testing::Test {
     EXPECT_TRUE(Shown(
         ComparePicture(screen, *g.Background, 0, 0, Rect{325, 180, 595, 240}, {CursorBox()}), 5000))
         << "nothing above the third entry";
-    ContractMenuClick(g, 460, 270);
+    ApplyHumanMove(g, LeftClickMove(g, 460, 270));
     EXPECT_EQ(g.Contract, 3);
     EXPECT_EQ(g.TrumpSuit, 3);
     EXPECT_FALSE(g.ContractMenuOpen);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/decode/picture_decode.h"
-#include "support/frame_moments.h"
-#include "support/match_fixture.h"
-#include "support/scripted_player.h"
+#include "sim/frame_moments.h"
+#include "sim/match_runner.h"
+#include "sim/scripted_player.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  MatchFixture fx(seed);
+  MatchRunner fx(seed);
   PlayerHabits habits;
   habits.PassExchange = 0;   // the human always exchanges, so its selection can be seen
   habits.PausePerFrame = 0;  // a paused frame is not drawn

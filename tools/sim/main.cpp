@@ -13,8 +13,9 @@
 #include <iostream>
 #include <string>
 
-#include "support/match_fixture.h"
-#include "support/scripted_player.h"
+#include "sim/match_runner.h"
+#include "sim/scripted_player.h"
+#include "sim/transcript_writer.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   zandivar::TranscriptWriter transcript(std::cout);
-  zandivar::MatchFixture match(seed, false, &transcript);
+  zandivar::MatchRunner match(seed, false, &transcript);
   zandivar::ScriptedPlayer player(match.Sys, seed);
   match.Player = &player;
   const bool finished = match.RunMatches(matches);

@@ -1,4 +1,4 @@
-#include "support/frame_moments.h"
+#include "sim/frame_moments.h"
 
 #include <filesystem>
 #include <random>
@@ -6,8 +6,8 @@
 
 #include "app/unpack_resources.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/platform.h"
+#include "state/state_names.h"
 #include "table/load_assets.h"
 
 namespace zandivar {

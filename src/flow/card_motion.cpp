@@ -1,32 +1,21 @@
-#include "table/card_motion.h"
+#include "flow/card_motion.h"
 
 #include <cmath>
 
-#include "flow/game_states.h"
-#include "flow/state_names.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
+#include "state/card_moves.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {
-
-// Aims one card at (x, y) in the given number of steps.
-void Aim(Card& card, float x, float y, int steps) {
-  card.Moving = true;
-  card.TargetX = x;
-  card.TargetY = y;
-  card.DirX = MotionDirection(card.TargetX - card.XPos);
-  card.DirY = MotionDirection(card.TargetY - card.YPos);
-  card.StepX = std::fabs(card.TargetX - card.XPos) / static_cast<float>(steps);
-  card.StepY = std::fabs(card.TargetY - card.YPos) / static_cast<float>(steps);
-}
 
 // A trick card's motion of GatherTrick and SendTrickToPile: scattered target,
 // AnimSteps steps.
 void AimTrickCard(Game& g, Card& card, float x, float y) {
   const int dx = RandomWhole(g, g.GatherScatterX);
   const int dy = RandomWhole(g, g.GatherScatterY);
-  Aim(card, static_cast<float>(dx) + x, static_cast<float>(dy) + y, g.AnimSteps);
+  AimCard(card, static_cast<float>(dx) + x, static_cast<float>(dy) + y, g.AnimSteps);
 }
 
 void PlayOneOf(Game& g, SoundBuffer a, SoundBuffer b, SoundBuffer c) {
@@ -39,7 +28,7 @@ void PlayOneOf(Game& g, SoundBuffer a, SoundBuffer b, SoundBuffer c) {
 void SetMotion(Game& g, Card& card, int x, int y) {
   int n = g.DealSteps;
   if (g.GameState == kStateDealingCards) n = n / g.DealSpeedDivisor;
-  Aim(card, static_cast<float>(x), static_cast<float>(y), n);
+  AimCard(card, static_cast<float>(x), static_cast<float>(y), n);
 }
 
 void MoveCard(Game& g, Card& card, int x, int y) {

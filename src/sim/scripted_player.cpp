@@ -1,25 +1,15 @@
-#include "support/scripted_player.h"
+#include "sim/scripted_player.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "flow/game_states.h"
-#include "flow/state_names.h"
+#include "flow/human_moves.h"
 #include "platform/platform.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 namespace {
-
-bool Follows(const Game& g, int cardIndex) {
-  if (g.TrickCount < 1) return true;
-  const int led = g.CardSuit[g.TrickCards[0].CardIndex];
-  if (g.CardSuit[cardIndex] == led) return true;
-  for (int i = 0; i < g.HandSize; ++i) {
-    const Card& c = g.HandHuman[i];
-    if (c.InUse && g.CardSuit[c.CardIndex] == led) return false;
-  }
-  return true;
-}
 
 bool Covers(const Card& c, int x, int y) {
   return c.XPos < x && x < c.XPos + c.Width && c.YPos < y && y < c.YPos + c.Height;
@@ -194,7 +184,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
   for (int i = 0; i < g.HandSize; ++i) {
     const Card& c = g.HandHuman[i];
     if (!c.InUse) continue;
-    (Follows(g, c.CardIndex) ? legal : illegal).push_back(i);
+    (MayPlayCard(g, c) ? legal : illegal).push_back(i);
   }
   if (legal.empty()) return;
   if (!illegal.empty() && Chance(habits_.TryIllegalCard)) {
@@ -207,7 +197,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
       bool legalUnder = false;
       for (int j = 0; j < i; ++j) {
         const Card& d = g.HandHuman[j];
-        if (d.InUse && Follows(g, d.CardIndex) && Covers(d, x, y)) legalUnder = true;
+        if (d.InUse && MayPlayCard(g, d) && Covers(d, x, y)) legalUnder = true;
       }
       if (!legalUnder) {
         ++illegal_tries_;
@@ -228,10 +218,10 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
 void ScriptedPlayer::KeyPlay(const Game& g) {
   if (MaybeRequestSort(g)) return;
   if (play_target_ < 0 || !g.HandHuman[play_target_].InUse ||
-      !Follows(g, g.HandHuman[play_target_].CardIndex)) {
+      !MayPlayCard(g, g.HandHuman[play_target_])) {
     std::vector<int> legal;
     for (int i = 0; i < g.HandSize; ++i)
-      if (g.HandHuman[i].InUse && Follows(g, g.HandHuman[i].CardIndex)) legal.push_back(i);
+      if (g.HandHuman[i].InUse && MayPlayCard(g, g.HandHuman[i])) legal.push_back(i);
     if (legal.empty()) return;
     play_target_ = legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
   }

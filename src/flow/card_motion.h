@@ -5,11 +5,6 @@
 
 namespace zandivar {
 
-// -1, 0 or 1: the direction of a motion along one axis.
-inline int MotionDirection(float delta) {
-  return delta > 0 ? 1 : (delta < 0 ? -1 : 0);
-}
-
 // Aims the card at (x, y) in DealSteps steps; no sound, no check.
 void SetMotion(Game& g, Card& card, int x, int y);
 // SetMotion with a card sound, only when no card is moving.

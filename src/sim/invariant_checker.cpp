@@ -1,108 +1,29 @@
-#include "support/match_fixture.h"
+#include "sim/invariant_checker.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
 
-#include "flow/deal_setup.h"
 #include "flow/game_states.h"
-#include "flow/state_names.h"
-#include "flow/update_frame.h"
-#include "state/card_tables.h"
+#include "flow/state_table.h"
 #include "state/game_state.h"
-#include "support/scripted_player.h"
-#include "table/compute_layout.h"
+#include "state/state_names.h"
 
 namespace zandivar {
 
-// ---------------------------------------------------------------- ObserverList
-
-void ObserverList::DealStarted(const Game& g) {
-  for (auto* o : list_) o->DealStarted(g);
-}
-void ObserverList::TrumpTurned(const Game& g, int c) {
-  for (auto* o : list_) o->TrumpTurned(g, c);
-}
-void ObserverList::ContractFixed(const Game& g, int seat) {
-  for (auto* o : list_) o->ContractFixed(g, seat);
-}
-void ObserverList::DiscardsMade(const Game& g, int seat, const std::vector<int>& cards) {
-  for (auto* o : list_) o->DiscardsMade(g, seat, cards);
-}
-void ObserverList::CardDrawn(const Game& g, int seat, int c) {
-  for (auto* o : list_) o->CardDrawn(g, seat, c);
-}
-void ObserverList::ExchangeTurnEnded(const Game& g, int seat) {
-  for (auto* o : list_) o->ExchangeTurnEnded(g, seat);
-}
-void ObserverList::QuotasSet(const Game& g) {
-  for (auto* o : list_) o->QuotasSet(g);
-}
-void ObserverList::CardPlayed(const Game& g, int seat, int c) {
-  for (auto* o : list_) o->CardPlayed(g, seat, c);
-}
-void ObserverList::TrickResolved(const Game& g) {
-  for (auto* o : list_) o->TrickResolved(g);
-}
-void ObserverList::DealScored(const Game& g) {
-  for (auto* o : list_) o->DealScored(g);
-}
-
-// ------------------------------------------------------------ InvariantChecker
-
 namespace {
 
-const Hand& HandOfSeat(const Game& g, int seat) {
-  return seat == 0 ? g.HandHuman : (seat == 1 ? g.HandOne : (seat == 2 ? g.HandTwo : g.HandPickup));
-}
-int HandCountOfSeat(const Game& g, int seat) {
-  const int counts[4] = {g.HandCount0, g.HandCount1, g.HandCount2, g.HandCount3};
-  return counts[seat];
-}
-const IdList16& DealtIdsOfSeat(const Game& g, int seat) {
-  const IdList16* lists[4] = {&g.DealtIds0, &g.DealtIds1, &g.DealtIds2, &g.DealtIds3};
-  return *lists[seat];
-}
-const WonPile& WonPileOfSeat(const Game& g, int seat) {
-  const WonPile* piles[3] = {&g.WonPile0, &g.WonPile1, &g.WonPile2};
-  return *piles[seat];
-}
-int WonCountOfSeat(const Game& g, int seat) {
-  const int counts[3] = {g.WonCount0, g.WonCount1, g.WonCount2};
-  return counts[seat];
-}
-const IdList56& WonIdsOfSeat(const Game& g, int seat) {
-  const IdList56* lists[3] = {&g.WonIds0, &g.WonIds1, &g.WonIds2};
-  return *lists[seat];
-}
-int WonIdCountOfSeat(const Game& g, int seat) {
-  const int counts[3] = {g.WonIdCount0, g.WonIdCount1, g.WonIdCount2};
-  return counts[seat];
-}
-int Below(int seat) {
-  return seat == 0 ? 2 : seat - 1;
-}
-
+// The state table's transitions, narrowed to the route of the deal: the trump
+// card is turned in deals 1-3 and a contract announced in deals 4-6.
 bool Allowed(const std::string& from, const std::string& to, int deal) {
-  auto is = [](const std::string& a, const char* b) { return a == b; };
-  if (is(to, kStateDummyInitialDelay)) return is(from, kStateEndOfMatch) || from.empty();
-  if (is(from, kStateDummyInitialDelay))
-    return deal <= 3 ? is(to, kStateBriscolaCard) : is(to, kStateDealingTalon);
-  if (is(from, kStateBriscolaCard)) return is(to, kStateBriscolaCardUnder);
-  if (is(from, kStateBriscolaCardUnder)) return is(to, kStateDealingTalon);
-  if (is(from, kStateDealingTalon)) return is(to, kStateDealingCards);
-  if (is(from, kStateDealingCards)) {
-    if (is(to, kStateDealingTalon)) return true;
-    return deal >= 4 && deal <= 6 ? is(to, kStateAnnounceContract) : is(to, kStateSelectDiscard);
-  }
-  if (is(from, kStateAnnounceContract)) return is(to, kStateSelectDiscard);
-  if (is(from, kStateSelectDiscard) || is(from, kStateRefillCards))
-    return is(to, kStateRefillCards) || is(to, kStateSelectDiscard) || is(to, kStateNormalPlay);
-  if (is(from, kStateNormalPlay)) return is(to, kStateGathering);
-  if (is(from, kStateGathering)) return is(to, kStateGettingCards);
-  if (is(from, kStateGettingCards)) return is(to, kStateNormalPlay) || is(to, kStateEndOfMatch);
-  return false;
+  if (from.empty()) return to == kStateDummyInitialDelay;
+  const StateRow* row = FindState(from);
+  if (!row || !row->MayGoTo(to)) return false;
+  const bool turnsTrump = deal <= 3, announces = deal >= 4 && deal <= 6;
+  if (from == kStateDummyInitialDelay) return (to == kStateBriscolaCard) == turnsTrump;
+  if (from == kStateDealingCards && to != kStateDealingTalon)
+    return (to == kStateAnnounceContract) == announces;
+  return true;
 }
 
 // The human's hand in the order of the R key: suit, then ace down to two.
@@ -177,15 +98,15 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
     ++seen[c];
   };
   for (int seat = 0; seat <= 3; ++seat) {
-    const Hand& hand = HandOfSeat(g, seat);
+    const Hand& hand = g.HandOf(seat);
     std::multiset<int> inHand, listed;
     for (int i = 0; i < g.HandSize; ++i) {
       if (!hand[i].InUse) continue;
       count(hand[i].CardIndex, "a hand");
       inHand.insert(hand[i].CardIndex);
     }
-    const int held = HandCountOfSeat(g, seat);
-    for (int i = 0; i < held; ++i) listed.insert(DealtIdsOfSeat(g, seat)[i]);
+    const int held = g.HandCountOf(seat);
+    for (int i = 0; i < held; ++i) listed.insert(g.DealtIdsOf(seat)[i]);
     if (inHand != listed)
       Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
   }
@@ -197,11 +118,11 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
   for (int c : discards_) count(c, "the discard pile");
   for (int i = 0; i < g.TrickCount; ++i) count(g.TrickCards[i].CardIndex, "the trick");
   for (int seat = 0; seat <= 2; ++seat) {
-    const int n = WonCountOfSeat(g, seat);
-    if (n != WonIdCountOfSeat(g, seat)) Fail(g, "won pile and won list counts differ");
+    const int n = g.WonCountOf(seat);
+    if (n != g.WonIdCountOf(seat)) Fail(g, "won pile and won list counts differ");
     for (int i = 0; i < n; ++i) {
-      count(WonPileOfSeat(g, seat)[i].CardIndex, "a won pile");
-      if (WonPileOfSeat(g, seat)[i].CardIndex != WonIdsOfSeat(g, seat)[i])
+      count(g.WonPileOf(seat)[i].CardIndex, "a won pile");
+      if (g.WonPileOf(seat)[i].CardIndex != g.WonIdsOf(seat)[i])
         Fail(g, "won pile and won list differ");
     }
   }
@@ -321,7 +242,7 @@ void InvariantChecker::DiscardsMade(const Game& g, int seat, const std::vector<i
 
 void InvariantChecker::ExchangeTurnEnded(const Game& g, int seat) {
   // The dealer exchanges first, then FirstPlayer, then FirstPlayer - 1.
-  const int order[3] = {(g.FirstPlayer + 1) % 3, g.FirstPlayer, Below(g.FirstPlayer)};
+  const int order[3] = {(g.FirstPlayer + 1) % 3, g.FirstPlayer, SeatBelow(g.FirstPlayer)};
   if (exchange_turns_ > 2 || seat != order[exchange_turns_])
     Fail(g, "seat " + std::to_string(seat) + " exchanged out of turn");
   ++exchange_turns_;
@@ -332,7 +253,7 @@ void InvariantChecker::QuotasSet(const Game& g) {
   const int q[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
   if (q[0] + q[1] + q[2] != 13) Fail(g, "quotas do not sum to 13");
   const bool nullo = g.DealNumber > 9;
-  const int first = g.FirstPlayer, second = Below(first), dealer = Below(second);
+  const int first = g.FirstPlayer, second = SeatBelow(first), dealer = SeatBelow(second);
   if (q[first] != 4 || q[second] != (nullo ? 6 : 3) || q[dealer] != (nullo ? 3 : 6))
     Fail(g, "quotas do not follow the table");
   if (contracts_fixed_ != 1) Fail(g, "trick play without exactly one contract");
@@ -349,14 +270,14 @@ void InvariantChecker::CardPlayed(const Game& g, int seat, int c) {
   if (g.TrickCount > 1) {
     const int led = g.CardSuit[g.TrickCards[0].CardIndex];
     if (g.CardSuit[c] != led) {
-      const Hand& hand = HandOfSeat(g, seat);
+      const Hand& hand = g.HandOf(seat);
       for (int i = 0; i < g.HandSize; ++i)
         if (hand[i].InUse && g.CardSuit[hand[i].CardIndex] == led)
           Fail(g, "seat " + std::to_string(seat) + " did not follow suit");
     }
   }
   ++cards_in_trick_;
-  next_seat_ = Below(seat);
+  next_seat_ = SeatBelow(seat);
 }
 
 void InvariantChecker::TrickResolved(const Game& g) {
@@ -425,167 +346,6 @@ void InvariantChecker::DealScored(const Game& g) {
       Fail(g, "wrong match result \"" + g.MatchResult + "\"");
     ++matches_finished_;
   }
-}
-
-// ------------------------------------------------------------ TranscriptWriter
-
-namespace {
-
-std::string List(const int* v, size_t n) {
-  std::string s = "[";
-  for (size_t i = 0; i < n; ++i) s += (i ? "," : "") + std::to_string(v[i]);
-  return s + "]";
-}
-std::string List(const std::vector<int>& v) {
-  return List(v.data(), v.size());
-}
-std::string Quoted(const std::string& text) {
-  std::string s = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') s += '\\';
-    s += c;
-  }
-  return s + "\"";
-}
-
-}  // namespace
-
-void TranscriptWriter::DealStarted(const Game& g) {
-  if (g.DealNumber == 1) {
-    ++match_;
-    out_ << "{\"event\":\"match_start\",\"match\":" << match_ << ",\"opponents\":["
-         << Quoted(g.OpponentNameA) << "," << Quoted(g.OpponentNameB) << "]}\n";
-  }
-  trick_ = 0;
-  for (auto& d : discards_) d.clear();
-  for (auto& d : drawn_) d.clear();
-  std::vector<int> deck;
-  for (int i = 0; i < 52; ++i) deck.push_back(g.Deck[i].CardIndex);
-  out_ << "{\"event\":\"deal\",\"match\":" << match_ << ",\"deal\":" << g.DealNumber
-       << ",\"first_player\":" << g.FirstPlayer << ",\"dealer\":" << (g.FirstPlayer + 1) % 3
-       << ",\"deck\":" << List(deck) << "}\n";
-}
-
-void TranscriptWriter::TrumpTurned(const Game& g, int c) {
-  out_ << "{\"event\":\"trump_turned\",\"card\":" << c << ",\"suit\":" << g.CardSuit[c] << "}\n";
-}
-
-void TranscriptWriter::ContractFixed(const Game& g, int seat) {
-  out_ << "{\"event\":\"contract\",\"contract\":" << g.Contract << ",\"trump_suit\":" << g.TrumpSuit
-       << ",\"named_by\":" << (seat < 0 ? std::string("null") : std::to_string(seat)) << "}\n";
-}
-
-void TranscriptWriter::DiscardsMade(const Game&, int seat, const std::vector<int>& cards) {
-  discards_[static_cast<size_t>(seat)] = cards;
-}
-
-void TranscriptWriter::CardDrawn(const Game&, int seat, int c) {
-  drawn_[static_cast<size_t>(seat)].push_back(c);
-}
-
-void TranscriptWriter::ExchangeTurnEnded(const Game&, int seat) {
-  const size_t s = static_cast<size_t>(seat);
-  out_ << "{\"event\":\"exchange\",\"seat\":" << seat << ",\"discards\":" << List(discards_[s])
-       << ",\"drawn\":" << List(drawn_[s]) << "}\n";
-}
-
-void TranscriptWriter::QuotasSet(const Game& g) {
-  const int q[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
-  out_ << "{\"event\":\"quotas\",\"quotas\":" << List(q, 3) << "}\n";
-}
-
-void TranscriptWriter::CardPlayed(const Game&, int seat, int c) {
-  if (trick_seats_.empty()) ++trick_;
-  trick_seats_.push_back(seat);
-  out_ << "{\"event\":\"play\",\"trick\":" << trick_ << ",\"seat\":" << seat << ",\"card\":" << c
-       << "}\n";
-}
-
-void TranscriptWriter::TrickResolved(const Game& g) {
-  const int cards[3] = {g.TrickCards[0].CardIndex, g.TrickCards[1].CardIndex,
-                        g.TrickCards[2].CardIndex};
-  out_ << "{\"event\":\"trick\",\"trick\":" << trick_ << ",\"cards\":" << List(cards, 3)
-       << ",\"seats\":" << List(trick_seats_) << ",\"winner\":" << g.TrickWinner << "}\n";
-  trick_seats_.clear();
-}
-
-void TranscriptWriter::DealScored(const Game& g) {
-  const int taken[3] = {g.TricksTaken0, g.TricksTaken1, g.TricksTaken2};
-  const int quotas[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
-  const int totals[3] = {g.TotalScore0, g.TotalScore1, g.TotalScore2};
-  out_ << "{\"event\":\"deal_end\",\"match\":" << match_ << ",\"deal\":" << g.DealNumber
-       << ",\"contract\":" << g.Contract << ",\"tricks_taken\":" << List(taken, 3)
-       << ",\"quotas\":" << List(quotas, 3) << ",\"scores\":" << List(g.DealScore.data(), 3)
-       << ",\"totals\":" << List(totals, 3) << "}\n";
-  if (g.DealsPlayed == 12) {
-    out_ << "{\"event\":\"match_end\",\"match\":" << match_ << ",\"totals\":" << List(totals, 3)
-         << ",\"result\":" << Quoted(g.MatchResult) << "}\n";
-  }
-}
-
-// ---------------------------------------------------------------- MatchFixture
-
-MatchFixture::MatchFixture(uint64_t seed, bool slowAnimation, FlowObserver* extra)
-    : Sys(seed), G(Sys) {
-  G.GameVariant = 2;
-  G.HandSize = 13;
-  G.SlowAnimation = slowAnimation;
-  G.ResolutionTag = "800x600";
-  G.DeckFolder = "Royal";
-  G.ScreenWidth = 800;
-  G.ScreenHeight = 600;
-  G.FullScreen = true;
-  G.DrawingEnabled = false;
-  ComputeLayout(G);
-  InitGameState(G);
-  Sys.DirectX(G.FullScreen, G.UseVideoMemory);
-  Sys.GiveMeInput();
-  Sys.KeyBoard();
-  Sys.Mouse();
-  Sys.OpenSound();
-  const std::pair<SoundBuffer*, const char*> sounds[] = {
-      {&G.SndCardFlip1, "CARDFLIP1.WAV"}, {&G.SndCardFlip2, "CARDFLIP2.WAV"},
-      {&G.SndCardFlip3, "CARDFLIP3.WAV"}, {&G.SndSign1, "SIGN1.WAV"},
-      {&G.SndSign2, "SIGN2.WAV"},         {&G.SndSign3, "SIGN3.WAV"},
-      {&G.SndShuffle, "SHUFFLE.WAV"},     {&G.SndIntro, "INTRO.WAV"},
-      {&G.SndWinGame, "WINGAME.WAV"},     {&G.SndLoseGame, "LOSEGAME.WAV"}};
-  for (const auto& [var, name] : sounds) Sys.LoadSound(*var, name);
-  SetCardFileNames(G);
-  G.CardHeight = 153;
-  Observers.Add(&Checker);
-  if (extra) Observers.Add(extra);
-  G.Observer = &Observers;
-  SetUpDeal(G);
-}
-
-MatchFixture::~MatchFixture() {
-  G.Observer = nullptr;
-}
-
-void MatchFixture::Frame() {
-  if (Player) Player->BeforeFrame(G);
-  Sys.AdvanceClock(FrameMs);
-  UpdateFrame(G);
-  ++Frames;
-  Checker.AfterFrame(G);
-}
-
-bool MatchFixture::RunUntil(const std::function<bool(const Game&)>& done, int64_t maxFrames) {
-  for (int64_t i = 0; i < maxFrames; ++i) {
-    if (done(G)) return true;
-    Frame();
-  }
-  return done(G);
-}
-
-bool MatchFixture::RunMatches(int matches, int64_t maxFramesPerDeal) {
-  const int target = Checker.MatchesFinished() + matches;
-  while (Checker.MatchesFinished() < target) {
-    const int deals = Checker.DealsScored();
-    if (!RunUntil([&](const Game&) { return Checker.DealsScored() > deals; }, maxFramesPerDeal))
-      return false;
-  }
-  return true;
 }
 
 }  // namespace zandivar
