@@ -6,15 +6,11 @@
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/aid_drawing.h"
+#include "table/aid_hits.h"
 #include "table/draw_table.h"
 
 namespace zandivar {
 namespace {
-
-bool OnScoresTab(const Platform& sys) {
-  return sys.MouseX >= kScoresTabLeft && sys.MouseY >= kScoresTabTop &&
-         sys.MouseY < kScoresTabBottom;
-}
 
 bool AnyKeyAtAll(const Game& g) {
   for (size_t k = 1; k < g.KeysSeen.size(); ++k)
@@ -56,7 +52,7 @@ bool ShowAidPages(Game& g) {
       return true;
     }
   } else if (g.GameState != kStateEndOfMatch &&
-             (KeyPressed(g, kKeyTab) || (LeftPressed(g) && OnScoresTab(sys)))) {
+             (KeyPressed(g, kKeyTab) || (LeftPressed(g) && ScoresTabAt(sys.MouseX, sys.MouseY)))) {
     g.ScoresShown = true;
     g.SwallowLeft = g.LeftSeen;
   }

@@ -4,10 +4,6 @@
 
 namespace zandivar {
 
-// Where a left click opens the scores so far: the strip of the score page at
-// the right border of the table.
-inline constexpr int kScoresTabLeft = 780, kScoresTabTop = 45, kScoresTabBottom = 157;
-
 // The pages over the table: F1 opens the panel of keys (any key closes it);
 // the SCORES tab or Tab opens the scores so far (a click or Tab closes them).
 // Returns true while one is shown: the frame ends there, drawn and presented,

@@ -5,15 +5,10 @@
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/aid_drawing.h"
+#include "table/aid_hits.h"
 
 namespace zandivar {
 namespace {
-
-bool OverHumanWonPile(const Game& g, int x, int y) {
-  if (g.WonCount0 < 1) return false;
-  const Card& top = g.WonPile0[static_cast<size_t>(g.WonCount0 - 1)];
-  return top.XPos < x && x < top.XPos + g.CardWidth && top.YPos < y && y < top.YPos + g.CardHeight;
-}
 
 void AskForHint(Game& g) {
   g.HintMarks.fill(false);
@@ -79,7 +74,7 @@ void HandleAidKeys(Game& g) {
   g.LastTrickHeld =
       g.LastTrickCount > 0 &&
       (sys.KeyDown(kKeyL) || (sys.MouseButton(1) && g.GameState != kStateSelectDiscard &&
-                              OverHumanWonPile(g, sys.MouseX, sys.MouseY)));
+                              HumanWonPileAt(g, sys.MouseX, sys.MouseY)));
 }
 
 void ShowPauseSign(Game& g) {
