@@ -73,7 +73,7 @@ case "$scenario" in
     press_key m
     sleep 1  # what was already mixed drains
     quiet_from=$(bytes_of "$WORK/audio.raw")
-    play_deal_with_keys 150
+    play_deal_with_keys 240
     [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
       fail "the sound output stopped instead of going silent"
     loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")

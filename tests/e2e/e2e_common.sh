@@ -226,19 +226,28 @@ loud_bytes() { tail -c +"$(($2 + 1))" "$1" | tr -d '\000' | wc -c; }
 # play_deal_with_keys SECONDS: the human's turns from the keyboard alone until
 # the score page shows. Return with nothing framed keeps the hand in the
 # exchange; Right frames the first card that may be played and Return plays it;
-# Left takes the frame off the hand again.
+# Left takes the frame off the hand again. Once the hand is empty no key is
+# pressed, since on the score page any key would go on.
 play_deal_with_keys() {
   deadline=$(($(date +%s) + $1))
   while [ "$(date +%s)" -lt "$deadline" ]; do
     for key in Return Right Return Left; do
-      # A look before each key: on the score page a key would go on.
       peek keys
       if "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null; then
         shot scores
         return 0
       fi
+      [ "$("$E2E_TOOL" hand "$LAST_SHOT")" = 0 ] && break 2
       press_key $key
     done
+  done
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    peek keys
+    if "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null; then
+      shot scores
+      return 0
+    fi
+    sleep 0.3
   done
   fail "the deal did not end within $1 s"
 }

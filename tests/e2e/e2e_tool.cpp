@@ -20,6 +20,7 @@ using zandivar::Surface;
 // The table as ComputeLayout places it on the 800 x 600 screen.
 constexpr int kHandX = 190, kHandStep = 28, kHandY = 420;
 constexpr int kCardWidth = 102, kCardHeight = 153;
+constexpr int kWonPileX = 650;  // the human's won pile lies right of here
 
 struct Rgb {
   int R, G, B;  // 8-bit, from the 5-6-5 screen
@@ -128,10 +129,11 @@ int LooksLikeTable(const Surface& s) {
 
 // How many cards the human's hand shows: the cards overlap by a fixed step,
 // so the width they cover gives the count. The discard pile (left) and the
-// won pile (right) lie apart from the hand, with baize between.
+// won pile (right) lie apart from the hand, with baize between; the won pile
+// is not looked at, so an empty hand counts 0.
 int HandCount(const Surface& s) {
   int left = -1, right = -1;
-  for (int x = kHandX - 40; x < 760; ++x) {
+  for (int x = kHandX - 40; x < kWonPileX; ++x) {
     int card = 0, total = 0;
     for (int y = kHandY + 10; y < kHandY + kCardHeight - 10; y += 2, ++total)
       card += !Baize(At(s, x, y));
