@@ -22,6 +22,7 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   sys.KeyBoard();
   sys.Mouse();
   sys.OpenSound();
+  sys.SetSoundMuted(!g.SoundOn);
   LoadSounds(g);
   LoadImages(g);
   sys.ResetClipRect();

@@ -20,6 +20,8 @@ void ApplyStartChoices(Game& g, const StartupChoices& choices) {
     g.HandSize = 13;
   }
   if (choices.Check3 == 1) g.SlowAnimation = true;
+  g.SoundOn = choices.Check4 == 1;
+  g.ShowHints = choices.Check5 == 1;
   ComputeLayout(g);
   if (g.ResolutionTag == "800x600") {
     g.ScreenWidth = 800;

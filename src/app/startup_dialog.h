@@ -17,6 +17,8 @@ struct StartupChoices {
   int Check1 = 0;            // "Use VidMem" (hidden, never ticked)
   int Check2 = 0;            // "Windowed"
   int Check3 = 0;            // "Slow animation"
+  int Check4 = 1;            // "Sound"
+  int Check5 = 1;            // "Show hints on the table"
   bool ResumeMatch = false;  // the Resume button was pressed rather than Start
 };
 

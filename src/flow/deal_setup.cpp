@@ -54,6 +54,7 @@ void SetUpDealWith(Game& g, const std::array<int, 52>* deck) {
   g.WaitingForHuman = false;
   g.HumanActed = false;
   g.TrickCount = 0;
+  g.LastTrickCount = 0;
   g.WonCount0 = g.WonCount1 = g.WonCount2 = g.WonCount3 = 0;
   g.HumanPlayIndex = -1;
 

@@ -31,6 +31,10 @@ void ConfirmHumanDiscards(Game& g) {
     if (g.HandHuman[i].Selected) p.DiscardSlots[p.DiscardTotal++] = i;
   }
   for (int k = 0; k < p.DiscardTotal; ++k) g.HandHuman[p.DiscardSlots[k]].Selected = false;
+  // The human knows its own discards (the hint counts them as seen).
+  for (int k = 0; k < p.DiscardTotal; ++k)
+    p.OwnDiscards[k] = g.HandHuman[p.DiscardSlots[k]].CardIndex;
+  p.OwnDiscardCount = p.DiscardTotal;
   g.HumanActed = true;
   g.HumanInputLocked = true;
   StartDiscardMotion(g, g.ActivePlayer);

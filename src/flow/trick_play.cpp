@@ -5,6 +5,7 @@
 #include "flow/deal_scoring.h"
 #include "flow/flow_observer.h"
 #include "flow/game_states.h"
+#include "flow/last_trick.h"
 #include "opponents/card_play_choice.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
@@ -41,6 +42,7 @@ void ResolveTrick(Game& g) {
   g.ActivePlayer = g.TrickWinner;
   for (int i = 0; i < g.TrickCount; ++i) g.TrickCards[i].Gathered = true;
   g.GameState = kStateGathering;
+  KeepLastTrick(g);
   if (g.Observer) g.Observer->TrickResolved(g);
 }
 

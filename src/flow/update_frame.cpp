@@ -1,12 +1,16 @@
 #include "flow/update_frame.h"
 
+#include "flow/aid_pages.h"
 #include "flow/card_motion.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
 #include "flow/human_moves.h"
+#include "flow/keyboard_play.h"
 #include "flow/mouse_moves.h"
+#include "flow/play_aids.h"
+#include "flow/status_text.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/draw_table.h"
@@ -51,12 +55,19 @@ void UpdateFrame(Game& g) {
     g.GameState = kStateGatherHand;
   }
 
+  // The play aids; while a page is shown over the table the game waits.
+  HandleAidKeys(g);
+  if (ShowAidPages(g)) return;
+
   // 5. A play chosen in an earlier frame and not started is forgotten.
   g.HumanPlayIndex = -1;
+  HandleKeyboardPlay(g);
 
   // 6-7. Clicks become moves (mouse_moves.h), made at once. A right click's
-  // result stays for the pending action below.
-  if (sys.MouseButton(0)) ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
+  // result stays for the pending action below. The left button that closed a
+  // page over the table does nothing while it stays down.
+  if (sys.MouseButton(0) && !g.SwallowLeft)
+    ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
   if (sys.MouseButton(1)) {
     const HumanMove move = RightClickMove(g, sys.MouseX, sys.MouseY);
     if (move.Kind != MoveKind::None) {
@@ -66,7 +77,10 @@ void UpdateFrame(Game& g) {
   }
 
   // 8. Paused: nothing is drawn, stepped or moved.
-  if (sys.GamePaused) return;
+  if (sys.GamePaused) {
+    ShowPauseSign(g);
+    return;
+  }
 
   // 9-13. Wait for the display, background, one state step, score page tab, table.
   WaitForDisplay(g);
@@ -76,10 +90,13 @@ void UpdateFrame(Game& g) {
   // The menu entries are placed even when nothing is drawn, so they take clicks
   // where they would be seen.
   if (g.DrawingEnabled) {
+    if (g.ShowHints) g.Status = StatusLineText(g);
     DrawTable(g);
   } else if (g.ContractMenuOpen) {
     PlaceMenuButtons(g);
   }
+
+  if (g.DrawingEnabled) DrawAidsOverTable(g);
 
   // 14. The human's pending action.
   if (g.GameState == kStateSelectDiscard) {

@@ -63,9 +63,7 @@ std::array<CardEval, 16> EvaluateCards(const Game& g, int count, const Hand& han
   return eval;
 }
 
-int ChooseCard(Game& g, int count, const Hand& hand) {
-  if (count < 1) return -1;
-  const std::array<CardEval, 16> eval = EvaluateCards(g, count, hand);
+int BestCardPosition(const std::array<CardEval, 16>& eval, int count) {
   float best = -10000.0f;
   for (int i = 0; i < count; ++i) {
     if (eval[i].Score > best) best = eval[i].Score;
@@ -78,7 +76,12 @@ int ChooseCard(Game& g, int count, const Hand& hand) {
       break;
     }
   }
-  const int card = hand[chosen].CardIndex;
+  return chosen;
+}
+
+int ChooseCard(Game& g, int count, const Hand& hand) {
+  if (count < 1) return -1;
+  const int card = hand[BestCardPosition(EvaluateCards(g, count, hand), count)].CardIndex;
 
   if (g.TrickCount >= 1) {
     const int ledSuit = g.CardSuit[g.TrickCards[0].CardIndex];

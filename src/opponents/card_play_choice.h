@@ -19,6 +19,9 @@ struct CardEval {
 // scores included, before the choice.
 std::array<CardEval, 16> EvaluateCards(const Game& g, int count, const Hand& hand);
 
+// Position of the first card with the best score among the first `count`.
+int BestCardPosition(const std::array<CardEval, 16>& eval, int count);
+
 // CardIndex of the card ActivePlayer plays from the hand: the first card with the
 // best score. While following, a failure to follow marks ActivePlayer void in
 // the led suit. Returns -1 for an empty hand.

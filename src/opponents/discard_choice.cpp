@@ -35,18 +35,14 @@ int MaxDiscards(const Game& g) {
   return std::clamp(52 - g.DeckPos, 0, 13);
 }
 
-void ChooseDiscards(Game& g, int seat) {
-  const int count = g.HandCountOf(seat);
-  const Hand hand = HeldHand(g, seat);
-
+int ChooseDiscardPositions(const Game& g, int count, const Hand& hand, int (&slots)[15]) {
   const std::array<float, 16> keep = KeepValues(g, count, hand);
   const float threshold = (g.TrumpSuit == 4) ? 2.0f : 15.0f;
   const int maxDiscards = MaxDiscards(g);
   std::array<bool, 16> chosen{};
-  PlayerRecord& player = g.Players[seat];
-  player.DiscardTotal = 0;
+  int total = 0;
 
-  while (player.DiscardTotal < maxDiscards) {
+  while (total < maxDiscards) {
     int pick = -1;
     if (g.Contract >= 5) {
       // Nullo: shed the strongest card above 1.8; on equal values the later one.
@@ -69,9 +65,18 @@ void ChooseDiscards(Game& g, int seat) {
     }
     if (pick < 0) break;
     chosen[pick] = true;
-    player.DiscardSlots[player.DiscardTotal] = pick;
-    player.DiscardTotal = player.DiscardTotal + 1;
+    slots[total] = pick;
+    total = total + 1;
   }
+  return total;
+}
+
+void ChooseDiscards(Game& g, int seat) {
+  const int count = g.HandCountOf(seat);
+  const Hand hand = HeldHand(g, seat);
+
+  PlayerRecord& player = g.Players[seat];
+  player.DiscardTotal = ChooseDiscardPositions(g, count, hand, player.DiscardSlots);
 
   const Hand& cards = g.HandOf(seat);
   for (int i = 0; i < player.DiscardTotal; ++i) {

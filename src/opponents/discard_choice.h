@@ -17,6 +17,10 @@ std::array<float, 16> KeepValues(const Game& g, int count, const Hand& hand);
 // Cards that may still be drawn: 52 - DeckPos, at most 13 (never below 0).
 int MaxDiscards(const Game& g);
 
+// The hand positions a seat would discard from the first `count` cards of
+// `hand`, in the order chosen, into slots; returns how many (at most MaxDiscards).
+int ChooseDiscardPositions(const Game& g, int count, const Hand& hand, int (&slots)[15]);
+
 // A seat's exchange: writes DiscardTotal, DiscardSlots and DiscardIds of the
 // seat's record and remembers the cards in OwnDiscards/OwnDiscardCount.
 // DiscardTotal 0 means the seat keeps its hand.

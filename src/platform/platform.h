@@ -29,6 +29,20 @@ struct LocalTime {
 inline constexpr uint8_t kKeyEscape = 1;
 inline constexpr uint8_t kKeyR = 19;
 inline constexpr uint8_t kKeyP = 25;
+// The play aids' keys.
+inline constexpr uint8_t kKeyBackspace = 14;
+inline constexpr uint8_t kKeyTab = 15;
+inline constexpr uint8_t kKeyEnter = 28;
+inline constexpr uint8_t kKeyS = 31;
+inline constexpr uint8_t kKeyD = 32;
+inline constexpr uint8_t kKeyH = 35;
+inline constexpr uint8_t kKeyL = 38;
+inline constexpr uint8_t kKeyC = 46;
+inline constexpr uint8_t kKeyM = 50;
+inline constexpr uint8_t kKeySpace = 57;
+inline constexpr uint8_t kKeyF1 = 59;
+inline constexpr uint8_t kKeyLeft = 0xCB;
+inline constexpr uint8_t kKeyRight = 0xCD;
 
 // Everything the game needs from the machine: display, surfaces, input, sound,
 // message boxes, the millisecond tick, local time and the random source.
@@ -100,6 +114,9 @@ class Platform {
   virtual void PlaySound(SoundBuffer buffer, bool looping) = 0;
   virtual void ReleaseSound(SoundBuffer& var) = 0;
   bool SoundEnabled = false;
+  // Muted: every play is dropped and what is playing stops (the "Sound" switch).
+  virtual void SetSoundMuted(bool muted) { SoundMuted = muted; }
+  bool SoundMuted = false;
 
   // System services.
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;

@@ -5,6 +5,7 @@
 
 #include "flow/game_states.h"
 #include "flow/human_moves.h"
+#include "platform/platform.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -44,6 +45,9 @@ void ScriptedPlayer::BeforeFrame(const Game& g) {
   sys_.SetButton(1, in.Right);
   sys_.SetKey(kKeyR, in.R);
   sys_.SetKey(kKeyP, in.P);
+  if (key_down_ != 0) sys_.SetKey(key_down_, false);
+  key_down_ = in.Key;
+  if (key_down_ != 0) sys_.SetKey(key_down_, true);
 }
 
 void ScriptedPlayer::Click(int x, int y, bool right) {
@@ -64,6 +68,23 @@ void ScriptedPlayer::PressKey(bool r) {
   (r ? in.R : in.P) = true;
   queue_.push_back(in);
   queue_.push_back(Input{});
+}
+
+void ScriptedPlayer::Press(uint8_t key) {
+  ++keys_pressed_;
+  Input in;
+  in.Key = key;
+  const int down = Uniform(1, 3);
+  for (int i = 0; i < down; ++i) queue_.push_back(in);
+  queue_.push_back(Input{});
+}
+
+bool ScriptedPlayer::MoveFrameTo(const Game& g, int target) {
+  if (g.KeyFrame == target) return false;
+  // Right from nothing framed, or towards a later entry; Left otherwise.
+  const bool right = g.KeyFrame < 0 ? target >= 0 : (target < 0 || target > g.KeyFrame);
+  Press(right ? kKeyRight : kKeyLeft);
+  return true;
 }
 
 void ScriptedPlayer::Idle(int frames) {
@@ -98,6 +119,7 @@ void ScriptedPlayer::Plan(const Game& g) {
     to_select_.clear();
     extra_ = -1;
     extra_unselected_ = false;
+    play_target_ = -1;
   }
   if (illegal_pending_) {
     illegal_pending_ = false;
@@ -113,6 +135,26 @@ void ScriptedPlayer::Plan(const Game& g) {
   if (sys_.GamePaused) return;
 
   const bool due = g.ActivePlayer == 0 && g.WaitingForHuman && !AnyCardMoving(g);
+  if (habits_.KeyboardOnly) {
+    if (g.GameState != kStateEndOfMatch && Chance(habits_.ViewScores)) {
+      ++scores_viewed_;
+      Press(kKeyTab);
+      Idle(Uniform(2, 30));
+      Press(kKeyTab);
+    } else if (g.GameState == kStateEndOfMatch) {
+      ++score_pages_;
+      Idle(Uniform(5, 40));
+      const uint8_t keys[] = {kKeySpace, kKeyEnter, 0x10 /* Q */, kKeyLeft};
+      Press(keys[Uniform(0, 3)]);
+    } else if (g.GameState == kStateAnnounceContract && due && g.ContractMenuOpen) {
+      KeyContract(g);
+    } else if (g.GameState == kStateSelectDiscard && due && !g.HumanInputLocked) {
+      KeyExchange(g);
+    } else if (g.GameState == kStateNormalPlay && due && !g.HumanInputLocked) {
+      KeyPlay(g);
+    }
+    return;
+  }
   if (g.GameState == kStateEndOfMatch) {
     ++score_pages_;
     Idle(Uniform(5, 40));
@@ -173,8 +215,60 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
   Click(x, y, false);
 }
 
-void ScriptedPlayer::PlanExchange(const Game& g) {
+void ScriptedPlayer::KeyPlay(const Game& g) {
   if (MaybeRequestSort(g)) return;
+  if (play_target_ < 0 || !g.HandHuman[play_target_].InUse ||
+      !MayPlayCard(g, g.HandHuman[play_target_])) {
+    std::vector<int> legal;
+    for (int i = 0; i < g.HandSize; ++i)
+      if (g.HandHuman[i].InUse && MayPlayCard(g, g.HandHuman[i])) legal.push_back(i);
+    if (legal.empty()) return;
+    play_target_ = legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
+  }
+  if (MoveFrameTo(g, play_target_)) return;
+  ++cards_clicked_;
+  Press(Chance(0.5) ? kKeyEnter : kKeySpace);
+  play_target_ = -1;
+}
+
+void ScriptedPlayer::KeyExchange(const Game& g) {
+  if (MaybeRequestSort(g)) return;
+  PlanSelection(g);
+  for (int p : to_select_) {
+    if (g.HandHuman[p].Selected) continue;
+    if (!MoveFrameTo(g, p)) Press(Chance(0.5) ? kKeyEnter : kKeySpace);
+    return;
+  }
+  if (extra_ >= 0 && !extra_unselected_) {
+    if (MoveFrameTo(g, extra_)) return;
+    if (!g.HandHuman[extra_].Selected) {
+      Press(kKeyEnter);
+    } else {
+      extra_unselected_ = true;
+      ++unselects_;
+      Press(kKeyBackspace);
+    }
+    return;
+  }
+  if (MoveFrameTo(g, -1)) return;
+  bool any = false;
+  for (int i = 0; i < g.HandSize; ++i) any = any || g.HandHuman[i].Selected;
+  ++(any ? confirms_ : passes_);
+  Press(kKeyEnter);
+}
+
+void ScriptedPlayer::KeyContract(const Game& g) {
+  if (MaybeRequestSort(g)) return;
+  std::vector<int> shown;
+  for (int k = 0; k <= 3; ++k)
+    if (g.MenuButtons[k].Shown) shown.push_back(k);
+  if (shown.empty()) return;
+  const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // by suit code
+  ++contracts_chosen_;
+  Press(keys[shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))]]);
+}
+
+void ScriptedPlayer::PlanSelection(const Game& g) {
   if (!exchange_planned_) {
     exchange_planned_ = true;
     const int remaining = 52 - g.DeckPos;
@@ -188,6 +282,11 @@ void ScriptedPlayer::PlanExchange(const Game& g) {
       if (k < remaining && Chance(habits_.UnselectOne)) extra_ = held[static_cast<size_t>(k)];
     }
   }
+}
+
+void ScriptedPlayer::PlanExchange(const Game& g) {
+  if (MaybeRequestSort(g)) return;
+  PlanSelection(g);
   int x = 0, y = 0;
   for (int p : to_select_) {
     if (g.HandHuman[p].Selected) continue;

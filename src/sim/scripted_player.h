@@ -19,6 +19,12 @@ struct PlayerHabits {
   double SortBeforeFirstCard = 0.15;  // press R before the first card of the deal
   double MissContractMenu = 0.3;      // click beside the menu before choosing
   double PausePerFrame = 0.0005;      // press P, wait a little, press P again
+  // Plays from the keyboard alone: the frame moved with Left and Right over
+  // the card it wants, Enter or Space to play or select it, Backspace to
+  // unselect, Enter with nothing framed to confirm, C D H S for trumps and a
+  // key past the score page. The mouse is never touched.
+  bool KeyboardOnly = false;
+  double ViewScores = 0;  // keyboard mode: Tab, a look at the scores, Tab again
 };
 
 // A human at the table who acts only through the headless platform's mouse and
@@ -46,20 +52,32 @@ class ScriptedPlayer {
   int SortRequests() const { return sort_requests_; }
   int Pauses() const { return pauses_; }
   int ScorePagesClicked() const { return score_pages_; }
+  int KeysPressed() const { return keys_pressed_; }
+  int ScoresViewed() const { return scores_viewed_; }
 
  private:
   struct Input {
     int X = -1, Y = -1;  // -1: the mouse stays where it is
     bool Left = false, Right = false, R = false, P = false;
+    uint8_t Key = 0;  // another key down, 0 for none
   };
 
   void Plan(const Game& g);
   bool MaybeRequestSort(const Game& g);
   void PlanPlay(const Game& g);
   void PlanExchange(const Game& g);
+  // Once per exchange: the cards to select and the one to unselect again.
+  void PlanSelection(const Game& g);
   void PlanContract(const Game& g);
   void Click(int x, int y, bool right);
   void PressKey(bool r);
+  void Press(uint8_t key);
+  // Keyboard mode: one key towards framing hand entry `target` (-1: none
+  // framed); false once it is framed.
+  bool MoveFrameTo(const Game& g, int target);
+  void KeyPlay(const Game& g);
+  void KeyExchange(const Game& g);
+  void KeyContract(const Game& g);
   void Idle(int frames);
   // A point on card i of the human's hand where no later card covers it:
   // by the drawn place (left clicks) or the resting place (right clicks).
@@ -82,7 +100,10 @@ class ScriptedPlayer {
   bool extra_unselected_ = false;
   bool illegal_pending_ = false;
   int illegal_hand_count_ = 0;
+  int play_target_ = -1;  // keyboard mode: the card being framed
 
+  uint8_t key_down_ = 0;
+  int keys_pressed_ = 0, scores_viewed_ = 0;
   int illegal_tries_ = 0, illegal_played_ = 0, cards_clicked_ = 0, passes_ = 0, confirms_ = 0,
       unselects_ = 0, contracts_chosen_ = 0, sort_requests_ = 0, pauses_ = 0, score_pages_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/store_aids.h"
 #include "state/store_assets.h"
 #include "state/store_cards.h"
 #include "state/store_flow.h"
@@ -12,7 +13,7 @@ class Platform;
 
 // The one store of a match. Every routine works on it by reference; values keep
 // the names the rest of the game uses (g.HandHuman, g.Players[s].Quota, ...).
-struct Game : SettingsStore, FilesStore, CardStore, LayoutStore, FlowStore, AssetStore {
+struct Game : SettingsStore, FilesStore, CardStore, LayoutStore, FlowStore, AssetStore, AidStore {
   explicit Game(Platform& sys) : Sys(&sys) {}
 
   Platform* Sys;

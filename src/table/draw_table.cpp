@@ -7,6 +7,7 @@
 #include "state/state_names.h"
 #include "table/card_layer.h"
 #include "table/draw_picture.h"
+#include "table/status_line.h"
 
 namespace zandivar {
 
@@ -86,8 +87,10 @@ void DrawDeckStack(Game& g) {
     layer.AddInUse(g.Deck[static_cast<size_t>(i)]);
 }
 
+}  // namespace
+
 // The end of a deal: the background hides the table, the score page goes over it.
-void DrawScorePage(Game& g) {
+void DrawScoreSheet(Game& g) {
   PlacePicture(g, g.Background, 0, 0, 0);
   PlacePicture(g, g.ScorePage, g.ScoreSheetX, g.ScoreSheetY);
   PlacePicture(g, g.LineHorz1, g.ScoreTextX - 50, g.ScoreTextY + 23);
@@ -95,6 +98,8 @@ void DrawScorePage(Game& g) {
   PlacePicture(g, g.LineHorz2, g.ScoreTextX - 50, g.ScoreTextX + 157);
   DrawScoreText(g);
 }
+
+namespace {
 
 void WriteText(Game& g, clsDXBitmapFont* font, int x, int y, const std::string& text) {
   if (!font) return;
@@ -138,6 +143,7 @@ void DrawCursor(Game& g) {
 }
 
 void DrawTable(Game& g) {
+  DrawStatusLine(g);  // under every card
   DrawPile(g, g.DiscardPile, g.DiscardCount);
   DrawPile(g, g.Talon, g.TalonCount);
   DrawWonPile(g, g.WonPile0, g.WonCount0);
@@ -149,7 +155,14 @@ void DrawTable(Game& g) {
   DrawContractSigns(g);
   DrawContractMenu(g);
   DrawDeckStack(g);
-  if (g.GameState == kStateEndOfMatch) DrawScorePage(g);
+  if (g.GameState == kStateEndOfMatch) {
+    DrawScoreSheet(g);
+    DrawStatusLine(g);
+  }
+  DrawClockAndMark(g);
+}
+
+void DrawClockAndMark(Game& g) {
   WriteText(g, g.FontDigit.get(), g.ClockX, g.ClockY, ClockText(g.Sys->Now()));
   WriteText(g, g.FontDeluxe.get(), 5, g.ClockY, kMarkText);
 }

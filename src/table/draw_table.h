@@ -19,6 +19,10 @@ void DrawTable(Game& g);
 void DrawCursor(Game& g);
 // One card at its rounded position: face or back, nothing when not in use.
 void DrawCard(Game& g, const Card& card);
+// The score page over the background (the table hidden), with its rules and texts.
+void DrawScoreSheet(Game& g);
+// The clock and the mark on the bottom line.
+void DrawClockAndMark(Game& g);
 // The score table on the score page: header, rows, totals and result.
 void DrawScoreText(Game& g);
 

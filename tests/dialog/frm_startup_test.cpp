@@ -66,6 +66,9 @@ TEST_F(FrmStartupTest, OpensOnTheDeckPageWithTheStandardDeckChosen) {
   EXPECT_TRUE(Visible(dialog.Check2));
   EXPECT_FALSE(Active(dialog.Check2));
   EXPECT_FALSE(Visible(dialog.Check1));
+  // Sound and the hints on the table are offered ticked.
+  EXPECT_TRUE(Visible(dialog.Check4) && Active(dialog.Check4));
+  EXPECT_TRUE(Visible(dialog.Check5) && Active(dialog.Check5));
   for (GtkWidget* w : {dialog.Option5, dialog.Option6, dialog.Option7}) EXPECT_FALSE(Visible(w));
   for (GtkWidget* w : dialog.VariantDescriptions) EXPECT_FALSE(Visible(w));
   EXPECT_TRUE(Active(dialog.Option7));
@@ -84,21 +87,20 @@ TEST_F(FrmStartupTest, ShowsEveryTextAsWritten) {
   EXPECT_EQ(ButtonText(dialog.Option2), "French pattern cards");
   EXPECT_EQ(LabelText(dialog.DeckDescriptions[1]), "French-suited deck.");
 
-  const std::vector<std::string> keys = {
-      "To declare a contract (second round): use the menu that will appear on screen. ",
-      "To select cards to discard: left-click on the cards, right-click on them to unselect "
-      "them. Right-click elsewhere to proceed with the discard.",
-      "To play a card when it is your turn: left-click on the card.",
-      "Pressing the key R before playing your first card, orders your cards in hand.",
-      "Pressing the key P at any time pauses the game. Press again to resume.",
-      "Use the ESCAPE key to exit the game.",
-  };
-  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(LabelText(dialog.KeysLabels[i]), keys[i]);
+  // The Keys page names every key and click the table takes.
+  std::string keys;
+  for (GtkWidget* label : dialog.KeysLabels) keys += LabelText(label) + "\n";
+  for (const char* word : {"menu", "left-click", "right-click", "Left and Right", "Enter", "Space",
+                           "Backspace", "C, D, H or S", "any key", "SCORES", "Tab", "L,",
+                           "H frames", "M switches", "F1", "key R", "key P", "ESCAPE"})
+    EXPECT_NE(keys.find(word), std::string::npos) << word;
 
   EXPECT_EQ(ButtonText(dialog.Check3), "Slow animation");
   EXPECT_EQ(LabelText(dialog.Check3Note),
             "Click for slower and finer card animation (useful in faster machines).");
   EXPECT_EQ(ButtonText(dialog.Check2), "Windowed");
+  EXPECT_EQ(ButtonText(dialog.Check4), "Sound");
+  EXPECT_EQ(ButtonText(dialog.Check5), "Show hints on the table");
   EXPECT_EQ(ButtonText(dialog.Command1), "Start");
   EXPECT_EQ(ButtonText(dialog.Command2), "Exit");
   EXPECT_EQ(LabelText(dialog.Label11), "https://www.pagat.com/");
@@ -195,7 +197,7 @@ TEST_F(FrmStartupTest, TheLinkOpensTheBrowserElseShowsAMessage) {
 // What a start yields for the controls as the player left them.
 struct StartCase {
   const char* Name;
-  bool French, Windowed, Slow;
+  bool French, Windowed, Slow, Quiet, NoHints;
   const char* Deck;
   bool FullScreen, SlowAnimation;
 };
@@ -208,6 +210,8 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   if (c.French) gtk_button_clicked(GTK_BUTTON(dialog.Option2));
   SetActive(dialog.Check2, c.Windowed);
   SetActive(dialog.Check3, c.Slow);
+  SetActive(dialog.Check4, !c.Quiet);
+  SetActive(dialog.Check5, !c.NoHints);
 
   HeadlessPlatform sys;
   Game g(sys);
@@ -221,14 +225,18 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   EXPECT_EQ(g.FullScreen, c.FullScreen);
   EXPECT_FALSE(g.UseVideoMemory);
   EXPECT_EQ(g.SlowAnimation, c.SlowAnimation);
+  EXPECT_EQ(g.SoundOn, !c.Quiet);
+  EXPECT_EQ(g.ShowHints, !c.NoHints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, StartSettingsTest,
-    ::testing::Values(StartCase{"Defaults", false, false, false, "Royal", true, false},
-                      StartCase{"French", true, false, false, "Roya2", true, false},
-                      StartCase{"WindowedSlow", false, true, true, "Royal", false, true},
-                      StartCase{"All", true, true, true, "Roya2", false, true}),
+    ::testing::Values(
+        StartCase{"Defaults", false, false, false, false, false, "Royal", true, false},
+        StartCase{"French", true, false, false, false, false, "Roya2", true, false},
+        StartCase{"WindowedSlow", false, true, true, false, false, "Royal", false, true},
+        StartCase{"QuietNoHints", false, false, false, true, true, "Royal", true, false},
+        StartCase{"All", true, true, true, true, true, "Roya2", false, true}),
     [](const ::testing::TestParamInfo<StartCase>& p) { return std::string(p.param.Name); });
 
 // Runs the modal dialog while `act` presses something once it is on the screen.

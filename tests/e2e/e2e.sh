@@ -21,6 +21,8 @@
 #   damaged-member     a byte flipped inside a member: a box names it and says to reinstall
 #   bad-sound          a sound that is not a WAV file: the same, once the game window is open
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
+#   keys           M silences the sound (its mix written by SDL's disk driver), then a
+#                  whole deal played with keys only, to the score page
 scenario=$1
 GAME=$2
 PAK=$3
@@ -175,6 +177,25 @@ case "$scenario" in
     check_failure_box "$scenario"
     grep -qi "$says" "$WORK/game.log" || fail "the message does not say '$says'"
     [ "$(ls -lA "$APPDIR")" = "$before" ] || fail "the program folder changed"
+    ;;
+  keys)
+    E2E_AUDIO=disk start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand 40
+    [ "$(loud_bytes "$WORK/audio.raw" 0)" -gt 0 ] || fail "no sound was heard while dealing"
+    xdotool mousemove 400 300
+    press_key m
+    sleep 1  # what was already mixed drains
+    quiet_from=$(bytes_of "$WORK/audio.raw")
+    play_deal_with_keys 240
+    [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
+      fail "the sound output stopped instead of going silent"
+    loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")
+    [ "$loud" = 0 ] || fail "$loud bytes of sound after M"
+    quit_with_escape
+    only_files "$APPDIR" res117.pak zandivar
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"

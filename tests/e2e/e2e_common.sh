@@ -149,14 +149,16 @@ GAME_HOME="$WORK/home"
 mkdir -p "$GAME_HOME"
 
 # start_game PROGRAM [RUNNER...]: the program (with the arguments in
-# GAME_ARGS) with its output in game.log.
+# GAME_ARGS) with its output in game.log. E2E_AUDIO=disk writes the sound's
+# mix to $WORK/audio.raw instead of dropping it.
 GAME_ARGS=""
 start_game() {
   program=$1
   shift
   # shellcheck disable=SC2086
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
-    HOME="$GAME_HOME" SDL_AUDIODRIVER=dummy "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
+    HOME="$GAME_HOME" SDL_AUDIODRIVER=${E2E_AUDIO:-dummy} SDL_DISKAUDIOFILE="$WORK/audio.raw" \
+    "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -329,6 +331,40 @@ play_a_card() {
     done
   done
   fail "no card could be played"
+}
+
+# bytes_of FILE: its size, 0 while it does not exist.
+bytes_of() { if [ -f "$1" ]; then wc -c <"$1"; else echo 0; fi; }
+# loud_bytes FILE FROM: how many bytes from offset FROM on are not silence.
+loud_bytes() { tail -c +"$(($2 + 1))" "$1" | tr -d '\000' | wc -c; }
+
+# play_deal_with_keys SECONDS: the human's turns from the keyboard alone until
+# the score page shows. Return with nothing framed keeps the hand in the
+# exchange; Right frames the first card that may be played and Return plays it;
+# Left takes the frame off the hand again. Once the hand is empty no key is
+# pressed, since on the score page any key would go on.
+play_deal_with_keys() {
+  deadline=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    for key in Return Right Return Left; do
+      peek keys
+      if "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null; then
+        shot scores
+        return 0
+      fi
+      [ "$("$E2E_TOOL" hand "$LAST_SHOT")" = 0 ] && break 2
+      press_key $key
+    done
+  done
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    peek keys
+    if "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null; then
+      shot scores
+      return 0
+    fi
+    sleep 0.3
+  done
+  fail "the deal did not end within $1 s"
 }
 
 quit_with_escape() {

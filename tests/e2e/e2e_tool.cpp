@@ -24,6 +24,7 @@ using zandivar::Surface;
 // The table as ComputeLayout places it on the 800 x 600 screen.
 constexpr int kHandX = 190, kHandStep = 28, kHandY = 420;
 constexpr int kCardWidth = 102, kCardHeight = 153;
+constexpr int kWonPileX = 650;  // the human's won pile lies right of here
 
 struct Rgb {
   int R, G, B;  // 8-bit, from the 5-6-5 screen
@@ -138,10 +139,11 @@ int LooksLikeTable(const Surface& s) {
 
 // How many cards the human's hand shows: the cards overlap by a fixed step,
 // so the width they cover gives the count. The discard pile (left) and the
-// won pile (right) lie apart from the hand, with baize between.
+// won pile (right) lie apart from the hand, with baize between; the won pile
+// is not looked at, so an empty hand counts 0.
 int HandCount(const Surface& s) {
   int left = -1, right = -1;
-  for (int x = kHandX - 40; x < 760; ++x) {
+  for (int x = kHandX - 40; x < kWonPileX; ++x) {
     int card = 0, total = 0;
     for (int y = kHandY + 10; y < kHandY + kCardHeight - 10; y += 2, ++total)
       card += !Baize(At(s, x, y));
@@ -205,6 +207,18 @@ int PlayedCard(const Surface& before, const Surface& after, int only) {
   return 1;
 }
 
+// The score page is up: the middle of the screen is its cream paper.
+int LooksLikeScorePage(const Surface& s) {
+  int paper = 0, total = 0;
+  for (int y = 150; y < 500; y += 4)
+    for (int x = 200; x < 550; x += 4, ++total) {
+      const Rgb c = At(s, x, y);
+      paper += c.R > 215 && c.G > 205 && c.B > 170 && c.R >= c.B + 8;
+    }
+  std::printf("score page paper %.2f\n", paper / static_cast<double>(total));
+  return paper * 10 > total * 6 ? 0 : 1;
+}
+
 int Same(const Surface& a, const Surface& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return 1;
   int different = 0;
@@ -264,8 +278,8 @@ int DamageArchive(const char* in, const char* out, const std::string& member, co
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG |\n"
-               "       hand PNG | played BEFORE AFTER [K] | same A B | cursor PNG X Y [SCALE] |\n"
-               "       damage PAK OUT MEMBER [TEXT]\n");
+               "       hand PNG | scores PNG | played BEFORE AFTER [K] | same A B |\n"
+               "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT]\n");
   return 2;
 }
 
@@ -276,11 +290,13 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "layout") return Layout(argc == 3 ? std::atoi(argv[2]) : 0);
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
-  if (argc == 3 && (command == "dialog" || command == "table" || command == "hand")) {
+  if (argc == 3 &&
+      (command == "dialog" || command == "table" || command == "hand" || command == "scores")) {
     auto s = Load(argv[2]);
     if (!s) return 2;
     if (command == "dialog") return LooksLikeDialog(*s);
     if (command == "table") return LooksLikeTable(*s);
+    if (command == "scores") return LooksLikeScorePage(*s);
     return HandCount(*s);
   }
   if (command == "damage" && (argc == 5 || argc == 6))

@@ -45,6 +45,28 @@ MatchRun Play(uint64_t seed, int matches, int64_t frameMs, bool slow,
   return r;
 }
 
+// A whole seeded match from the keyboard alone: every card played, every
+// exchange and contract made with keys, the score pages passed with a key, and
+// now and then a look at the scores so far.
+TEST(WholeMatch, PlayedFromTheKeyboardAloneKeepsEveryRule) {
+  MatchFixture m(77);
+  PlayerHabits keys;
+  keys.KeyboardOnly = true;
+  keys.ViewScores = 0.001;
+  ScriptedPlayer human(m.Sys, 77, keys);
+  m.Player = &human;
+  ASSERT_TRUE(m.RunMatches(1)) << "stalled at deal " << m.G.DealNumber << " in " << m.G.GameState;
+  for (const std::string& f : m.Checker.Failures()) ADD_FAILURE() << f;
+  EXPECT_EQ(m.Checker.DealsScored(), 12);
+  EXPECT_EQ(human.CardsClicked(), 12 * 13);  // every card of the human keyed
+  EXPECT_GT(human.ContractsChosen(), 0);
+  EXPECT_GT(human.Confirms() + human.Passes(), 0);
+  EXPECT_GT(human.Unselects(), 0);
+  EXPECT_GE(human.ScorePagesClicked(), 11);
+  EXPECT_GT(human.KeysPressed(), 12 * 13);
+  EXPECT_GT(human.ScoresViewed(), 0);
+}
+
 // Two whole matches, so the new match after the twelfth deal is played too,
 // with the rules checked after every frame.
 TEST(WholeMatch, TwoMatchesKeepEveryRule) {

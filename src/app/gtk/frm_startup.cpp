@@ -180,12 +180,14 @@ void FrmStartup::Build() {
   g_signal_connect_swapped(Option2, "toggled",
                            G_CALLBACK(+[](FrmStartup* self) { self->OnOptionChanged(); }), this);
 
-  // Page 1: the keys.
-  gtk_box_set_spacing(GTK_BOX(Frame1[1]), 12);
+  // Page 1: the keys, scrolled: the list is longer than the page.
+  GtkWidget* keys = VBox(10);
+  gtk_container_set_border_width(GTK_CONTAINER(keys), 6);
   for (size_t i = 0; i < KeysLines.size(); ++i) {
     KeysLabels[i] = WrappedLabel(KeysLines[i]);
-    gtk_box_pack_start(GTK_BOX(Frame1[1]), KeysLabels[i], FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(keys), KeysLabels[i], FALSE, FALSE, 0);
   }
+  gtk_box_pack_start(GTK_BOX(Frame1[1]), Scrolled(keys, 150), TRUE, TRUE, 0);
 
   // Page 2: the rules, their source and the link.
   Text1 = ReadOnlyText(RulesText, "rules");
@@ -245,6 +247,15 @@ void FrmStartup::Build() {
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check2, FALSE, FALSE, 0);
   Check1 = gtk_check_button_new_with_label(Str(Check1Caption).c_str());
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check1, FALSE, FALSE, 0);
+  Check4 = gtk_check_button_new_with_label(Str(Check4Caption).c_str());
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Check4), TRUE);
+  gtk_widget_set_margin_top(Check4, 12);
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), Check4, FALSE, FALSE, 0);
+  Check5 = gtk_check_button_new_with_label(Str(Check5Caption).c_str());
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Check5), TRUE);
+  Check5Note = WrappedLabel(Check5NoteText);
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5Note, FALSE, FALSE, 0);
   Option5 = gtk_radio_button_new_with_label(nullptr, Str(VariantCaptions[0]).c_str());
   Option6 = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5),
                                                         Str(VariantCaptions[1]).c_str());
@@ -321,6 +332,8 @@ StartupChoices FrmStartup::ReadChoices() const {
   c.Check1 = on(Check1) ? 1 : 0;
   c.Check2 = on(Check2) ? 1 : 0;
   c.Check3 = on(Check3) ? 1 : 0;
+  c.Check4 = on(Check4) ? 1 : 0;
+  c.Check5 = on(Check5) ? 1 : 0;
   return c;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/gtk/dialog_texts.h"
 #include "app/gtk/message_box.h"
 #include "app/gtk/statistics_page.h"
 #include "app/startup_dialog.h"
@@ -45,7 +46,7 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Option2 = nullptr;
   std::array<GtkWidget*, 2> DeckDescriptions{};
   std::array<GtkWidget*, 2> Image2{};
-  std::array<GtkWidget*, 6> KeysLabels{};
+  std::array<GtkWidget*, KeysLines.size()> KeysLabels{};
   GtkWidget* Text1 = nullptr;  // the rules
   GtkWidget* RulesSource = nullptr;
   GtkWidget* Label11 = nullptr;  // the link label (inside an event box)
@@ -56,6 +57,9 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Check3Note = nullptr;
   GtkWidget* Check2 = nullptr;
   GtkWidget* Check1 = nullptr;
+  GtkWidget* Check4 = nullptr;  // "Sound"
+  GtkWidget* Check5 = nullptr;  // "Show hints on the table"
+  GtkWidget* Check5Note = nullptr;
   GtkWidget* Option5 = nullptr;
   GtkWidget* Option6 = nullptr;
   GtkWidget* Option7 = nullptr;

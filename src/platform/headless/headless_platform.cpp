@@ -45,7 +45,9 @@ void HeadlessPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
 }
 
 void HeadlessPlatform::PlaySound(SoundBuffer buffer, bool /*looping*/) {
-  if (!SoundEnabled || buffer <= 0 || static_cast<size_t>(buffer) > sounds_loaded_.size()) return;
+  if (!SoundEnabled || SoundMuted || buffer <= 0 ||
+      static_cast<size_t>(buffer) > sounds_loaded_.size())
+    return;
   sounds_played_.push_back({buffer, sounds_loaded_[static_cast<size_t>(buffer) - 1]});
 }
 

@@ -67,6 +67,7 @@ class SdlPlatform : public Platform {
   void OpenSound() override;
   void LoadSound(SoundBuffer& var, const std::string& path) override;
   void PlaySound(SoundBuffer buffer, bool looping) override;
+  void SetSoundMuted(bool muted) override;
   void ReleaseSound(SoundBuffer& var) override;
 
   // System services (sdl_platform.cpp, message_box.cpp).

@@ -84,13 +84,18 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
 }
 
 void SdlPlatform::PlaySound(SoundBuffer buffer, bool looping) {
-  if (!SoundEnabled) return;
+  if (!SoundEnabled || SoundMuted) return;
   Mix_Chunk* chunk = Chunk(buffer);
   if (!chunk) return;
   const int channel = buffer - 1;
   // Starting a busy channel would restart the sound; it goes on instead.
   if (Mix_Playing(channel)) return;
   Mix_PlayChannel(channel, chunk, looping ? -1 : 0);
+}
+
+void SdlPlatform::SetSoundMuted(bool muted) {
+  SoundMuted = muted;
+  if (muted && audio_started_) Mix_HaltChannel(-1);
 }
 
 void SdlPlatform::ReleaseSound(SoundBuffer& var) {

@@ -1,0 +1,64 @@
+#include "flow/aid_pages.h"
+
+#include "flow/play_aids.h"
+#include "flow/status_text.h"
+#include "flow/update_frame.h"
+#include "platform/platform.h"
+#include "state/state_names.h"
+#include "table/aid_drawing.h"
+#include "table/aid_hits.h"
+#include "table/draw_table.h"
+
+namespace zandivar {
+namespace {
+
+bool AnyKeyAtAll(const Game& g) {
+  for (size_t k = 1; k < g.KeysSeen.size(); ++k)
+    if (KeyPressed(g, static_cast<uint8_t>(k))) return true;
+  return false;
+}
+
+void DrawPage(Game& g) {
+  if (!g.DrawingEnabled) return;
+  WaitForDisplay(g);
+  if (g.ScoresShown) {
+    DrawRunningScores(g);
+  } else {
+    DrawBackground(g);
+    DrawScorePageTab(g);
+    if (g.ShowHints) g.Status = StatusLineText(g);
+    DrawTable(g);
+    DrawKeysPanel(g);
+  }
+  DrawCursor(g);
+  g.Sys->Present();
+}
+
+}  // namespace
+
+bool ShowAidPages(Game& g) {
+  Platform& sys = *g.Sys;
+  if (g.KeysPanelShown) {
+    if (AnyKeyAtAll(g)) {
+      g.KeysPanelShown = false;
+      return true;  // the key only closes the panel
+    }
+  } else if (KeyPressed(g, kKeyF1)) {
+    g.KeysPanelShown = true;
+  } else if (g.ScoresShown) {
+    if (KeyPressed(g, kKeyTab) || LeftPressed(g)) {
+      g.ScoresShown = false;
+      g.SwallowLeft = g.LeftSeen;
+      return true;
+    }
+  } else if (g.GameState != kStateEndOfMatch &&
+             (KeyPressed(g, kKeyTab) || (LeftPressed(g) && ScoresTabAt(sys.MouseX, sys.MouseY)))) {
+    g.ScoresShown = true;
+    g.SwallowLeft = g.LeftSeen;
+  }
+  if (!g.KeysPanelShown && !g.ScoresShown) return false;
+  DrawPage(g);
+  return true;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "state/game.h"
+
+namespace zandivar {
+
+// The human is due to act in the current state and may do so now.
+bool HumanMayAct(const Game& g);
+// The key went down in this frame (it was up in the last one).
+bool KeyPressed(const Game& g, uint8_t key);
+// Some key went down in this frame, other than those that keep their own
+// meaning everywhere (Escape, P, M, F1).
+bool AnyKeyPressed(const Game& g);
+// The left button went down in this frame.
+bool LeftPressed(const Game& g);
+
+// The play aids' keys and clicks, read after Escape, P and R: M switches the
+// sound, H asks for a hint, L or the right button on the human's won pile
+// shows the last trick. A hint is dropped once its turn is over.
+void HandleAidKeys(Game& g);
+// While paused: the pause sign, drawn over the last frame once per pause.
+void ShowPauseSign(Game& g);
+// Over the drawn table: the last trick while it is asked for, the hint's and
+// the keyboard's frames.
+void DrawAidsOverTable(Game& g);
+
+}  // namespace zandivar

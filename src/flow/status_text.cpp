@@ -1,0 +1,147 @@
+#include "flow/status_text.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "flow/exchange_discards.h"
+#include "flow/human_moves.h"
+#include "state/state_names.h"
+
+namespace zandivar {
+namespace {
+
+constexpr std::array<const char*, 4> kSuitNames = {"clubs", "hearts", "diamonds", "spades"};
+
+// The state the deal is in underneath a timed pause or the sorting of the hand.
+std::string_view DealPhase(const Game& g) {
+  if (g.GameState == kStatePaused) return g.StateBeforeDelay;
+  if (g.GameState == kStateGatherHand || g.GameState == kStateSpreadHand) return g.StateBeforeSort;
+  return g.GameState;
+}
+
+bool Among(std::string_view state, std::initializer_list<std::string_view> states) {
+  for (std::string_view s : states)
+    if (state == s) return true;
+  return false;
+}
+
+bool TrickPhase(std::string_view state) {
+  return Among(state, {kStateNormalPlay, kStateGathering, kStateGettingCards});
+}
+
+// Whether the deal's contract is settled and shown: by the deal's number from
+// deal 7 on, once the card is turned in deals 1 to 3, once named in deals 4 to 6.
+bool ContractSettled(const Game& g, std::string_view state) {
+  if (state == kStateDummyInitialDelay) return g.DealNumber >= 7;
+  if (g.DealNumber <= 3) return state != kStateBriscolaCard;
+  if (g.DealNumber <= 6)
+    return !Among(state, {kStateDealingTalon, kStateDealingCards, kStateAnnounceContract});
+  return true;
+}
+
+std::string DealText(const Game& g, std::string_view state) {
+  const std::string deal = "Deal " + std::to_string(g.DealNumber) + " of 12";
+  if (state == kStateEndOfMatch) return "";
+  if (!ContractSettled(g, state)) {
+    const bool toName = g.DealNumber >= 4 && g.DealNumber <= 6 && state != kStateDummyInitialDelay;
+    return toName ? deal + ": trumps to name" : deal;
+  }
+  if (g.Contract == 5) return deal + ": take few tricks";
+  if (g.TrumpSuit < 0 || g.TrumpSuit > 3) return deal + ": no trumps";
+  return deal + ", trumps: " + kSuitNames[static_cast<size_t>(g.TrumpSuit)];
+}
+
+// A seat's name as the score sheet writes it, without its padding.
+std::string SeatName(const Game& g, int seat) {
+  if (seat == 0) return "Me";
+  std::string name = seat == 1 ? g.OpponentNameA : g.OpponentNameB;
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const size_t last = name.find_last_not_of(' ');
+  return name.substr(first, last - first + 1);
+}
+
+std::string TricksText(const Game& g) {
+  // Tricks so far: each won trick puts three cards in the seat's list.
+  const int taken[3] = {g.WonIdCount0 / 3, g.WonIdCount1 / 3, g.WonIdCount2 / 3};
+  std::string text;
+  for (int seat = 0; seat < 3; ++seat) {
+    if (seat > 0) text += "  ";
+    text += SeatName(g, seat) + " " + std::to_string(taken[seat]) + "/" +
+            std::to_string(g.Players[static_cast<size_t>(seat)].Quota);
+  }
+  return text;
+}
+
+bool HumanDue(const Game& g) {
+  return g.ActivePlayer == 0 && g.WaitingForHuman && !g.HumanInputLocked;
+}
+
+void HumanExchangeText(const Game& g, StatusText& t) {
+  const int most = std::min(13, 52 - g.DeckPos);
+  const int selected = CountSelected(g);
+  if (selected > 0) {
+    t.Detail = std::to_string(selected) + " selected, up to " + std::to_string(most);
+    t.Prompt = "Right-click to exchange";
+  } else if (most > 0) {
+    t.Detail = "Select up to " + std::to_string(most) + " to exchange,";
+    t.Prompt = "or right-click: keep all";
+  } else {
+    t.Prompt = "Right-click to go on";
+  }
+}
+
+std::string PlayText(const Game& g) {
+  if (g.TrickCount < 1) return "Your lead";
+  const int led = g.CardSuit[static_cast<size_t>(g.TrickCards[0].CardIndex)];
+  if (led >= 0 && led <= 3 && HumanHoldsSuit(g, led))
+    return std::string("Follow ") + kSuitNames[static_cast<size_t>(led)];
+  return "Play any card";
+}
+
+std::string HintText(const Game& g) {
+  if (g.HintMarkCount == 0) return "Hint: keep your hand";
+  return g.HintMarkCount == 1 ? "Hint: the framed card" : "Hint: the framed cards";
+}
+
+}  // namespace
+
+StatusText StatusLineText(const Game& g) {
+  StatusText t;
+  const std::string_view state = DealPhase(g);
+  t.Deal = DealText(g, state);
+  if (TrickPhase(state)) t.Detail = TricksText(g);
+
+  if (state == kStateEndOfMatch) {
+    t.Prompt = "Click to go on";
+    return t;
+  }
+  const bool sorting = g.GameState == kStateGatherHand || g.GameState == kStateSpreadHand;
+  const bool timedPause = g.GameState == kStatePaused;
+  if (sorting) {
+    t.Prompt = "Sorting your hand";
+  } else if (Among(state, {kStateDummyInitialDelay, kStateBriscolaCard, kStateBriscolaCardUnder,
+                           kStateDealingTalon, kStateDealingCards})) {
+    t.Prompt = "Dealing";
+  } else if (g.ActivePlayer != 0) {
+    const std::string name = SeatName(g, g.ActivePlayer);
+    if (state == kStateAnnounceContract) t.Prompt = name + " names trumps";
+    if (Among(state, {kStateSelectDiscard, kStateRefillCards})) t.Prompt = name + " exchanges";
+    if (state == kStateNormalPlay) t.Prompt = name + " to play";
+  } else if (!timedPause && HumanDue(g)) {
+    if (state == kStateAnnounceContract && g.ContractMenuOpen) {
+      t.Detail = "Click a suit in the menu";
+      t.Prompt = "Name trumps";
+    } else if (state == kStateSelectDiscard) {
+      HumanExchangeText(g, t);
+    } else if (state == kStateNormalPlay) {
+      t.Prompt = PlayText(g);
+    }
+  }
+  if (g.HintShown) t.Prompt = HintText(g);
+  return t;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,45 @@
+#include "opponents/hint_choice.h"
+
+#include "opponents/card_play_choice.h"
+#include "opponents/discard_choice.h"
+
+namespace zandivar {
+namespace {
+
+// The human's cards in hand order, as the choices see a seat's held cards, and
+// the HandHuman entry of each.
+struct HeldCards {
+  Hand Cards{};
+  int Entries[16] = {};
+  int Count = 0;
+};
+
+HeldCards HumanCards(const Game& g) {
+  HeldCards h;
+  for (int i = 0; i < g.HandSize && i < static_cast<int>(g.HandHuman.size()); ++i) {
+    const Card& c = g.HandHuman[static_cast<size_t>(i)];
+    if (!c.InUse) continue;
+    h.Cards[static_cast<size_t>(h.Count)].CardIndex = c.CardIndex;
+    h.Entries[h.Count++] = i;
+  }
+  return h;
+}
+
+}  // namespace
+
+int HintCard(const Game& g) {
+  const HeldCards h = HumanCards(g);
+  if (h.Count == 0) return -1;
+  return h.Entries[BestCardPosition(EvaluateCards(g, h.Count, h.Cards), h.Count)];
+}
+
+std::vector<int> HintDiscards(const Game& g) {
+  const HeldCards h = HumanCards(g);
+  int slots[15] = {};
+  const int n = ChooseDiscardPositions(g, h.Count, h.Cards, slots);
+  std::vector<int> picks;
+  for (int k = 0; k < n; ++k) picks.push_back(h.Entries[slots[k]]);
+  return picks;
+}
+
+}  // namespace zandivar
