@@ -18,6 +18,8 @@ StartupChoices ChoicesFromSettings(const GameSettings& settings) {
   c.Option4 = !c.Option2;
   c.Check2 = settings.Windowed ? 1 : 0;
   c.Check3 = settings.SlowAnimation ? 1 : 0;
+  c.Check4 = settings.Sound ? 1 : 0;
+  c.Check5 = settings.ShowHints ? 1 : 0;
   return c;
 }
 
@@ -26,6 +28,8 @@ GameSettings SettingsFromChoices(const StartupChoices& choices, const GameSettin
   s.Deck = choices.Option2 && !choices.Option4 ? "Roya2" : "Royal";
   s.Windowed = choices.Check2 == 1;
   s.SlowAnimation = choices.Check3 == 1;
+  s.Sound = choices.Check4 == 1;
+  s.ShowHints = choices.Check5 == 1;
   return s;
 }
 

@@ -20,6 +20,8 @@ struct GameSettings {
   std::string Deck = "Royal";  // deck folder: "Royal" or "Roya2"
   bool SlowAnimation = false;
   bool Windowed = false;
+  bool Sound = true;
+  bool ShowHints = true;  // "Show hints on the table"
   WindowPlace Window;
 };
 
@@ -29,9 +31,11 @@ struct SettingsSwitch {
   const char* Key;
   bool GameSettings::*Field;
 };
-inline constexpr std::array<SettingsSwitch, 2> SettingsSwitches = {{
+inline constexpr std::array<SettingsSwitch, 4> SettingsSwitches = {{
     {"slow_animation", &GameSettings::SlowAnimation},
     {"windowed", &GameSettings::Windowed},
+    {"sound", &GameSettings::Sound},
+    {"show_hints", &GameSettings::ShowHints},
 }};
 
 bool IsKnownDeck(const std::string& deck);

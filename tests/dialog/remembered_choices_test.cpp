@@ -42,10 +42,11 @@ std::optional<StartupChoices> Press(FrmStartup& dialog, std::deque<GtkWidget**> 
 // The settings reach the controls and come back unchanged from what a start
 // reads: every deck and switch, one at a time and together.
 TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
-  GameSettings kinds[4];
+  GameSettings kinds[5];
   kinds[1].Deck = "Roya2";
   kinds[2].Windowed = true;
-  kinds[3] = {"Roya2", true, true, {true, 5, 6, 900, 700}};
+  kinds[3] = {"Roya2", true, true, false, false, {true, 5, 6, 900, 700}};
+  kinds[4].Sound = false;
   for (const GameSettings& s : kinds) {
     FrmStartup dialog;
     dialog.Prepare(ChoicesFromSettings(s), StartupOffer{});
@@ -53,6 +54,8 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
     EXPECT_EQ(back.Deck, s.Deck);
     EXPECT_EQ(back.Windowed, s.Windowed);
     EXPECT_EQ(back.SlowAnimation, s.SlowAnimation);
+    EXPECT_EQ(back.Sound, s.Sound);
+    EXPECT_EQ(back.ShowHints, s.ShowHints);
     // The preview follows the deck the dialog opens with.
     EXPECT_EQ(gtk_widget_get_visible(dialog.Image2[1]) != FALSE, s.Deck == "Roya2");
   }

@@ -86,6 +86,7 @@ TEST_F(GameFilesTest, EachFileComesBackAsItWasWrittenAndNothingElseIsLeft) {
   GameSettings settings;
   settings.Deck = "Roya2";
   settings.Windowed = true;
+  settings.Sound = false;
   settings.Window = {true, 40, 30, 1000, 700};
   const Statistics stats = SampleStatistics();
   for (bool withDeck : {true, false}) {
@@ -96,6 +97,8 @@ TEST_F(GameFilesTest, EachFileComesBackAsItWasWrittenAndNothingElseIsLeft) {
     EXPECT_EQ(files.LoadSettings().Deck, "Roya2");
     EXPECT_TRUE(files.LoadSettings().Windowed);
     EXPECT_FALSE(files.LoadSettings().SlowAnimation);
+    EXPECT_FALSE(files.LoadSettings().Sound);
+    EXPECT_TRUE(files.LoadSettings().ShowHints);
     EXPECT_EQ(files.LoadSettings().Window.Width, 1000);
     EXPECT_EQ(files.LoadStatistics(), stats);
     EXPECT_EQ(files.LoadSavedMatch(), SampleSave(withDeck));

@@ -33,6 +33,8 @@ void FrmStartup::Prepare(const StartupChoices& initial, const StartupOffer& offe
   set(initial.Option2 ? Option2 : Option4, true);
   set(Check2, initial.Check2 == 1);
   set(Check3, initial.Check3 == 1);
+  set(Check4, initial.Check4 == 1);
+  set(Check5, initial.Check5 == 1);
   OnOptionChanged();
 
   ResumeDeal = offer.ResumeDeal;
