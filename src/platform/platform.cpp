@@ -58,7 +58,6 @@ void Platform::ClampMouse() {
 
 void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                                int32_t height, int keyFlag) {
-  PollMouse();
   ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, MouseX - hotX, MouseY - hotY,
               keyFlag);
 }

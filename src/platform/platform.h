@@ -24,6 +24,9 @@ struct LocalTime {
   int Minute = 0;  // 0..59
 };
 
+// A wait that ends only on an event.
+inline constexpr int64_t kNoDeadline = INT64_MAX;
+
 // Keyboard scan codes the game reads.
 inline constexpr uint8_t kKeyEscape = 1;
 inline constexpr uint8_t kKeyR = 19;
@@ -48,6 +51,9 @@ class Platform {
   virtual void WaitForWindowEvent() = 0;
   // The main loop's yield: handles pending window events.
   virtual void ProcessMessages() = 0;
+  // Sleeps until the tick reaches untilTick (kNoDeadline: no limit) or an
+  // input or window event arrives; the events are handled as by ProcessMessages.
+  virtual void WaitForEvents(int64_t untilTick) = 0;
   // True once the player asked to close the game window.
   virtual bool CloseRequested() const = 0;
   // Loads a BMP or JPEG into a new surface in var (its old surface is released).
@@ -79,6 +85,8 @@ class Platform {
   bool MouseButton(int button) const { return MouseButtons.at(static_cast<size_t>(button)) != 0; }
   void SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY);
   void ClampMouse();
+  // Draws at the position the frame's PollMouse read; it never polls itself,
+  // so a tap that arrives meanwhile waits for the next frame's poll.
   void DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                        int32_t height, int keyFlag);
   void TogglePause() { GamePaused = !GamePaused; }
@@ -102,6 +110,8 @@ class Platform {
   // Milliseconds since an arbitrary start.
   virtual int64_t GetTickCount() = 0;
   virtual LocalTime Now() = 0;
+  // The tick at which Now() shows the next minute.
+  virtual int64_t NextMinuteTick() = 0;
   // Seeds the random source from the date and time.
   virtual void RandomizeFromClock() = 0;
   void Randomize(uint64_t seed) { random_.Seed(seed); }

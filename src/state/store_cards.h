@@ -113,6 +113,8 @@ struct CardStore {
   int& TricksTakenOf(int seat);                   // seats 0..2
   std::array<int, 41>& ScoreHistoryOf(int seat);  // seats 0..2
   int& TotalScoreOf(int seat);                    // seats 0..2
+
+  bool operator==(const CardStore&) const = default;
 };
 
 }  // namespace zandivar

@@ -3,6 +3,8 @@
 namespace zandivar {
 
 // Values the computer seats keep between their decisions.
-struct OpponentStore {};
+struct OpponentStore {
+  bool operator==(const OpponentStore&) const = default;
+};
 
 }  // namespace zandivar

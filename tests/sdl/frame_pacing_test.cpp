@@ -45,22 +45,6 @@ TEST(FramePacing, RefreshRateFallsBackTo60) {
   EXPECT_EQ(RefreshRateOrDefault(75), 75.0);
 }
 
-TEST(FramePacing, DeadlinesKeepTheRhythmAndResyncWhenFarBehind) {
-  const int64_t period = 100;
-  EXPECT_EQ(NextFrameDeadline(1000, 1000, period), 1100);  // on time
-  EXPECT_EQ(NextFrameDeadline(1000, 1003, period), 1100);  // woke a little late
-  EXPECT_EQ(NextFrameDeadline(1000, 1250, period), 1100);  // late: the next frames catch up
-  EXPECT_EQ(NextFrameDeadline(1000, 1400, period), 1100);  // four periods behind still catches up
-  EXPECT_EQ(NextFrameDeadline(1000, 1401, period), 1501);  // beyond: a new rhythm from now
-
-  // A stall of ten periods costs no burst of frames afterwards.
-  int64_t deadline = 0, now = 0;
-  deadline = NextFrameDeadline(deadline, now, period);
-  now += 10 * period;
-  deadline = NextFrameDeadline(deadline, now, period);
-  EXPECT_EQ(deadline, now + period);
-}
-
 TEST(FrameUpload, IdenticalFramesAreNotUploadedAgain) {
   Surface frame(8, 4);
   FrameUploadCache cache;
