@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/frame_upload.h"
@@ -45,19 +46,38 @@ TEST(FramePacing, RefreshRateFallsBackTo60) {
   EXPECT_EQ(RefreshRateOrDefault(75), 75.0);
 }
 
-TEST(FrameUpload, IdenticalFramesAreNotUploadedAgain) {
-  Surface frame(8, 4);
+TEST(FrameUpload, OnlyTheRowsThatChangedAreUploadedAgain) {
+  Surface frame(8, 6);
   FrameUploadCache cache;
-  EXPECT_TRUE(cache.NeedsUpload(frame));  // the first frame always goes up
-  EXPECT_FALSE(cache.NeedsUpload(frame));
-  frame.Fill({0, 0, 8, 4}, 0);  // written again with the same pixels
-  EXPECT_FALSE(cache.NeedsUpload(frame));
-  frame.MutableRow(3)[7] = 1;  // one pixel, the very last
-  EXPECT_TRUE(cache.NeedsUpload(frame));
-  EXPECT_FALSE(cache.NeedsUpload(frame));
+  auto rows = [&] {
+    const RowSpan r = cache.ChangedRows(frame);
+    return std::pair{r.First, r.Empty() ? r.First : r.Last};
+  };
+  EXPECT_EQ(rows(), std::pair(0, 6));  // the first frame goes up whole
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
+  frame.Fill({0, 0, 8, 6}, 0);  // written again with the same pixels
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
+  frame.MutableRow(5)[7] = 1;  // one pixel, the very last
+  EXPECT_EQ(rows(), std::pair(5, 6));
+  frame.MutableRow(1)[0] = 2;
+  frame.MutableRow(3)[4] = 2;
+  EXPECT_EQ(rows(), std::pair(1, 4));  // the rows between are sent too
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
   cache.Invalidate();
-  EXPECT_TRUE(cache.NeedsUpload(frame));
-  EXPECT_TRUE(cache.NeedsUpload(Surface(4, 8)));  // same pixels, other shape
+  EXPECT_EQ(rows(), std::pair(0, 6));
+  EXPECT_EQ(cache.ChangedRows(Surface(6, 8)).Last, 8);  // same pixels, other shape
+}
+
+TEST(FrameUpload, ExpandsEachChannelFillingItsLowBitsFromItsTopBits) {
+  const Pixel in[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410};
+  uint32_t out[6] = {};
+  ExpandRowToXrgb(in, out, 6);
+  EXPECT_EQ(out[0], 0x000000u);
+  EXPECT_EQ(out[1], 0xFFFFFFu);
+  EXPECT_EQ(out[2], 0xFF0000u);
+  EXPECT_EQ(out[3], 0x00FF00u);
+  EXPECT_EQ(out[4], 0x0000FFu);
+  EXPECT_EQ(out[5], 0x848284u);  // 10000 -> 10000100, 100000 -> 10000010
 }
 
 }  // namespace

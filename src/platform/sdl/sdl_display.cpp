@@ -74,8 +74,12 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
+  // The texture holds the window's own 32-bit format: the frame is converted
+  // once, row by row where it changed, and drawing the texture to the window
+  // is then a plain copy (converting the whole frame on every copy cost far
+  // more than the game's own drawing).
   texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
   if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
@@ -144,9 +148,22 @@ void SdlPlatform::ShowFrameAgain() {
 }
 
 bool SdlPlatform::UploadFrame() {
-  if (!upload_cache_.NeedsUpload(BackBuffer())) return false;
-  SDL_UpdateTexture(texture_, nullptr, BackBuffer().Pixels().data(),
-                    BackBuffer().Width() * static_cast<int>(sizeof(Pixel)));
+  const RowSpan rows = upload_cache_.ChangedRows(BackBuffer());
+  if (rows.Empty()) return false;
+  const Surface& frame = BackBuffer();
+  const SDL_Rect area{0, rows.First, frame.Width(), rows.Last - rows.First};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
+    upload_cache_.Invalidate();  // try again whole with the next frame
+    return false;
+  }
+  for (int32_t y = rows.First; y < rows.Last; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) +
+                                            static_cast<ptrdiff_t>(y - rows.First) * pitch);
+    ExpandRowToXrgb(frame.Row(y), out, frame.Width());
+  }
+  SDL_UnlockTexture(texture_);
   ++frame_uploads_;
   return true;
 }
