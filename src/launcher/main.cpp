@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app_path.h"
+#include "app/dialog_process.h"
 #include "app/gtk/frm_startup.h"
 #include "app/start_program.h"
 #include "launcher/game_platform.h"
@@ -15,23 +16,27 @@ namespace {
 
 void ReportFatal(const std::string& text) {
   std::fprintf(stderr, "zandivar: %s\n", text.c_str());
-  zandivar::ShowDialogMessage(nullptr, GTK_MESSAGE_ERROR, text, "Zandivar");
+  if (zandivar::InitDialogToolkit())
+    zandivar::ShowDialogMessage(nullptr, GTK_MESSAGE_ERROR, text, "Zandivar");
 }
 
 }  // namespace
 
 int main() {
   using namespace zandivar;
-  if (!InitDialogToolkit()) {
+  // The dialog runs in a process of its own: the game never loads GTK.
+  DialogProcess dialog([]() -> std::unique_ptr<StartupDialog> {
+    if (!InitDialogToolkit()) return nullptr;
+    return std::make_unique<FrmStartup>();
+  });
+  try {
+    StartProgram(
+        dialog, [&dialog] { return std::make_unique<GamePlatform>(dialog); }, ProgramFolder());
+  } catch (const DialogUnavailable&) {
     std::fprintf(stderr,
                  "zandivar: no graphical display could be opened. Start the game from a "
                  "desktop session (with DISPLAY set).\n");
     return 1;
-  }
-  try {
-    FrmStartup dialog;
-    StartProgram(
-        dialog, [&dialog] { return std::make_unique<GamePlatform>(dialog); }, ProgramFolder());
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {

@@ -1,0 +1,78 @@
+#include "app/dialog_process.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "support/assets_fixture.h"
+
+namespace zandivar {
+namespace {
+
+// A dialog in the child that answers with fixed choices and writes each error
+// it is asked to show into a file the test reads.
+class FixedDialog : public StartupDialog {
+ public:
+  FixedDialog(std::optional<StartupChoices> answer, std::string errorFile)
+      : answer_(answer), error_file_(std::move(errorFile)) {}
+  std::optional<StartupChoices> ShowModal() override { return answer_; }
+  void Close() override {}
+  void ShowError(const std::string& text) override {
+    std::ofstream(error_file_, std::ios::app) << getpid() << ":" << text << "\n";
+  }
+
+ private:
+  std::optional<StartupChoices> answer_;
+  std::string error_file_;
+};
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
+  TempFolder folder;
+  const std::string errors = folder.Path() + "errors";
+  StartupChoices picked;
+  picked.Option4 = false;
+  picked.Option2 = true;
+  picked.Check2 = 1;
+  picked.Check3 = 1;
+  DialogProcess dialog([&] { return std::make_unique<FixedDialog>(picked, errors); });
+  const std::optional<StartupChoices> got = dialog.ShowModal();
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(got->Option4);
+  EXPECT_TRUE(got->Option2);
+  EXPECT_TRUE(got->Option7);
+  EXPECT_EQ(got->Check1, 0);
+  EXPECT_EQ(got->Check2, 1);
+  EXPECT_EQ(got->Check3, 1);
+
+  dialog.ShowError("res117.pak is missing\r\nsecond line");  // returns once shown
+  const std::string shown = Read(errors);
+  EXPECT_NE(shown.find(":res117.pak is missing\r\nsecond line\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.rfind(std::to_string(getpid()) + ":", 0), 0u);  // not shown by this process
+  dialog.Close();
+  dialog.ShowError("after closing");  // nobody left to show it: said on standard error
+  EXPECT_EQ(Read(errors), shown);
+}
+
+TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
+  DialogProcess left([] { return std::make_unique<FixedDialog>(std::nullopt, "/dev/null"); });
+  EXPECT_FALSE(left.ShowModal());
+  left.Close();
+
+  DialogProcess none([] { return std::unique_ptr<StartupDialog>(); });
+  EXPECT_THROW(none.ShowModal(), DialogUnavailable);
+
+  DialogProcess dying([]() -> std::unique_ptr<StartupDialog> { _exit(3); });
+  EXPECT_THROW(dying.ShowModal(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zandivar
