@@ -22,6 +22,7 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog) {
   sys.OpenSound();
   LoadSounds(g);
   LoadImages(g);
+  sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it
   sys.ResetClipRect();
   SetUpDeal(g);
   const bool GameRunning = true;

@@ -302,8 +302,10 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
         std::unique_ptr<Surface> picture = g.Sys->LoadPicture(shown, error);
         if (!picture)
           throw UnpackError(Damaged(g, "its table picture cannot be decoded (" + error + ")"));
-        WriteNewFile(folder, "Back_800x600.bmp", EncodeBmp24(*picture),
-                     root + "res/" + match->Folder + "/Back_800x600.bmp");
+        const std::string bitmap = root + "res/" + match->Folder + "/Back_800x600.bmp";
+        WriteNewFile(folder, "Back_800x600.bmp", EncodeBmp24(*picture), bitmap);
+        // The bitmap holds exactly these pixels: loading it need not decode it again.
+        g.Sys->KeepDecodedPicture(bitmap, std::move(picture));
       }
     }
   } catch (const UnpackError&) {

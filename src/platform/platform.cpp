@@ -22,7 +22,13 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
                                      bool /*VidMem: every surface lives in memory*/,
                                      const std::string& routine) {
   std::string error;
-  std::unique_ptr<Surface> picture = LoadPicture(path, error);
+  std::unique_ptr<Surface> picture;
+  if (kept_picture_ && path == kept_path_) {
+    picture = std::move(kept_picture_);
+    kept_path_.clear();
+  } else {
+    picture = LoadPicture(path, error);
+  }
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
     ExitDX(PlatformErrorText(routine, 53,
@@ -32,6 +38,11 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
            "\r\n\r\nThe game files may be damaged; please reinstall the game.");
   }
   var = std::move(picture);
+}
+
+void Platform::KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture) {
+  kept_path_ = path;
+  kept_picture_ = path.empty() ? nullptr : std::move(picture);
 }
 
 void Platform::ResetClipRect() {

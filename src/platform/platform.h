@@ -60,6 +60,10 @@ class Platform {
   // A failure ends the program through ExitDX under the routine's heading.
   void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path, bool VidMem,
                              const std::string& routine = "CreateSurfaceFromFile");
+  // Hands over a picture just decoded for the file at path (the unpacking
+  // converts the table picture): the next CreateSurfaceFromFile of that path
+  // takes it instead of decoding the file again. An empty path forgets it.
+  void KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture);
   // Decodes a picture file to RGB565; on failure returns null and sets error.
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
 
@@ -131,6 +135,8 @@ class Platform {
   int32_t screen_width_;
   int32_t screen_height_;
   Surface back_buffer_;
+  std::string kept_path_;
+  std::unique_ptr<Surface> kept_picture_;
   Random random_;
   bool exiting_ = false;
 };

@@ -156,6 +156,17 @@ TEST_F(Unpack, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
   EXPECT_EQ(fromBmp->Width(), 800);
   EXPECT_EQ(fromBmp->Height(), 600);
   EXPECT_EQ(fromBmp->Pixels(), fromJpeg->Pixels());
+
+  // Loading the bitmap takes the picture the unpacking decoded: it is not read
+  // again (here it is gone), and only once.
+  fs::remove(At("res/Bitmaps/Back_800x600.bmp"));
+  std::unique_ptr<Surface> loaded;
+  sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Pixels(), fromBmp->Pixels());
+  EXPECT_THROW(
+      sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false),
+      ProgramExit);
 }
 
 TEST_F(Unpack, ABrokenJpegIsADamagedArchive) {
