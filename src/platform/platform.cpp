@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/error_text.h"
@@ -23,7 +25,9 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
                                      const std::string& routine) {
   std::string error;
   std::unique_ptr<Surface> picture;
-  if (kept_picture_ && path == kept_path_) {
+  // The file must still be there: a missing file is reported as ever.
+  std::error_code ec;
+  if (kept_picture_ && path == kept_path_ && std::filesystem::exists(path, ec)) {
     picture = std::move(kept_picture_);
     kept_path_.clear();
   } else {

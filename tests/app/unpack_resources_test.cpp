@@ -158,8 +158,8 @@ TEST_F(Unpack, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
   EXPECT_EQ(fromBmp->Pixels(), fromJpeg->Pixels());
 
   // Loading the bitmap takes the picture the unpacking decoded: it is not read
-  // again (here it is gone), and only once.
-  fs::remove(At("res/Bitmaps/Back_800x600.bmp"));
+  // again (here it is spoilt, which a decode would refuse), and only once.
+  WriteBytes(At("res/Bitmaps/Back_800x600.bmp"), Bytes("BM spoilt"));
   std::unique_ptr<Surface> loaded;
   sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false);
   ASSERT_NE(loaded, nullptr);
