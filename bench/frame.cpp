@@ -2,7 +2,8 @@
 // score-page tab, table, cursor) in the busiest state: 39 cards in the hands, a
 // trick of three, the talon, the discard pile, three won piles, the trump card
 // and the deck stack, on the real pictures from the built archive. Compared
-// with a plain memcpy of the frame's bytes.
+// with a plain memcpy of the frame's bytes; so is the same table composed only
+// where it changed.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "state/state_names.h"
 #include "table/compute_layout.h"
 #include "table/draw_table.h"
+#include "table/frame_composer.h"
 #include "table/load_assets.h"
 
 namespace zandivar {
@@ -118,6 +120,7 @@ struct BusyTable {
     g.ActivePlayer = 0;
     g.WaitingForHuman = true;
     sys.SetCursor(420, 470);
+    sys.PollMouse();
   }
 
   void Frame() {
@@ -144,6 +147,45 @@ void BM_WholeFrameBusiestTable(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrameBusiestTable);
 
+// The same table composed only where it changed, with more changing each
+// frame than any frame of a match has: all 13 of the human's cards and the
+// three trick cards move a step (as in the sorting and the trick's sweep), a
+// selection frame comes or goes and the cursor moves. Frames alternate between
+// two such pictures, so every frame changes.
+void BM_ChangedFrameBusiestTable(benchmark::State& state) {
+  BusyTable table;
+  if (!table.error.empty()) {
+    state.SkipWithError(table.error.c_str());
+    return;
+  }
+  Game& g = table.g;
+  FrameComposer composer;
+  int64_t frame = 0;
+  auto compose = [&] {
+    const float step = frame % 2 == 0 ? 6.0f : -6.0f;
+    for (int i = 0; i < 13; ++i) g.HandHuman[i].XPos += step;
+    for (int i = 0; i < 3; ++i) g.TrickCards[i].YPos -= step;
+    g.HandHuman[7].Selected = !g.HandHuman[7].Selected;
+    table.sys.SetCursor(420 + static_cast<int>(step), 470);
+    table.sys.PollMouse();
+    composer.Begin(table.sys.BackBuffer());
+    table.Frame();
+    composer.Finish(table.sys.BackBuffer());
+    ++frame;
+  };
+  compose();  // the first frame is composed whole
+  for (auto _ : state) {
+    compose();
+    benchmark::DoNotOptimize(table.sys.BackBuffer().Row(300)[400]);
+    benchmark::ClobberMemory();
+  }
+  int64_t pixels = 0;
+  for (const Rect& r : composer.Changed()) pixels += int64_t{r.Width()} * r.Height();
+  state.counters["changed_share"] = static_cast<double>(pixels) / (800.0 * 600.0);
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+BENCHMARK(BM_ChangedFrameBusiestTable);
+
 // The frame's 960,000 bytes copied once.
 void BM_FrameMemcpy(benchmark::State& state) {
   Surface src(800, 600), dst(800, 600);
@@ -163,5 +205,7 @@ BENCHMARK(BM_FrameMemcpy);
 
 int main(int argc, char** argv) {
   return zandivar::RatioReporter::Main(
-      argc, argv, {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"}});
+      argc, argv,
+      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"},
+       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable", "BM_FrameMemcpy"}});
 }

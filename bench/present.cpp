@@ -1,8 +1,8 @@
 // One frame's way to the screen through the SDL backend: comparing the back
 // buffer with the last frame, uploading it to the RGB565 texture, drawing it
-// letterboxed and presenting, with frame pacing off. Runs on SDL's dummy video
-// driver (software renderer) unless SDL_VIDEODRIVER names another one, e.g.
-// "offscreen" for the OpenGL renderer or "x11" under a display.
+// letterboxed and presenting (the backend never paces; the main loop does). Runs on SDL's dummy
+// video driver (software renderer) unless SDL_VIDEODRIVER names another one, e.g. "offscreen" for
+// the OpenGL renderer or "x11" under a display.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,7 +15,6 @@ namespace {
 SdlPlatformOptions BenchOptions() {
   SdlPlatformOptions o;
   o.AllowInvisibleDisplay = true;
-  o.FramePacing = false;
   o.MessageSink = [](const std::string&, const std::string&) {};
   return o;
 }

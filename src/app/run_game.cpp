@@ -1,13 +1,12 @@
 #include "app/run_game.h"
 
+#include "app/main_loop.h"
 #include "app/unpack_resources.h"
 #include "flow/deal_setup.h"
-#include "flow/update_frame.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "state/game_state.h"
 #include "table/load_assets.h"
-#include "table/quit_game.h"
 
 namespace zandivar {
 
@@ -25,6 +24,7 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   sys.SetSoundMuted(!g.SoundOn);
   LoadSounds(g);
   LoadImages(g);
+  sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it
   sys.ResetClipRect();
   if (setUpFirstDeal)
     setUpFirstDeal(g);
@@ -35,13 +35,8 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
   // Everything is in memory now: the unpacked files go.
   RemoveUnpackedResources(g);
-  while (GameRunning) MainLoopPass(g);
-}
-
-void MainLoopPass(Game& g) {
-  UpdateFrame(g);
-  g.Sys->ProcessMessages();
-  if (g.Sys->CloseRequested()) QuitGame(g);
+  MainLoop loop(g);
+  while (GameRunning) loop.Pass();
 }
 
 }  // namespace zandivar

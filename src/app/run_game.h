@@ -7,16 +7,12 @@
 namespace zandivar {
 
 // Opens the platform, loads every asset, deals the first deal, deletes the
-// unpacked resources and runs the main loop. Never returns: the program ends
+// unpacked resources and runs the main loop (app/main_loop.h). Never returns: the program ends
 // inside QuitGame (Escape, the window closed) or on a platform failure, both
 // through ExitDX. closeOptionsDialog takes the options dialog off the screen;
 // setUpFirstDeal, when given, takes the place of SetUpDeal for the first deal
 // (a resumed match).
 [[noreturn]] void RunGame(Game& g, const std::function<void()>& closeOptionsDialog = {},
                           const std::function<void(Game&)>& setUpFirstDeal = {});
-
-// One pass of the main loop: the frame update, then one yield to the window
-// system; a close request from the window ends the game.
-void MainLoopPass(Game& g);
 
 }  // namespace zandivar

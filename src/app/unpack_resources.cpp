@@ -106,6 +106,9 @@ void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
       if (!picture)
         throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error + ")"));
       tree.AddFile(folder, "Back_800x600.bmp", EncodeSurfaceBmp(*picture));
+      // The bitmap holds exactly these pixels: loading it need not decode it again.
+      g.Sys->KeepDecodedPicture(JoinPath(tree.Root() + folder, "Back_800x600.bmp"),
+                                std::move(picture));
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/draw_table.h"
+#include "table/frame_output.h"
 #include "table/quit_game.h"
 
 namespace zandivar {
@@ -48,11 +49,14 @@ void UpdateFrame(Game& g) {
     g.PauseKeyLatch = false;
   }
 
-  // 4. R: sort the hand.
-  if (sys.KeyDown(kKeyR) && SortAllowed(g)) {
+  // 4. R: sort the hand, once while the key stays down.
+  if (!sys.KeyDown(kKeyR)) {
+    g.SortKeyLatch = false;
+  } else if (!g.SortKeyLatch && SortAllowed(g)) {
     for (int i = 0; i < g.HandSize; ++i) g.HandHuman[i].Selected = false;
     g.StateBeforeSort = g.GameState;
     g.GameState = kStateGatherHand;
+    g.SortKeyLatch = true;
   }
 
   // The play aids; while a page is shown over the table the game waits.
@@ -84,7 +88,10 @@ void UpdateFrame(Game& g) {
 
   // 9-13. Wait for the display, background, one state step, score page tab, table.
   WaitForDisplay(g);
-  if (g.DrawingEnabled) DrawBackground(g);
+  if (g.DrawingEnabled) {
+    BeginFrame(g);
+    DrawBackground(g);
+  }
   StepGameState(g);
   if (g.DrawingEnabled) DrawScorePageTab(g);
   // The menu entries are placed even when nothing is drawn, so they take clicks
@@ -108,7 +115,7 @@ void UpdateFrame(Game& g) {
   // 15-16. Cursor, present.
   if (g.DrawingEnabled) {
     DrawCursor(g);
-    sys.Present();
+    PresentFrame(g);
   }
 }
 

@@ -1,7 +1,8 @@
 // Entry point of the game. The start-up order lives in the app library; this
-// joins it to the command line, the GTK options dialog and the SDL platform,
-// and turns the program's end into the exit status.
+// joins it to the command line, the options dialog (GTK, in a process of its
+// own) and the SDL platform, and turns the program's end into the exit status.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/dialog_process.h"
 #include "app/glib/command_line.h"
 #include "app/glib/key_file_game_files.h"
 #include "app/gtk/frm_startup.h"
@@ -23,10 +25,9 @@
 
 namespace {
 
-void ReportFatal(const std::string& text) {
-  std::fprintf(stderr, "zandivar: %s\n", text.c_str());
-  zandivar::ShowDialogMessage(nullptr, GTK_MESSAGE_ERROR, text, "Zandivar");
-}
+constexpr const char* kNoDisplayText =
+    "zandivar: no graphical display could be opened. Start the game from a desktop session "
+    "(with DISPLAY set).\n";
 
 }  // namespace
 
@@ -40,27 +41,38 @@ int main(int argc, char** argv) {
     std::fputs(command.StandardError.c_str(), stderr);
     return *command.ExitStatus;
   }
-  if (!InitDialogToolkit()) {
-    std::fprintf(stderr,
-                 "zandivar: no graphical display could be opened. Start the game from a "
-                 "desktop session (with DISPLAY set).\n");
+  // The dialog and the window both need an X display (the dialog's toolkit is
+  // held to X11): without one, say so before anything starts.
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    std::fputs(kNoDisplayText, stderr);
     return 1;
   }
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
-  SetDefaultWindowIcon(dataFolder);
+  // The dialog and every message box run in a process of their own: the game
+  // never loads GTK.
+  DialogProcess dialog([&dataFolder]() -> std::unique_ptr<StartupDialog> {
+    if (!InitDialogToolkit()) return nullptr;
+    SetDefaultWindowIcon(dataFolder);
+    return std::make_unique<FrmStartup>();
+  });
+  // The box also says it on standard error.
+  auto fatal = [&dialog](const std::string& text) { dialog.ShowError(text); };
   try {
-    FrmStartup dialog;
     KeyFileGameFiles files(KeyFileGameFiles::UserConfigFolder(), KeyFileGameFiles::UserDataFolder(),
                            std::cerr);
     StartProgram(
         dialog, [&] { return std::make_unique<GamePlatform>(dialog, dataFolder); }, dataFolder,
         &files, command.Overrides);
+  } catch (const DialogUnavailable&) {
+    std::fputs(kNoDisplayText, stderr);
+    return 1;
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
-    ReportFatal(StartFailureText(error.what(), Remedy::Reinstall));
+    fatal(StartFailureText(error.what(), Remedy::Reinstall));
   } catch (...) {
-    ReportFatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
+    fatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
   }
   return 1;
 }

@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/error_text.h"
@@ -22,7 +24,15 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
                                      bool /*VidMem: every surface lives in memory*/,
                                      const std::string& routine) {
   std::string error;
-  std::unique_ptr<Surface> picture = LoadPicture(path, error);
+  std::unique_ptr<Surface> picture;
+  // The file must still be there: a missing file is reported as ever.
+  std::error_code ec;
+  if (kept_picture_ && path == kept_path_ && std::filesystem::exists(path, ec)) {
+    picture = std::move(kept_picture_);
+    kept_path_.clear();
+  } else {
+    picture = LoadPicture(path, error);
+  }
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
     ExitDX(PlatformErrorText(routine, 53,
@@ -31,6 +41,11 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
                              Remedy::Reinstall));
   }
   var = std::move(picture);
+}
+
+void Platform::KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture) {
+  kept_path_ = path;
+  kept_picture_ = path.empty() ? nullptr : std::move(picture);
 }
 
 void Platform::ResetClipRect() {
@@ -57,7 +72,6 @@ void Platform::ClampMouse() {
 
 void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                                int32_t height, int keyFlag) {
-  PollMouse();
   ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, MouseX - hotX, MouseY - hotY,
               keyFlag);
 }

@@ -25,6 +25,9 @@ struct LocalTime {
   int Minute = 0;  // 0..59
 };
 
+// A wait that ends only on an event.
+inline constexpr int64_t kNoDeadline = INT64_MAX;
+
 // Keyboard scan codes the game reads.
 inline constexpr uint8_t kKeyEscape = 1;
 inline constexpr uint8_t kKeyR = 19;
@@ -63,12 +66,19 @@ class Platform {
   virtual void WaitForWindowEvent() = 0;
   // The main loop's yield: handles pending window events.
   virtual void ProcessMessages() = 0;
+  // Sleeps until the tick reaches untilTick (kNoDeadline: no limit) or an
+  // input or window event arrives; the events are handled as by ProcessMessages.
+  virtual void WaitForEvents(int64_t untilTick) = 0;
   // True once the player asked to close the game window.
   virtual bool CloseRequested() const = 0;
   // Loads a BMP or JPEG into a new surface in var (its old surface is released).
   // A failure ends the program through ExitDX under the routine's heading.
   void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path, bool VidMem,
                              const std::string& routine = "CreateSurfaceFromFile");
+  // Hands over a picture just decoded for the file at path (the unpacking
+  // converts the table picture): the next CreateSurfaceFromFile of that path
+  // takes it instead of decoding the file again. An empty path forgets it.
+  void KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture);
   // Decodes a picture file to RGB565; on failure returns null and sets error.
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
 
@@ -97,6 +107,8 @@ class Platform {
   bool MouseButton(int button) const { return MouseButtons.at(static_cast<size_t>(button)) != 0; }
   void SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY);
   void ClampMouse();
+  // Draws at the position the frame's PollMouse read; it never polls itself,
+  // so a tap that arrives meanwhile waits for the next frame's poll.
   void DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                        int32_t height, int keyFlag);
   void TogglePause() { GamePaused = !GamePaused; }
@@ -123,6 +135,8 @@ class Platform {
   // Milliseconds since an arbitrary start.
   virtual int64_t GetTickCount() = 0;
   virtual LocalTime Now() = 0;
+  // The tick at which Now() shows the next minute.
+  virtual int64_t NextMinuteTick() = 0;
   // Seeds the random source from the date and time.
   virtual void RandomizeFromClock() = 0;
   void Randomize(uint64_t seed) { random_.Seed(seed); }
@@ -143,6 +157,8 @@ class Platform {
   int32_t screen_width_;
   int32_t screen_height_;
   Surface back_buffer_;
+  std::string kept_path_;
+  std::unique_ptr<Surface> kept_picture_;
   Random random_;
   bool exiting_ = false;
 };

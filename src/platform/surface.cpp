@@ -66,6 +66,13 @@ void SetSurfaceColorKey(Surface& surface, int mode) {
 
 void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
                  int keyFlag) {
+  if (dst.Recording) {
+    // The whole source is noted as its rectangle, so the note alone tells
+    // where the blit may paint.
+    dst.Recording->push_back(
+        {&src, r == EmptyRect ? Rect{0, 0, src.Width(), src.Height()} : r, x, y, keyFlag});
+    return;
+  }
   Rect s = (r == EmptyRect) ? Rect{0, 0, src.Width(), src.Height()} : r;
   // The clip limits can never lie outside the destination itself.
   const Rect c{std::max(dst.ClipRect.Left, 0), std::max(dst.ClipRect.Top, 0),

@@ -10,6 +10,19 @@
 
 namespace zandivar {
 
+class Surface;
+
+// One blit as it was asked of ClippedBlit.
+struct BlitOp {
+  const Surface* Source = nullptr;
+  Rect Area{};  // in the source; never EmptyRect (the whole source is noted as such)
+  int32_t X = 0;
+  int32_t Y = 0;
+  int KeyFlag = 0;
+
+  bool operator==(const BlitOp&) const = default;
+};
+
 // An RGB565 picture in memory with an optional source colour key.
 // Pitch equals width. Surfaces never lose their contents.
 class Surface {
@@ -38,6 +51,8 @@ class Surface {
 
   // Limits applied when this surface is the destination of a blit.
   Rect ClipRect;
+  // While set, blits to this surface are appended here instead of drawn.
+  std::vector<BlitOp>* Recording = nullptr;
 
   // Opaque spans of one row: (first x, length) pairs, for keyed blits.
   using Span = std::pair<int32_t, int32_t>;
@@ -81,7 +96,8 @@ void SetSurfaceColorKey(Surface& surface, int mode);
 
 // Blits src's rectangle r (EmptyRect: the whole source) to dst at (x, y),
 // clipped against dst.ClipRect. keyFlag -1 uses the source colour key.
-// Blits that clip to nothing are skipped.
+// Blits that clip to nothing are skipped. A recording destination only notes
+// the blit.
 void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
                  int keyFlag);
 

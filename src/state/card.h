@@ -23,12 +23,16 @@ struct Card {
   int Height = 0;
   bool Gathered = false;
   int SlotIndex = 0;
+
+  bool operator==(const Card&) const = default;
 };
 
 struct TableSlot {
   int X = 0;
   int Y = 0;
   bool Taken = false;
+
+  bool operator==(const TableSlot&) const = default;
 };
 
 struct MenuButton {
@@ -37,6 +41,8 @@ struct MenuButton {
   int Width = 0;
   int Height = 0;
   bool Shown = false;
+
+  bool operator==(const MenuButton&) const = default;
 };
 
 struct SeatBanner {
@@ -44,6 +50,8 @@ struct SeatBanner {
   float XPos = 0;
   float YPos = 0;
   int Image = 0;
+
+  bool operator==(const SeatBanner&) const = default;
 };
 
 struct PlayerRecord {
@@ -56,6 +64,8 @@ struct PlayerRecord {
   int Quota = 0;
   int OwnDiscards[16] = {};
   int OwnDiscardCount = 0;
+
+  bool operator==(const PlayerRecord&) const = default;
 };
 
 }  // namespace zandivar

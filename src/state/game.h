@@ -10,6 +10,7 @@
 namespace zandivar {
 
 class Platform;
+class FrameComposer;
 
 // The one store of a match. Every routine works on it by reference; values keep
 // the names the rest of the game uses (g.HandHuman, g.Players[s].Quota, ...).
@@ -19,6 +20,9 @@ struct Game : SettingsStore, FilesStore, CardStore, LayoutStore, FlowStore, Asse
   Platform* Sys;
   // Off in tools that play matches without painting.
   bool DrawingEnabled = true;
+  // When set, a frame is composed only where it differs from the last one;
+  // otherwise every frame is drawn whole.
+  FrameComposer* Composer = nullptr;
 };
 
 // Uniform in [0, 1), from the platform's random source.

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "platform/surface.h"
 #include "state/card.h"
 
 namespace zandivar {
@@ -18,6 +16,8 @@ struct StatusText {
   std::string Deal;
   std::string Prompt;
   std::string Detail;
+
+  bool operator==(const StatusText&) const = default;
 };
 
 // The play aids added to the table: all off by default, so that a store made
@@ -46,9 +46,6 @@ struct AidStore {
 
   // The pause sign has been drawn for the pause under way.
   bool PauseSignDrawn = false;
-  // Pictures the aids draw, made on first use: the pause sign's panel, the
-  // hint's and the keyboard's frames, the panel of keys.
-  std::unique_ptr<Surface> PausePanel, HintFrameImage, KeyFrameImage, KeysPanel;
 
   // The keyboard's frame: the HandHuman entry Enter acts on, -1 for none.
   int KeyFrame = -1;
@@ -63,6 +60,8 @@ struct AidStore {
   // that each press acts once.
   std::array<uint8_t, 256> KeysSeen{}, KeysBefore{};
   bool LeftSeen = false, LeftBefore = false;
+
+  bool operator==(const AidStore&) const = default;
 };
 
 }  // namespace zandivar

@@ -24,6 +24,9 @@ struct AssetStore {
   std::unique_ptr<Surface> ScorePage;
   std::unique_ptr<Surface> LineHorz1, LineHorz2;
   std::unique_ptr<Surface> MouseImage;
+  // Pictures the play aids draw, made on first use: the pause sign's panel, the
+  // hint's and the keyboard's frames, the panel of keys.
+  std::unique_ptr<Surface> PausePanel, HintFrameImage, KeyFrameImage, KeysPanel;
 
   std::unique_ptr<clsDXBitmapFont> FontHand, FontDigit, FontDeluxe;
   std::array<std::unique_ptr<clsDXBitmapFont>, 12> RowFonts;

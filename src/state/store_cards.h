@@ -110,6 +110,8 @@ struct CardStore {
   const std::array<int, 41>& ScoreHistoryOf(int seat) const;
   int& TotalScoreOf(int seat);  // seats 0..2
   int TotalScoreOf(int seat) const;
+
+  bool operator==(const CardStore&) const = default;
 };
 
 }  // namespace zandivar

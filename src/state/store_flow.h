@@ -13,6 +13,7 @@ class FlowObserver;
 struct FlowStore {
   // The frame update and key handling.
   bool PauseKeyLatch = false;  // P seen down, not yet seen up again
+  bool SortKeyLatch = false;   // R started a sort and has not been seen up since
   int DiscardClickResult = 0;  // last result of a right click in the exchange
 
   // Timed pauses ("PAUSED").
@@ -39,6 +40,8 @@ struct FlowStore {
 
   // Told of the deal's events (tools and tests); null in the game.
   FlowObserver* Observer = nullptr;
+
+  bool operator==(const FlowStore&) const = default;
 };
 
 }  // namespace zandivar

@@ -41,6 +41,8 @@ struct LayoutStore {
   // Run-time values.
   int DeckX = 0, DeckY = 0;
   int TrumpCardX = 0, TrumpCardY = 0, TrumpRestX = 0, TrumpRestY = 0;
+
+  bool operator==(const LayoutStore&) const = default;
 };
 
 }  // namespace zandivar

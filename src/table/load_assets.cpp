@@ -45,6 +45,12 @@ void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string
   font->SetTransColor(2);
 }
 
+void CopyFont(const clsDXBitmapFont& from, std::unique_ptr<clsDXBitmapFont>& font) {
+  if (!font) font = std::make_unique<clsDXBitmapFont>();
+  font->UseSurface(std::make_unique<Surface>(*from.dds), from.width, from.height, 20);
+  font->SetTransColor(2);
+}
+
 }  // namespace
 
 std::string ResourceRoot(const Game& g) {
@@ -121,7 +127,8 @@ void LoadImages(Game& g) {
   LoadFont(g, g.FontHand, "res/fntFonts/fntHandParker.bmp");
   LoadFont(g, g.FontDigit, "res/fntFonts/fntDigit.bmp");
   LoadFont(g, g.FontDeluxe, "res/fntFonts/fntDeluxe.bmp");
-  for (int i = 0; i <= 10; ++i) LoadFont(g, g.RowFonts[i], "res/fntFonts/fntHandParker.bmp");
+  // The score rows use the hand font's sheet too: decoded once, copied.
+  for (int i = 0; i <= 10; ++i) CopyFont(*g.FontHand, g.RowFonts[i]);
 }
 
 }  // namespace zandivar

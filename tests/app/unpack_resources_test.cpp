@@ -224,6 +224,17 @@ TEST_F(Unpack, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
   EXPECT_EQ(fromBmp->Width(), 800);
   EXPECT_EQ(fromBmp->Height(), 600);
   EXPECT_EQ(fromBmp->Pixels(), fromJpeg->Pixels());
+
+  // Loading the bitmap takes the picture the unpacking decoded: it is not read
+  // again (here it is spoilt, which a decode would refuse), and only once.
+  WriteBytes(At("res/Bitmaps/Back_800x600.bmp"), Bytes("BM spoilt"));
+  std::unique_ptr<Surface> loaded;
+  sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Pixels(), fromBmp->Pixels());
+  EXPECT_THROW(
+      sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false),
+      ProgramExit);
 }
 
 TEST_F(Unpack, ABrokenJpegIsADamagedArchive) {

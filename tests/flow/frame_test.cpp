@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "flow/contract_exchange.h"
 #include "flow_table.h"
 #include "platform/platform.h"
@@ -65,6 +67,21 @@ TEST_F(Frame, ClickOnTheScorePageStartsOneDealEvenWhilePaused) {
   for (int i = 0; i < 4; ++i) m.Frame();  // held down
   EXPECT_EQ(g.DealNumber, deal + 1);
   EXPECT_EQ(g.GameState, kStateDummyInitialDelay);
+}
+
+// SDL keeps a tap (a press released before the next poll) for one poll. A
+// tap that arrives after the frame's poll is read by the next frame's poll;
+// drawing the cursor in between must not use it up.
+TEST_F(Frame, ATapBetweenTheFramesPollAndTheCursorIsPickedByTheNextFrame) {
+  g.DrawingEnabled = true;
+  g.MouseImage = std::make_unique<Surface>(32, 32);  // the cursor is drawn
+  g.GameState = kStateEndOfMatch;
+  const int deal = g.DealNumber;
+  sys.TapAfterNextPoll(0);
+  m.Frame();
+  EXPECT_EQ(g.DealNumber, deal);  // the frame's poll came before the tap
+  m.Frame();
+  EXPECT_EQ(g.DealNumber, deal + 1);
 }
 
 // The human's accepted card starts moving after the state step of the same

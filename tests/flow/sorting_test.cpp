@@ -99,6 +99,29 @@ TEST_F(Sorting, RSortsAndReturnsToTheInterruptedState) {
   }
 }
 
+TEST_F(Sorting, HoldingRSortsOnceAndAPressAfterReleaseSortsAgain) {
+  Redeal(5, 2);
+  ASSERT_TRUE(RunToHuman(kStateAnnounceContract));
+  int sorts = 0;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const bool before = g.GameState == kStateGatherHand;
+      m.Frame();
+      sorts += !before && g.GameState == kStateGatherHand;
+    }
+  };
+  sys.SetKey(kKeyR, true);
+  frames(300);  // several sorts' length: the hand is back and due again long before
+  EXPECT_EQ(g.GameState, kStateAnnounceContract);
+  EXPECT_EQ(sorts, 1);
+  sys.SetKey(kKeyR, false);
+  frames(1);
+  sys.SetKey(kKeyR, true);
+  frames(1);
+  EXPECT_EQ(sorts, 2);
+  ExpectRulesKept();
+}
+
 TEST_F(Sorting, RIsIgnoredUnlessTheHumanIsDueWithAFullHandAndNothingMoves) {
   Redeal(8, 2);
   ASSERT_TRUE(RunToHuman(kStateSelectDiscard));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/frame_upload.h"
@@ -45,35 +46,38 @@ TEST(FramePacing, RefreshRateFallsBackTo60) {
   EXPECT_EQ(RefreshRateOrDefault(75), 75.0);
 }
 
-TEST(FramePacing, DeadlinesKeepTheRhythmAndResyncWhenFarBehind) {
-  const int64_t period = 100;
-  EXPECT_EQ(NextFrameDeadline(1000, 1000, period), 1100);  // on time
-  EXPECT_EQ(NextFrameDeadline(1000, 1003, period), 1100);  // woke a little late
-  EXPECT_EQ(NextFrameDeadline(1000, 1250, period), 1100);  // late: the next frames catch up
-  EXPECT_EQ(NextFrameDeadline(1000, 1400, period), 1100);  // four periods behind still catches up
-  EXPECT_EQ(NextFrameDeadline(1000, 1401, period), 1501);  // beyond: a new rhythm from now
-
-  // A stall of ten periods costs no burst of frames afterwards.
-  int64_t deadline = 0, now = 0;
-  deadline = NextFrameDeadline(deadline, now, period);
-  now += 10 * period;
-  deadline = NextFrameDeadline(deadline, now, period);
-  EXPECT_EQ(deadline, now + period);
+TEST(FrameUpload, OnlyTheRowsThatChangedAreUploadedAgain) {
+  Surface frame(8, 6);
+  FrameUploadCache cache;
+  auto rows = [&] {
+    const RowSpan r = cache.ChangedRows(frame);
+    return std::pair{r.First, r.Empty() ? r.First : r.Last};
+  };
+  EXPECT_EQ(rows(), std::pair(0, 6));  // the first frame goes up whole
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
+  frame.Fill({0, 0, 8, 6}, 0);  // written again with the same pixels
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
+  frame.MutableRow(5)[7] = 1;  // one pixel, the very last
+  EXPECT_EQ(rows(), std::pair(5, 6));
+  frame.MutableRow(1)[0] = 2;
+  frame.MutableRow(3)[4] = 2;
+  EXPECT_EQ(rows(), std::pair(1, 4));  // the rows between are sent too
+  EXPECT_TRUE(cache.ChangedRows(frame).Empty());
+  cache.Invalidate();
+  EXPECT_EQ(rows(), std::pair(0, 6));
+  EXPECT_EQ(cache.ChangedRows(Surface(6, 8)).Last, 8);  // same pixels, other shape
 }
 
-TEST(FrameUpload, IdenticalFramesAreNotUploadedAgain) {
-  Surface frame(8, 4);
-  FrameUploadCache cache;
-  EXPECT_TRUE(cache.NeedsUpload(frame));  // the first frame always goes up
-  EXPECT_FALSE(cache.NeedsUpload(frame));
-  frame.Fill({0, 0, 8, 4}, 0);  // written again with the same pixels
-  EXPECT_FALSE(cache.NeedsUpload(frame));
-  frame.MutableRow(3)[7] = 1;  // one pixel, the very last
-  EXPECT_TRUE(cache.NeedsUpload(frame));
-  EXPECT_FALSE(cache.NeedsUpload(frame));
-  cache.Invalidate();
-  EXPECT_TRUE(cache.NeedsUpload(frame));
-  EXPECT_TRUE(cache.NeedsUpload(Surface(4, 8)));  // same pixels, other shape
+TEST(FrameUpload, ExpandsEachChannelFillingItsLowBitsFromItsTopBits) {
+  const Pixel in[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410};
+  uint32_t out[6] = {};
+  ExpandRowToXrgb(in, out, 6);
+  EXPECT_EQ(out[0], 0x000000u);
+  EXPECT_EQ(out[1], 0xFFFFFFu);
+  EXPECT_EQ(out[2], 0xFF0000u);
+  EXPECT_EQ(out[3], 0x00FF00u);
+  EXPECT_EQ(out[4], 0x0000FFu);
+  EXPECT_EQ(out[5], 0x848284u);  // 10000 -> 10000100, 100000 -> 10000010
 }
 
 }  // namespace

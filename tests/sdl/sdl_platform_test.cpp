@@ -107,15 +107,16 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   sys.Present();
   EXPECT_EQ(sys.FrameUploads(), uploads + 2);
   EXPECT_EQ(sys.FramesDrawn(), drawn + 2);
-  // A resized window needs the unchanged frame drawn again, without an upload.
+  // A resized window gets the unchanged frame drawn again at once, without an
+  // upload: the game itself presents nothing while nothing changes.
   SDL_SetWindowSize(sys.Window(), 1000, 700);
   sys.ProcessMessages();
-  sys.Present();
   EXPECT_EQ(sys.FrameUploads(), uploads + 2);
+  EXPECT_EQ(sys.FramesDrawn(), drawn + 3);
+  sys.Present();
   EXPECT_EQ(sys.FramesDrawn(), drawn + 3);
   SDL_SetWindowSize(sys.Window(), 800, 600);
   sys.ProcessMessages();
-  sys.Present();
   EXPECT_EQ(sys.FramesDrawn(), drawn + 4);
 
   // Read back what the software renderer drew into the 800 x 600 window.

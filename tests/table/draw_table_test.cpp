@@ -236,6 +236,7 @@ TEST(ClockText, TwelveHourClockWithDesignator) {
 TEST_F(DrawTest, CursorWithItsHotSpotOverEverything) {
   g.HandHuman[0] = Placed(3, 80, 80);
   sys.SetCursor(100, 100);
+  sys.PollMouse();  // the frame's poll: the cursor is drawn where it read the pointer
   Frame();
   DrawCursor(g);
   EXPECT_EQ(At(84, 88), kMouse);

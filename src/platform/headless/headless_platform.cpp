@@ -1,5 +1,8 @@
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/decode/picture_decode.h"
 
 namespace zandivar {
@@ -18,6 +21,22 @@ void HeadlessPlatform::DirectX(bool /*FullScreen*/, bool /*UseVideoMemory*/) {
 void HeadlessPlatform::Present() {
   last_frame_ = BackBuffer();
   ++frames_;
+  if (refresh_hz_ > 0) {
+    // The present returns at the next refresh after now (refresh n at n / hz s).
+    const double period = 1e6 / refresh_hz_;
+    const auto refreshes = static_cast<int64_t>(static_cast<double>(micros_) / period) + 1;
+    micros_ =
+        std::max(micros_, static_cast<int64_t>(std::ceil(static_cast<double>(refreshes) * period)));
+  }
+}
+
+void HeadlessPlatform::WaitForEvents(int64_t untilTick) {
+  ++waits_;
+  if (untilTick == kNoDeadline) {
+    ++event_only_waits_;
+    return;
+  }
+  micros_ = std::max(micros_, untilTick * 1000);
 }
 
 std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path,
@@ -36,6 +55,11 @@ void HeadlessPlatform::PollMouse() {
   MouseY = cursor_y_;
   ClampMouse();
   MouseButtons = scripted_buttons_;
+  for (size_t i = 0; i < tapped_.size(); ++i)
+    if (tapped_[i]) MouseButtons[i] = 0x80;
+  tapped_.fill(false);
+  if (tap_after_poll_ >= 0) Tap(tap_after_poll_);
+  tap_after_poll_ = -1;
 }
 
 void HeadlessPlatform::LoadSound(SoundBuffer& var, const std::string& path) {

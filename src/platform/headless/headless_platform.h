@@ -10,6 +10,9 @@ namespace zandivar {
 
 // A platform without a window: manual clock, scripted keys and mouse, sounds and
 // message boxes recorded, the presented frame kept in memory. For tests and tools.
+// The clock moves only when told to, or through a wait (to its deadline) and,
+// with a simulated refresh rate, through a present (to the next refresh, as a
+// display's vertical sync would hold it).
 class HeadlessPlatform : public Platform {
  public:
   struct PlayedSound {
@@ -28,6 +31,7 @@ class HeadlessPlatform : public Platform {
   bool DisplayReady() override { return display_ready_; }
   void WaitForWindowEvent() override {}
   void ProcessMessages() override {}
+  void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
 
@@ -46,12 +50,20 @@ class HeadlessPlatform : public Platform {
   void ReleaseSound(SoundBuffer& var) override { var = 0; }
 
   void MessageBox(const std::string& text, const std::string& caption) override;
-  int64_t GetTickCount() override { return ticks_; }
+  int64_t GetTickCount() override { return micros_ / 1000; }
   LocalTime Now() override { return local_time_; }
+  int64_t NextMinuteTick() override { return next_minute_tick_; }
   void RandomizeFromClock() override { Randomize(seed_); }
 
   // Scripting.
-  void AdvanceClock(int64_t ms) { ticks_ += ms; }
+  void AdvanceClock(int64_t ms) { micros_ += ms * 1000; }
+  // Presents wait for the next refresh of a display at hz (0: they return at once).
+  void SetRefreshRate(double hz) { refresh_hz_ = hz; }
+  // A button pressed and released again before the next poll: that poll alone
+  // reads it down (the real backend keeps such taps the same way).
+  void Tap(int button) { tapped_.at(static_cast<size_t>(button)) = true; }
+  // A tap that arrives just after the next poll, so the poll after it reads it.
+  void TapAfterNextPoll(int button) { tap_after_poll_ = button; }
   void SetKey(uint8_t code, bool down) { scripted_keys_[code] = down ? 0x80 : 0; }
   void SetCursor(int32_t x, int32_t y) { cursor_x_ = x, cursor_y_ = y; }
   void SetButton(int button, bool down) {
@@ -61,6 +73,7 @@ class HeadlessPlatform : public Platform {
   void RequestClose() { close_requested_ = true; }
   void SetSoundAvailable(bool available) { sound_available_ = available; }
   void SetLocalTime(LocalTime t) { local_time_ = t; }
+  void SetNextMinuteTick(int64_t tick) { next_minute_tick_ = tick; }
 
   // What happened.
   const std::vector<PlayedSound>& Sounds() const { return sounds_played_; }
@@ -68,6 +81,9 @@ class HeadlessPlatform : public Platform {
   const std::vector<Message>& Messages() const { return messages_; }
   const Surface& LastFrame() const { return last_frame_; }
   int64_t FramesPresented() const { return frames_; }
+  // Calls of WaitForEvents, and those of them with no deadline (sleeping until an event).
+  int64_t Waits() const { return waits_; }
+  int64_t WaitsForEventsOnly() const { return event_only_waits_; }
   bool DisplayOpen() const { return display_open_; }
   bool Released() const { return released_; }
 
@@ -76,8 +92,14 @@ class HeadlessPlatform : public Platform {
 
  private:
   uint64_t seed_;
-  int64_t ticks_ = 0;
+  int64_t micros_ = 0;
+  double refresh_hz_ = 0;
   LocalTime local_time_{12, 0};
+  int64_t next_minute_tick_ = kNoDeadline;
+  int64_t waits_ = 0;
+  int64_t event_only_waits_ = 0;
+  std::array<bool, 4> tapped_{};
+  int tap_after_poll_ = -1;
   std::array<uint8_t, 256> scripted_keys_{};
   std::array<uint8_t, 4> scripted_buttons_{};
   int32_t cursor_x_ = 400, cursor_y_ = 300;

@@ -25,9 +25,4 @@ PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refre
   return Mean(presentIntervalsMs) < 0.75 * period ? PacingMode::OwnTimer : PacingMode::DisplayVsync;
 }
 
-int64_t NextFrameDeadline(int64_t deadline, int64_t now, int64_t period) {
-  if (now - deadline > 4 * period) return now + period;
-  return deadline + period;
-}
-
 }  // namespace zandivar

@@ -26,10 +26,4 @@ double RefreshRateOrDefault(int reportedHz);
 PacingMode DecidePacing(std::span<const double> presentIntervalsMs, double refreshHz,
                         std::span<const double> presentDurationsMs = {});
 
-// The deadline of the frame after the one due at `deadline`, measured at `now`
-// (any tick unit). A frame that ran late keeps the rhythm, so the next frames
-// catch up; one more than four periods behind starts a new rhythm from now
-// instead of racing through the backlog.
-int64_t NextFrameDeadline(int64_t deadline, int64_t now, int64_t period);
-
 }  // namespace zandivar

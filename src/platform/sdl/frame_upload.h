@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/surface.h"
 
 namespace zandivar {
 
-// Remembers the last frame sent to the display, so an unchanged frame (the
-// table while the game waits for the player) is not uploaded again.
+// Rows first to last - 1 of a frame; empty when first == last.
+struct RowSpan {
+  int32_t First = 0;
+  int32_t Last = 0;
+  bool Empty() const { return First >= Last; }
+};
+
+// Remembers the last frame sent to the display, so only the rows that changed
+// since are converted and uploaded again.
 class FrameUploadCache {
  public:
-  // True (and the frame is remembered) when frame differs from the last one
-  // uploaded, or nothing valid was uploaded yet.
-  bool NeedsUpload(const Surface& frame);
-  // The display lost what was uploaded: the next frame is sent in any case.
+  // The rows in which frame differs from the last one uploaded (all of them
+  // when nothing valid was uploaded yet); they are remembered as uploaded.
+  RowSpan ChangedRows(const Surface& frame);
+  // The display lost what was uploaded: the next frame is sent whole.
   void Invalidate() { valid_ = false; }
 
  private:
@@ -21,5 +29,9 @@ class FrameUploadCache {
   int32_t width_ = 0;
   bool valid_ = false;
 };
+
+// Converts n RGB565 pixels to the display's 32-bit XRGB8888, each channel's
+// low bits filled from its top bits.
+void ExpandRowToXrgb(const Pixel* in, uint32_t* out, int32_t n);
 
 }  // namespace zandivar

@@ -23,23 +23,6 @@ int64_t Counter() {
   return static_cast<int64_t>(SDL_GetPerformanceCounter());
 }
 
-// Sleeps most of the way to the deadline; when precise, spins the last half
-// millisecond, which a sleep could overshoot. A frame that repeats the one on
-// the screen needs no precision, and the spin would cost the idle game CPU.
-void WaitUntil(int64_t deadline, bool precise) {
-  const auto frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
-  for (int64_t now = Counter(); now < deadline; now = Counter()) {
-    const int64_t remainingUs = (deadline - now) * 1000000 / frequency;
-    if (!precise) {
-      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs));
-    } else if (remainingUs > 700) {
-      std::this_thread::sleep_for(std::chrono::microseconds(remainingUs - 500));
-    } else {
-      std::this_thread::yield();
-    }
-  }
-}
-
 // True when the machine has a graphics device that OpenGL can render on.
 bool HasGpuRenderNode() {
   for (int n = 128; n < 192; ++n) {
@@ -107,8 +90,12 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
+  // The texture holds the window's own 32-bit format: the frame is converted
+  // once, row by row where it changed, and drawing the texture to the window
+  // is then a plain copy (converting the whole frame on every copy cost far
+  // more than the game's own drawing).
   texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
   if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
@@ -120,7 +107,6 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   const int reported =
       (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) ? mode.refresh_rate : 0;
   refresh_hz_ = RefreshRateOrDefault(reported);
-  frame_period_ = std::llround(static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_hz_);
 }
 
 void SdlPlatform::PlaceWindowed() {
@@ -171,7 +157,6 @@ void SdlPlatform::StartPacingProbe() {
   probing_ = true;
   probe_presents_ = 0;
   pacing_ = PacingMode::DisplayVsync;
-  next_deadline_ = 0;
   frame_shown_ = false;
 }
 
@@ -191,41 +176,50 @@ void SdlPlatform::TimeProbeFrame(int64_t presentTicks) {
   // Our timer alone from now on: a vsync that starts blocking later would
   // halve the frame rate together with it.
   if (pacing_ == PacingMode::OwnTimer) SDL_RenderSetVSync(renderer_, 0);
-  next_deadline_ = now + frame_period_;
 }
 
+// The main loop holds the game to its own clock and presents only frames that
+// changed, so a present never waits on a timer of its own: with a display
+// whose presents block it waits for the next refresh, otherwise it returns at
+// once. Two clocks waiting in turn would drift apart into skipped frames.
 void SdlPlatform::Present() {
   if (!renderer_) return;
-  if (probing_) {
-    UploadFrame();
-    DrawTexture();
-    const int64_t before = Counter();
-    SDL_RenderPresent(renderer_);
-    ++frames_drawn_;
-    frame_shown_ = true;
-    TimeProbeFrame(Counter() - before);
-    return;
-  }
   const bool changed = UploadFrame();
-  if (!changed && frame_shown_) {
-    // The screen already shows this frame (the table while the game waits for
-    // the player): only keep the frame rate, on the timer.
-    WaitForNextFrame(false);
-    return;
-  }
+  if (!changed && frame_shown_ && !probing_) return;  // the screen already shows it
   DrawTexture();
-  if (pacing_ == PacingMode::OwnTimer) WaitForNextFrame(true);
+  const int64_t before = Counter();
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
-  // Frames skipped after this one keep the rhythm the display just gave.
-  if (pacing_ == PacingMode::DisplayVsync) next_deadline_ = Counter() + frame_period_;
+  if (probing_) TimeProbeFrame(Counter() - before);
+}
+
+void SdlPlatform::ShowFrameAgain() {
+  if (!renderer_) return;
+  UploadFrame();
+  DrawTexture();
+  SDL_RenderPresent(renderer_);
+  ++frames_drawn_;
+  frame_shown_ = true;
 }
 
 bool SdlPlatform::UploadFrame() {
-  if (!upload_cache_.NeedsUpload(BackBuffer())) return false;
-  SDL_UpdateTexture(texture_, nullptr, BackBuffer().Pixels().data(),
-                    BackBuffer().Width() * static_cast<int>(sizeof(Pixel)));
+  const RowSpan rows = upload_cache_.ChangedRows(BackBuffer());
+  if (rows.Empty()) return false;
+  const Surface& frame = BackBuffer();
+  const SDL_Rect area{0, rows.First, frame.Width(), rows.Last - rows.First};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
+    upload_cache_.Invalidate();  // try again whole with the next frame
+    return false;
+  }
+  for (int32_t y = rows.First; y < rows.Last; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) +
+                                            static_cast<ptrdiff_t>(y - rows.First) * pitch);
+    ExpandRowToXrgb(frame.Row(y), out, frame.Width());
+  }
+  SDL_UnlockTexture(texture_);
   ++frame_uploads_;
   return true;
 }
@@ -233,16 +227,6 @@ bool SdlPlatform::UploadFrame() {
 void SdlPlatform::DrawTexture() {
   SDL_RenderClear(renderer_);  // also paints the letterbox bars
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-}
-
-void SdlPlatform::WaitForNextFrame(bool precise) {
-  if (!options_.FramePacing) return;
-  if (next_deadline_ == 0) {
-    next_deadline_ = Counter() + frame_period_;
-    return;
-  }
-  WaitUntil(next_deadline_, precise);
-  next_deadline_ = NextFrameDeadline(next_deadline_, Counter(), frame_period_);
 }
 
 bool SdlPlatform::DisplayReady() {
@@ -257,9 +241,22 @@ void SdlPlatform::WaitForWindowEvent() {
   if (SDL_WaitEventTimeout(&event, 100) == 1) HandleEvent(event);
 }
 
+void SdlPlatform::WaitForEvents(int64_t untilTick) {
+  const int64_t now = GetTickCount();
+  if (untilTick != kNoDeadline && untilTick <= now) return ProcessMessages();
+  const int timeout =
+      untilTick == kNoDeadline ? -1 : static_cast<int>(std::min<int64_t>(untilTick - now, 1 << 30));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 1) HandleEvent(event);
+  ProcessMessages();
+}
+
 void SdlPlatform::ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
+  // Once for however many events asked for it.
+  if (repaint_ && !probing_) ShowFrameAgain();
+  repaint_ = false;
 }
 
 bool SdlPlatform::OnSomeDisplay(const Rect& place) {
@@ -287,20 +284,27 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       close_requested_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
       if ((event.window.event == SDL_WINDOWEVENT_MOVED ||
            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
           !full_screen_)
         NoteWindowPlace();
-      // Resized, uncovered, restored...: the next frame is drawn even if unchanged.
-      frame_shown_ = false;
-      // While paused nothing is presented, so the frozen frame is shown again here.
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && GamePaused && renderer_) {
-        UploadFrame();
-        DrawTexture();
-        SDL_RenderPresent(renderer_);
-        ++frames_drawn_;
-        frame_shown_ = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          close_requested_ = true;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          // The game composes only frames that change, so the window system's
+          // loss of the picture is mended here: the back buffer still holds
+          // the frame on the screen.
+          frame_shown_ = false;
+          repaint_ = true;
+          break;
+        default:
+          break;
       }
       break;
     case SDL_KEYDOWN:
@@ -310,6 +314,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       upload_cache_.Invalidate();
       frame_shown_ = false;
+      repaint_ = true;
       break;
     default:
       break;

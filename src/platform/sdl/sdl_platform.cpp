@@ -51,6 +51,12 @@ LocalTime SdlPlatform::Now() {
   return {local.tm_hour, local.tm_min};
 }
 
+int64_t SdlPlatform::NextMinuteTick() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+  return GetTickCount() + (60000 - ms % 60000);
+}
+
 void SdlPlatform::RandomizeFromClock() {
   // Date and time to the nanosecond: two runs never share a seed.
   const auto since = std::chrono::system_clock::now().time_since_epoch();

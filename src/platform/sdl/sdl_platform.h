@@ -23,8 +23,6 @@ struct SdlPlatformOptions {
   // Accept SDL's offscreen and dummy video drivers, which show nothing. Only
   // tests set this; the game refuses to run invisibly.
   bool AllowInvisibleDisplay = false;
-  // Hold presents to the refresh rate. Off only to measure the present path.
-  bool FramePacing = true;
   // When set, receives message-box texts instead of a box on the screen.
   std::function<void(const std::string& text, const std::string& caption)> MessageSink;
 };
@@ -47,6 +45,7 @@ class SdlPlatform : public Platform {
   bool DisplayReady() override;
   void WaitForWindowEvent() override;
   void ProcessMessages() override;
+  void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // Gives the open window the icon in a PNG file; without the file it keeps
@@ -74,6 +73,7 @@ class SdlPlatform : public Platform {
   void MessageBox(const std::string& text, const std::string& caption) override;
   int64_t GetTickCount() override;
   LocalTime Now() override;
+  int64_t NextMinuteTick() override;
   void RandomizeFromClock() override;
 
   // Switches between full screen and a window while the game runs; the game
@@ -112,7 +112,8 @@ class SdlPlatform : public Platform {
   void TimeProbeFrame(int64_t presentTicks);
   bool UploadFrame();
   void DrawTexture();
-  void WaitForNextFrame(bool precise);
+  // Presents the frame in the back buffer again (the window lost its picture).
+  void ShowFrameAgain();
   void HandleEvent(const SDL_Event& event);
   // The open window's place into WindowPlace (windowed play).
   void NoteWindowPlace();
@@ -148,10 +149,9 @@ class SdlPlatform : public Platform {
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
   bool frame_shown_ = false;  // the screen shows the last uploaded frame
+  bool repaint_ = false;      // the window lost its picture since the last present
   PacingMode pacing_ = PacingMode::OwnTimer;
   double refresh_hz_ = 60;
-  int64_t frame_period_ = 0;   // performance-counter ticks
-  int64_t next_deadline_ = 0;  // 0: no frame paced yet
   // The first frames are presented as they come and timed (warm-up first).
   bool probing_ = false;
   int probe_presents_ = 0;

@@ -1,0 +1,70 @@
+#include "app/main_loop.h"
+
+#include <algorithm>
+
+#include "flow/update_frame.h"
+#include "platform/platform.h"
+#include "state/state_names.h"
+#include "table/quit_game.h"
+
+namespace zandivar {
+
+MainLoop::MainLoop(Game& g) : g_(g) {
+  g_.Composer = &composer_;
+}
+
+MainLoop::~MainLoop() {
+  g_.Composer = nullptr;
+}
+
+void MainLoop::Pass() {
+  Platform& sys = *g_.Sys;
+  if (!started_) {
+    clock_.Restart(sys.GetTickCount());
+    started_ = true;
+  } else if (still_) {
+    sys.WaitForEvents(WakeTick());
+    clock_.Restart(sys.GetTickCount());
+  } else {
+    // Window events are still handled while the step is not yet due; input
+    // waits for the step.
+    const int64_t due = clock_.NextDue();
+    while (sys.GetTickCount() < due && !sys.CloseRequested()) sys.WaitForEvents(due);
+  }
+  if (sys.CloseRequested()) QuitGame(g_);
+
+  Take(before_);
+  const int64_t changed = composer_.FramesChanged();
+  UpdateFrame(g_);
+  clock_.Stepped(sys.GetTickCount());
+  still_ = composer_.FramesChanged() == changed && Same(before_);
+
+  sys.ProcessMessages();
+  if (sys.CloseRequested()) QuitGame(g_);
+}
+
+void MainLoop::Take(Logic& l) const {
+  l.Cards = g_;
+  l.Flow = g_;
+  l.Layout = g_;
+  l.Aids = g_;
+}
+
+bool MainLoop::Same(const Logic& l) const {
+  return l.Cards == static_cast<const CardStore&>(g_) &&
+         l.Flow == static_cast<const FlowStore&>(g_) &&
+         l.Layout == static_cast<const LayoutStore&>(g_) &&
+         l.Aids == static_cast<const AidStore&>(g_);
+}
+
+int64_t MainLoop::WakeTick() const {
+  Platform& sys = *g_.Sys;
+  // Frozen by P: nothing runs out and nothing is drawn until a key or click.
+  if (sys.GamePaused) return kNoDeadline;
+  int64_t wake = sys.NextMinuteTick();  // the clock on the table
+  // A timed pause ends in the first step after its last millisecond.
+  if (g_.GameState == kStatePaused) wake = std::min(wake, g_.DelayStart + g_.DelayLength + 1);
+  return wake;
+}
+
+}  // namespace zandivar

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/step_clock.h"
+#include "state/game.h"
+#include "table/frame_composer.h"
+
+namespace zandivar {
+
+// The main loop: the frame update 60 times a second of the platform's clock,
+// each frame composed only where it changed and presented only when it did.
+// While the game stands still (no card moves, nothing shown changes, no input)
+// it sleeps until an input or window event, or until the game must act again:
+// the end of a running timed pause, the clock's next minute. Paused with P,
+// it sleeps on events alone.
+class MainLoop {
+ public:
+  // Installs its composer in g for the loop's lifetime.
+  explicit MainLoop(Game& g);
+  ~MainLoop();
+  MainLoop(const MainLoop&) = delete;
+  MainLoop& operator=(const MainLoop&) = delete;
+
+  // One pass: wait for the step (or sleep), the frame update, one yield to
+  // the window system; a close request from the window ends the game.
+  void Pass();
+  // The last pass changed nothing: the next one sleeps first.
+  bool StandingStill() const { return still_; }
+
+ private:
+  // What a step reads and writes: equal before and after a pass means the
+  // game stands still until input or time moves it.
+  struct Logic {
+    CardStore Cards;
+    FlowStore Flow;
+    LayoutStore Layout;
+    AidStore Aids;
+  };
+  void Take(Logic& l) const;
+  bool Same(const Logic& l) const;
+  int64_t WakeTick() const;
+
+  Game& g_;
+  FrameComposer composer_;
+  StepClock clock_;
+  Logic before_;
+  bool started_ = false;
+  bool still_ = false;
+};
+
+}  // namespace zandivar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/rect.h"
+#include "platform/surface.h"
+
+namespace zandivar {
+
+// Composes a frame only where it differs from the last one. The frame's blits
+// are recorded first (nothing is drawn); the blits that the last frame and this
+// one do not share, in the same order, mark rectangles as changed; each
+// changed rectangle is then drawn from all of this frame's blits, clipped to
+// it. Every pixel outside them comes from the same blits in the same order as
+// before, so the result is what drawing the whole frame gives. Rectangles are
+// in the target's own units and applied through its clip, so the composition
+// does not depend on how the target maps them to pixels.
+class FrameComposer {
+ public:
+  // Starts a frame: blits to target are recorded from now on, not drawn.
+  void Begin(Surface& target);
+  // Ends the recording and draws the changed rectangles into target. True when
+  // anything changed (the first frame, or after Invalidate, is drawn whole).
+  bool Finish(Surface& target);
+  // The target's pictures were lost or changed behind the composer's back.
+  void Invalidate() { valid_ = false; }
+
+  // This frame's changed rectangles (none when nothing changed).
+  const std::vector<Rect>& Changed() const { return changed_; }
+  int64_t FramesChanged() const { return frames_changed_; }
+
+ private:
+  void MarkChanged(const BlitOp& op, const Rect& clip);
+  void Compose(Surface& target, const Rect& clip) const;
+
+  std::vector<BlitOp> last_;
+  std::vector<BlitOp> current_;
+  std::vector<Rect> changed_;
+  bool valid_ = false;
+  int64_t frames_changed_ = 0;
+};
+
+}  // namespace zandivar

@@ -1,0 +1,16 @@
+#include "table/frame_output.h"
+
+#include "platform/platform.h"
+#include "table/frame_composer.h"
+
+namespace zandivar {
+
+void BeginFrame(Game& g) {
+  if (g.Composer) g.Composer->Begin(g.Sys->BackBuffer());
+}
+
+void PresentFrame(Game& g) {
+  if (!g.Composer || g.Composer->Finish(g.Sys->BackBuffer())) g.Sys->Present();
+}
+
+}  // namespace zandivar
