@@ -20,6 +20,7 @@ void ApplyStartChoices(Game& g, const StartupChoices& choices) {
     g.HandSize = 13;
   }
   if (choices.Check3 == 1) g.SlowAnimation = true;
+  g.SharpTable = choices.SharpTable;
   ComputeLayout(g);
   if (g.ResolutionTag == "800x600") {
     g.ScreenWidth = 800;

@@ -9,7 +9,7 @@ namespace zandivar {
 inline constexpr const char* PakFileName = "res117.pak";
 
 // The start button's settings, in its order: video memory, full screen, deck,
-// rule variant, slow animation, ComputeLayout, screen size. A setting whose
+// rule variant, slow animation, sharp table, ComputeLayout, screen size. A setting whose
 // control is not in the state named keeps its previous value.
 void ApplyStartChoices(Game& g, const StartupChoices& choices);
 

@@ -14,6 +14,7 @@ struct StartupChoices {
   int Check1 = 0;        // "Use VidMem" (hidden, never ticked)
   int Check2 = 0;        // "Windowed"
   int Check3 = 0;        // "Slow animation"
+  bool SharpTable = true;  // "Sharp table": draw at the screen's resolution
 };
 
 // The options dialog frmStartup as the start-up sees it. The launcher fills it

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/random.h"
 #include "platform/rect.h"
@@ -56,6 +57,15 @@ class Platform {
                              const std::string& routine = "CreateSurfaceFromFile");
   // Decodes a picture file to RGB565; on failure returns null and sets error.
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
+
+  // Draws the table at k pixels a unit from now on: the back buffer becomes
+  // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.
+  // Set before the display opens.
+  void SetRenderScale(int32_t k);
+  int32_t RenderScale() const { return back_buffer_.Scale(); }
+  // The output's size in physical pixels when the display opens as asked: the
+  // desktop for full screen, else the window. {0, 0} when it cannot be known.
+  virtual std::pair<int32_t, int32_t> OutputSize(bool fullScreen) = 0;
 
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }

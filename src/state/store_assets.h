@@ -17,6 +17,8 @@ struct AssetStore {
   std::string ResourcePath;
   // Set when the unpacking stopped on an unexpected placeholder member.
   bool UnpackAborted = false;
+  // Pixels per table unit of the unpacked pictures and of the back buffer.
+  int RenderScale = 1;
 
   SoundBuffer SndCardFlip1 = 0, SndCardFlip2 = 0, SndCardFlip3 = 0;
   SoundBuffer SndSign1 = 0, SndSign2 = 0, SndSign3 = 0;

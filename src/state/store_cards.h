@@ -24,6 +24,8 @@ struct CardStore {
   int ScreenHeight = 0;
   bool UseVideoMemory = false;
   bool FullScreen = false;
+  // Draw the table at the screen's resolution (render scale above 1 where it helps).
+  bool SharpTable = false;
   // The program's own folder, ending in '/'; the resource tree is unpacked under it.
   std::string AppPath;
 

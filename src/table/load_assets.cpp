@@ -35,12 +35,14 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 
 void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& rel, bool keyed) {
   g.Sys->CreateSurfaceFromFile(var, AssetPath(g, rel), g.UseVideoMemory);
+  var->SetScale(g.RenderScale);
   if (keyed) SetSurfaceColorKey(*var, 2);
 }
 
 void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& rel) {
   if (!font) font = std::make_unique<clsDXBitmapFont>();
   font->CreateSpriteFromFile(*g.Sys, AssetPath(g, rel), 19, 27, 20, g.UseVideoMemory);
+  font->dds->SetScale(g.RenderScale);
   font->SetTransColor(2);
 }
 

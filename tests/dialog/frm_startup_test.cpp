@@ -65,6 +65,8 @@ TEST_F(FrmStartupTest, OpensOnTheDeckPageWithTheStandardDeckChosen) {
   EXPECT_FALSE(Active(dialog.Check3));
   EXPECT_TRUE(Visible(dialog.Check2));
   EXPECT_FALSE(Active(dialog.Check2));
+  EXPECT_TRUE(Visible(dialog.SharpTable));
+  EXPECT_TRUE(Active(dialog.SharpTable));
   EXPECT_FALSE(Visible(dialog.Check1));
   for (GtkWidget* w : {dialog.Option5, dialog.Option6, dialog.Option7}) EXPECT_FALSE(Visible(w));
   for (GtkWidget* w : dialog.VariantDescriptions) EXPECT_FALSE(Visible(w));
@@ -99,6 +101,7 @@ TEST_F(FrmStartupTest, ShowsEveryTextAsWritten) {
   EXPECT_EQ(LabelText(dialog.Check3Note),
             "Click for slower and finer card animation (useful in faster machines).");
   EXPECT_EQ(ButtonText(dialog.Check2), "Windowed");
+  EXPECT_EQ(ButtonText(dialog.SharpTable), "Sharp table");
   EXPECT_EQ(ButtonText(dialog.Command1), "Start");
   EXPECT_EQ(ButtonText(dialog.Command2), "Exit");
   EXPECT_EQ(LabelText(dialog.Label11), "https://www.pagat.com/");
@@ -184,6 +187,7 @@ struct StartCase {
   bool French, Windowed, Slow;
   const char* Deck;
   bool FullScreen, SlowAnimation;
+  bool Stretched = false;  // "Sharp table" unticked
 };
 
 class StartSettingsTest : public FrmStartupTest, public ::testing::WithParamInterface<StartCase> {};
@@ -194,6 +198,7 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   if (c.French) gtk_button_clicked(GTK_BUTTON(dialog.Option2));
   SetActive(dialog.Check2, c.Windowed);
   SetActive(dialog.Check3, c.Slow);
+  SetActive(dialog.SharpTable, !c.Stretched);
 
   HeadlessPlatform sys;
   Game g(sys);
@@ -207,6 +212,7 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   EXPECT_EQ(g.FullScreen, c.FullScreen);
   EXPECT_FALSE(g.UseVideoMemory);
   EXPECT_EQ(g.SlowAnimation, c.SlowAnimation);
+  EXPECT_EQ(g.SharpTable, !c.Stretched);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"Defaults", false, false, false, "Royal", true, false},
                       StartCase{"French", true, false, false, "Roya2", true, false},
                       StartCase{"WindowedSlow", false, true, true, "Royal", false, true},
-                      StartCase{"All", true, true, true, "Roya2", false, true}),
+                      StartCase{"All", true, true, true, "Roya2", false, true, true}),
     [](const ::testing::TestParamInfo<StartCase>& p) { return std::string(p.param.Name); });
 
 // Runs the modal dialog while `act` presses something once it is on the screen.

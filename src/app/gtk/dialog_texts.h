@@ -40,6 +40,7 @@ inline constexpr std::string_view Check3Caption = "Slow animation";
 inline constexpr std::string_view Check3NoteText =
     "Click for slower and finer card animation (useful in faster machines).";
 inline constexpr std::string_view Check2Caption = "Windowed";
+inline constexpr std::string_view SharpTableCaption = "Sharp table";
 inline constexpr std::string_view Check1Caption = "Use VidMem";
 
 // The rule variants: hidden, the last one chosen.

@@ -54,6 +54,7 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Check3 = nullptr;
   GtkWidget* Check3Note = nullptr;
   GtkWidget* Check2 = nullptr;
+  GtkWidget* SharpTable = nullptr;
   GtkWidget* Check1 = nullptr;
   GtkWidget* Option5 = nullptr;
   GtkWidget* Option6 = nullptr;

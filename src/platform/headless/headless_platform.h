@@ -29,6 +29,7 @@ class HeadlessPlatform : public Platform {
   void WaitForWindowEvent() override {}
   void ProcessMessages() override {}
   bool CloseRequested() const override { return close_requested_; }
+  std::pair<int32_t, int32_t> OutputSize(bool /*fullScreen*/) override { return output_size_; }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
 
   void GiveMeInput() override {}
@@ -58,6 +59,7 @@ class HeadlessPlatform : public Platform {
     scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0;
   }
   void SetDisplayReady(bool ready) { display_ready_ = ready; }
+  void SetOutputSize(int32_t w, int32_t h) { output_size_ = {w, h}; }
   void RequestClose() { close_requested_ = true; }
   void SetSoundAvailable(bool available) { sound_available_ = available; }
   void SetLocalTime(LocalTime t) { local_time_ = t; }
@@ -77,6 +79,7 @@ class HeadlessPlatform : public Platform {
  private:
   uint64_t seed_;
   int64_t ticks_ = 0;
+  std::pair<int32_t, int32_t> output_size_{800, 600};
   LocalTime local_time_{12, 0};
   std::array<uint8_t, 256> scripted_keys_{};
   std::array<uint8_t, 4> scripted_buttons_{};

@@ -70,6 +70,18 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
   StartPacingProbe();
 }
 
+std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
+  // The window opens at the logical size; on X11 its pixels are the screen's.
+  if (!fullScreen) return {ScreenWidth(), ScreenHeight()};
+  if (!video_started_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
+    video_started_ = true;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+  return {mode.w, mode.h};
+}
+
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -91,8 +103,10 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
-  texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
+  // The texture holds the back buffer's pixels (k per unit); the logical size
+  // stays in units, so the pointer maps back to them.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                               BackBuffer().Width(), BackBuffer().Height());
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
   if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)

@@ -44,6 +44,7 @@ class SdlPlatform : public Platform {
   void WaitForWindowEvent() override;
   void ProcessMessages() override;
   bool CloseRequested() const override { return close_requested_; }
+  std::pair<int32_t, int32_t> OutputSize(bool fullScreen) override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
 
   // Input (sdl_input.cpp).
