@@ -1,9 +1,11 @@
 #include "app/start_program.h"
 
 #include <exception>
+#include <iostream>
 
 #include "app/app_path.h"
 #include "app/run_game.h"
+#include "app/scaled_resources.h"
 #include "app/start_choices.h"
 #include "app/unpack_resources.h"
 #include "state/game.h"
@@ -27,10 +29,11 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   Game& g = *game;
   g.AppPath = appPath;
   ApplyStartChoices(g, *choices);
+  g.RenderScale = ChooseRenderScale(g);
 
   bool dialogClosed = false;
   try {
-    UnpackResources(g);
+    UnpackScaledResources(g, std::cerr);
     RunGame(g, [&] {
       dialog.Close();
       dialogClosed = true;

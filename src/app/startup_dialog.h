@@ -8,12 +8,12 @@ namespace zandivar {
 // The options dialog's controls as they stand when its start button is pressed.
 // The defaults are the dialog's opening state.
 struct StartupChoices {
-  bool Option4 = true;   // standard pattern deck, folder "Royal"
-  bool Option2 = false;  // French pattern deck, folder "Roya2"
-  bool Option7 = true;   // the rule variant (the only one offered)
-  int Check1 = 0;        // "Use VidMem" (hidden, never ticked)
-  int Check2 = 0;        // "Windowed"
-  int Check3 = 0;        // "Slow animation"
+  bool Option4 = true;     // standard pattern deck, folder "Royal"
+  bool Option2 = false;    // French pattern deck, folder "Roya2"
+  bool Option7 = true;     // the rule variant (the only one offered)
+  int Check1 = 0;          // "Use VidMem" (hidden, never ticked)
+  int Check2 = 0;          // "Windowed"
+  int Check3 = 0;          // "Slow animation"
   bool SharpTable = true;  // "Sharp table": draw at the screen's resolution
 };
 

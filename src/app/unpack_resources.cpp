@@ -190,12 +190,8 @@ std::vector<uint8_t> EncodeBmp24(const Surface& s) {
   return v;
 }
 
-std::string ArchivePath(const Game& g) {
-  return WithSlash(g.AppPath) + kPakFileName;
-}
-
-std::string Damaged(const Game& g, const std::string& why) {
-  return "The game's resource file " + ArchivePath(g) + " is damaged: " + why + ".";
+std::string Damaged(const std::string& pakPath, const std::string& why) {
+  return "The game's resource file " + pakPath + " is damaged: " + why + ".";
 }
 
 }  // namespace
@@ -241,11 +237,11 @@ std::string ChooseResourceFolder(const Game& g) {
   return ResourceFolderFor(app, writable);
 }
 
-void UnpackResources(Game& g) {
-  UnpackResourcesInto(g, ChooseResourceFolder(g));
+void UnpackResources(Game& g, const std::string& archive) {
+  UnpackResourcesInto(g, ChooseResourceFolder(g), archive);
 }
 
-void UnpackResourcesInto(Game& g, const std::string& rootPath) {
+void UnpackResourcesInto(Game& g, const std::string& rootPath, const std::string& archive) {
   const std::string root = WithSlash(rootPath);
   g.ResourcePath = root == WithSlash(g.AppPath) ? "" : root;
   Fd rootFd = OpenFolder(root.empty() ? "." : root);
@@ -255,7 +251,7 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
 
   // Read the directory before writing anything, so a bad archive leaves no tree.
   PakArchive pak;
-  const std::string pakPath = ArchivePath(g);
+  const std::string pakPath = WithSlash(g.AppPath) + archive;
   if (!pak.OpenQ2Pak(pakPath)) {
     struct stat st {};
     if (::stat(pakPath.c_str(), &st) != 0)
@@ -281,7 +277,7 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
         if (StartsWith(name, "dumm")) {
           if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
           g.UnpackAborted = true;
-          throw UnpackError(Damaged(g, "it holds an unexpected entry \"" + name + "\""));
+          throw UnpackError(Damaged(pakPath, "it holds an unexpected entry \"" + name + "\""));
         }
         continue;  // a member for no folder is never written
       }
@@ -292,7 +288,7 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
       try {
         bytes = pak.ReadMember(i);
       } catch (const PakError& e) {
-        throw UnpackError(Damaged(g, e.what()));
+        throw UnpackError(Damaged(pakPath, e.what()));
       }
       const int folder = folders[match->Folder].Get();
       WriteNewFile(folder, file, bytes, shown);
@@ -301,7 +297,8 @@ void UnpackResourcesInto(Game& g, const std::string& rootPath) {
         std::string error;
         std::unique_ptr<Surface> picture = g.Sys->LoadPicture(shown, error);
         if (!picture)
-          throw UnpackError(Damaged(g, "its table picture cannot be decoded (" + error + ")"));
+          throw UnpackError(
+              Damaged(pakPath, "its table picture cannot be decoded (" + error + ")"));
         WriteNewFile(folder, "Back_800x600.bmp", EncodeBmp24(*picture),
                      root + "res/" + match->Folder + "/Back_800x600.bmp");
       }

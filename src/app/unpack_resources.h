@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/pak_archive_format.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -14,7 +15,7 @@ class UnpackError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Unpacks the archive g.AppPath + "res117.pak" into the tree "res/" (fntFonts,
+// Unpacks the archive g.AppPath + archive into the tree "res/" (fntFonts,
 // Sounds, Bitmaps, Numbers, Royal, Roya2) unless the marker file
 // res/Sounds/CARD_FLIP.WAV is already there. The tree goes under g.AppPath
 // when that folder is writable, else under the user's cache folder
@@ -23,7 +24,7 @@ class UnpackError : public std::runtime_error {
 // Throws UnpackError for a missing or damaged archive, an unexpected
 // placeholder member (after removing what was written) or a tree that cannot
 // be written safely.
-void UnpackResources(Game& g);
+void UnpackResources(Game& g, const std::string& archive = kPakFileName);
 
 // Deletes the unpacked tree when the marker file exists or the unpacking was
 // aborted: every entry of the six folders, the folders and "res". Never
@@ -39,6 +40,7 @@ std::string ChooseResourceFolder(const Game& g);
 std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable);
 // UnpackResources with the tree under root (ending in '/'), which becomes
 // g.ResourcePath when it is not g.AppPath.
-void UnpackResourcesInto(Game& g, const std::string& root);
+void UnpackResourcesInto(Game& g, const std::string& root,
+                         const std::string& archive = kPakFileName);
 
 }  // namespace zandivar
