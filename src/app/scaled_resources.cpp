@@ -29,7 +29,7 @@ void UnpackScaledResources(Game& g, std::ostream& log) {
     } catch (const UnpackError& e) {
       // The failed attempt removed what it wrote.
       g.UnpackAborted = false;
-      log << "Zandivar: " << e.what() << " The table is drawn at scale " << k - 1 << " instead.\n";
+      log << "Zandivar: " << e.what() << " Using " << ScaledPakName(k - 1) << " instead.\n";
     }
   }
   g.RenderScale = 1;
