@@ -7,6 +7,9 @@
 #   play-options   the same with "Windowed" and "Slow animation" ticked
 #   no-archive     Start without res117.pak: a message box says so, status 1, nothing created
 #   installed      cmake --install into a read-only prefix, then play from there
+#   sharp          a 1920 x 1080 screen with a window manager: the table drawn at
+#                  scale 2 fitted to 1440 x 1080, sharper than with "Sharp table"
+#                  unticked, and a card played by a click on its strip
 scenario=$1
 GAME=$2
 PAK=$3
@@ -17,6 +20,7 @@ BUILD=${6:-}
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
+[ "$scenario" = sharp ] && SCREEN_SIZE=1920x1080x24
 start_xvfb
 
 # The program in a folder of its own, as it is shipped: binary and archive.
@@ -75,6 +79,47 @@ case "$scenario" in
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
     only_files "$APPDIR" zandivar
+    ;;
+  sharp)
+    start_wm
+    cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
+    # On 1920 x 1080 the 4:3 table is 1440 x 1080 with bars of 240 on each side.
+    FIT_X=240 FIT_NUM=18 FIT_DEN=10
+    # The shrunk screenshots differ a little with where a card lies.
+    E2E_TOLERANCE=16
+    export E2E_TOLERANCE
+    # Bottom right: the clock, which no card ever covers (in screen pixels).
+    clock="$((240 + 705 * 18 / 10)) $((568 * 18 / 10)) 162 54"
+
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Tab5
+    sleep 0.3
+    click_dialog SharpTable
+    sleep 0.3
+    shot options
+    click_dialog Command1
+    wait_for_table
+    sleep 0.5
+    shot stretched
+    stretched=$LAST_SHOT
+    quit_with_escape
+
+    start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    sleep 0.5
+    shot sharp
+    [ "$("$E2E_TOOL" fitted "$LAST_SHOT")" = "240 0 1440 1080" ] ||
+      fail "the table is not fitted to 1440 x 1080: $("$E2E_TOOL" fitted "$LAST_SHOT")"
+    # shellcheck disable=SC2086
+    "$E2E_TOOL" sharper "$stretched" "$LAST_SHOT" $clock || fail "the table is no sharper"
+    wait_for_full_hand 40
+    play_a_card 40
+    quit_with_escape
+    if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
+    only_files "$APPDIR" res117.pak res117-2x.pak zandivar
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"

@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a private Xvfb with an 800 x 600 screen (so
-# the full-screen game maps one to one), the game started from its own copy of
-# the program folder, xdotool input that lasts as long as a person's, and
-# screenshots kept as artefacts.
+# the full-screen game maps one to one; SCREEN_SIZE asks for another), the game
+# started from its own copy of the program folder, xdotool input that lasts as
+# long as a person's, and screenshots kept as artefacts.
 set -eu
 
 SKIP=77
@@ -17,6 +17,7 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zandivar-e2e.XXXXXX")
 chmod 755 "$WORK"
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 SHOT=0
 
@@ -24,6 +25,10 @@ cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
+  fi
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -44,7 +49,7 @@ fail() {
 
 # Xvfb picks a free display number itself and reports it (-displayfd).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/display" \
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-800x600x24}" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   i=0
@@ -60,16 +65,45 @@ start_xvfb() {
   echo "Xvfb on $DISPLAY"
 }
 
+# A window manager, without which a full-screen window larger than 800 x 600
+# is cropped instead of covering the screen.
+start_wm() {
+  command -v openbox >/dev/null 2>&1 || { echo "FAIL: openbox is missing: run scripts/setup"; exit 1; }
+  openbox >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  sleep 1
+}
+
+# Where the 800 x 600 table lies on the screen: FIT_X, FIT_Y and the scale
+# FIT_NUM / FIT_DEN (one to one unless set). Clicks are given in table units
+# and screenshots looked at are shrunk back to the table.
+FIT_X=0
+FIT_Y=0
+FIT_NUM=1
+FIT_DEN=1
+to_screen() { echo $((FIT_X + $1 * FIT_NUM / FIT_DEN)) $((FIT_Y + $2 * FIT_NUM / FIT_DEN)); }
+move_to() {
+  # shellcheck disable=SC2046
+  xdotool mousemove $(to_screen "$1" "$2")
+}
+
 # shot NAME: a screenshot of the whole screen, kept under the artefacts folder.
 shot() {
   SHOT=$((SHOT + 1))
   LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
   import -window root "$LAST_SHOT"
 }
-# A screenshot that is only looked at, not kept.
+# A screenshot that is only looked at, not kept (shrunk back to the table).
 peek() {
   LAST_SHOT="$WORK/$1.png"
-  import -window root "$LAST_SHOT"
+  if [ "$FIT_NUM" = "$FIT_DEN" ]; then
+    import -window root "$LAST_SHOT"
+    return
+  fi
+  # A large screen is grabbed as a bitmap, which is far quicker to write.
+  import -window root "$WORK/$1.bmp"
+  "$E2E_TOOL" shrink "$WORK/$1.bmp" "$LAST_SHOT" "$FIT_X" "$FIT_Y" \
+    $((800 * FIT_NUM / FIT_DEN)) $((600 * FIT_NUM / FIT_DEN)) || fail "cannot shrink $1"
 }
 
 # The places of the dialog's controls, measured on this display before the game starts.
@@ -85,7 +119,7 @@ press_button() {
   xdotool mouseup "$1"
 }
 click_at() {
-  xdotool mousemove "$1" "$2"
+  move_to "$1" "$2"
   sleep 0.03
   press_button "${3:-1}"
 }
@@ -194,14 +228,14 @@ check_pause() {
 play_a_card() {
   deadline=$(($(date +%s) + $1))
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    xdotool mousemove $EMPTY_X $EMPTY_Y
+    move_to $EMPTY_X $EMPTY_Y
     sleep 0.2
     peek before
     click_at $EMPTY_X $EMPTY_Y 3
     k=0
     while [ $k -lt 13 ]; do
       click_at $((190 + 28 * k + 14)) 500
-      xdotool mousemove $EMPTY_X $EMPTY_Y
+      move_to $EMPTY_X $EMPTY_Y
       sleep 0.25
       peek after
       if "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null; then
