@@ -17,7 +17,7 @@ std::string ScaledPakName(int k) {
 int ChooseRenderScale(Game& g) {
   if (!g.SharpTable) return 1;
   const auto [w, h] = g.Sys->OutputSize(g.FullScreen);
-  return RenderScaleFor(w, h, g.Sys->ScreenWidth(), g.Sys->ScreenHeight());
+  return RenderScaleFor(w, h, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(), g.Sys->MaxRenderScale());
 }
 
 void UnpackScaledResources(Game& g, std::ostream& log) {

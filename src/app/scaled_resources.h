@@ -12,7 +12,8 @@ namespace zandivar {
 std::string ScaledPakName(int k);
 
 // The render scale the table should be drawn at: 1 unless g.SharpTable, else
-// the smallest that covers the output the display opens on.
+// the smallest that covers the output the display opens on, at most what the
+// display shows cheaply.
 int ChooseRenderScale(Game& g);
 
 // Unpacks the archive of g.RenderScale. A missing or damaged archive of a

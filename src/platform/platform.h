@@ -8,6 +8,7 @@
 
 #include "platform/random.h"
 #include "platform/rect.h"
+#include "platform/render_scale.h"
 #include "platform/surface.h"
 
 namespace zandivar {
@@ -66,6 +67,8 @@ class Platform {
   // The output's size in physical pixels when the display opens as asked: the
   // desktop for full screen, else the window. {0, 0} when it cannot be known.
   virtual std::pair<int32_t, int32_t> OutputSize(bool fullScreen) = 0;
+  // The largest render scale the display shows cheaply enough.
+  virtual int32_t MaxRenderScale() { return kMaxRenderScale; }
 
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }

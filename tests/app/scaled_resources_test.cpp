@@ -28,12 +28,15 @@ TEST(RenderScale, TheSmallestThatCoversTheFittedOutput) {
     EXPECT_EQ(RenderScaleFor(c.W, c.H, 800, 600), c.Scale) << c.W << "x" << c.H;
 }
 
-TEST(RenderScale, ChosenForTheOutputOnlyWithASharpTable) {
+TEST(RenderScale, ChosenForTheOutputWithASharpTableWithinTheDisplaysLimit) {
   HeadlessPlatform sys;
   Game g(sys);
   sys.SetOutputSize(1920, 1080);
   g.SharpTable = true;
   EXPECT_EQ(ChooseRenderScale(g), 2);
+  sys.SetMaxRenderScale(1);  // a display that fits frames on the CPU
+  EXPECT_EQ(ChooseRenderScale(g), 1);
+  sys.SetMaxRenderScale(4);
   g.SharpTable = false;
   EXPECT_EQ(ChooseRenderScale(g), 1);
   EXPECT_EQ(ScaledPakName(1), "res117.pak");

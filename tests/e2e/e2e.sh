@@ -91,7 +91,9 @@ case "$scenario" in
     # Bottom right: the clock, which no card ever covers (in screen pixels).
     clock="$((240 + 705 * 18 / 10)) $((568 * 18 / 10)) 162 54"
 
-    start_game "$APPDIR/zandivar"
+    # SDL's software renderer keeps the table at scale 1: OpenGL (Mesa's
+    # software rasteriser under Xvfb) shows the higher scales.
+    start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
     wait_for_dialog
     click_dialog Tab5
     sleep 0.3
@@ -105,7 +107,7 @@ case "$scenario" in
     stretched=$LAST_SHOT
     quit_with_escape
 
-    start_game "$APPDIR/zandivar"
+    start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
     wait_for_dialog
     click_dialog Command1
     wait_for_table

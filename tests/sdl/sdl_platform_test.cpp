@@ -132,6 +132,17 @@ TEST(SdlDisplay, AtScaleTwoTheWindowShowsEveryPixelOfTheBackBuffer) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST(SdlDisplay, TheSoftwareRendererKeepsTheTableAtScaleOne) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  EXPECT_EQ(sys.MaxRenderScale(), 1);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  EXPECT_EQ(sys.MaxRenderScale(), kMaxRenderScale);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 TEST(SdlDisplay, HiddenWindowIsNotReadyAndWaitingReturns) {
   UseDummyDrivers();
   std::vector<Captured> messages;

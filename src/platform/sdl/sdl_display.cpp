@@ -70,6 +70,13 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
   StartPacingProbe();
 }
 
+int32_t SdlPlatform::MaxRenderScale() {
+  // The same choice of renderer as OpenWindow makes.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = asked ? std::string(asked) == "software" : !HasGpuRenderNode();
+  return software ? 1 : kMaxRenderScale;
+}
+
 std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
   // The window opens at the logical size; on X11 its pixels are the screen's.
   if (!fullScreen) return {ScreenWidth(), ScreenHeight()};
