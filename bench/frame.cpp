@@ -3,7 +3,8 @@
 // trick of three, the talon, the discard pile, three won piles, the trump card
 // and the deck stack, on the real pictures from the built archive. Compared
 // with a plain memcpy of the frame's bytes; so is the same table composed only
-// where it changed.
+// where it changed. The argument is the render scale: at 2 the frame is
+// 1600 x 1200 pixels, drawn from the 2x archive.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scaled_resources.h"
 #include "app/unpack_resources.h"
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
@@ -35,7 +37,9 @@ struct BusyTable {
   Game g{sys};
   std::string error;
 
-  BusyTable() {
+  explicit BusyTable(int scale) {
+    sys.SetRenderScale(scale);
+    g.RenderScale = scale;
     g.HandSize = 13;
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
@@ -55,9 +59,10 @@ struct BusyTable {
     const fs::path dir = fs::temp_directory_path(ec) / "zandivar-bench-frame";
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
-    fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", dir / "res117.pak", ec);
+    const std::string name = ScaledPakName(g.RenderScale);
+    fs::copy_file(ZANDIVAR_BINARY_DIR "/" + name, dir / "res117.pak", ec);
     if (ec) {
-      error = "no res117.pak in the build folder (build zandivar_assets)";
+      error = "no " + name + " in the build folder (build zandivar_assets)";
       return;
     }
     g.AppPath = dir.string() + "/";
@@ -133,7 +138,8 @@ struct BusyTable {
 };
 
 void BM_WholeFrameBusiestTable(benchmark::State& state) {
-  BusyTable table;
+  const int k = static_cast<int>(state.range(0));
+  BusyTable table(k);
   if (!table.error.empty()) {
     state.SkipWithError(table.error.c_str());
     return;
@@ -143,9 +149,9 @@ void BM_WholeFrameBusiestTable(benchmark::State& state) {
     benchmark::DoNotOptimize(table.sys.BackBuffer().Row(300)[400]);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
 }
-BENCHMARK(BM_WholeFrameBusiestTable);
+BENCHMARK(BM_WholeFrameBusiestTable)->Arg(1)->Arg(2);
 
 // The same table composed only where it changed, with more changing each
 // frame than any frame of a match has: all 13 of the human's cards and the
@@ -153,7 +159,7 @@ BENCHMARK(BM_WholeFrameBusiestTable);
 // selection frame comes or goes and the cursor moves. Frames alternate between
 // two such pictures, so every frame changes.
 void BM_ChangedFrameBusiestTable(benchmark::State& state) {
-  BusyTable table;
+  BusyTable table(1);
   if (!table.error.empty()) {
     state.SkipWithError(table.error.c_str());
     return;
@@ -186,19 +192,20 @@ void BM_ChangedFrameBusiestTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangedFrameBusiestTable);
 
-// The frame's 960,000 bytes copied once.
+// The frame's bytes (960,000 at scale 1) copied once.
 void BM_FrameMemcpy(benchmark::State& state) {
-  Surface src(800, 600), dst(800, 600);
-  src.Fill({0, 0, 800, 600}, 0x1234);
+  const int k = static_cast<int>(state.range(0));
+  Surface src(800 * k, 600 * k), dst(800 * k, 600 * k);
+  src.Fill({0, 0, 800 * k, 600 * k}, 0x1234);
   for (auto _ : state) {
     std::memcpy(dst.MutablePixels().data(), src.Pixels().data(),
                 src.Pixels().size() * sizeof(Pixel));
     benchmark::DoNotOptimize(dst.Row(300)[400]);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
 }
-BENCHMARK(BM_FrameMemcpy);
+BENCHMARK(BM_FrameMemcpy)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zandivar
@@ -206,6 +213,8 @@ BENCHMARK(BM_FrameMemcpy);
 int main(int argc, char** argv) {
   return zandivar::RatioReporter::Main(
       argc, argv,
-      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable", "BM_FrameMemcpy"},
-       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable", "BM_FrameMemcpy"}});
+      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable/1", "BM_FrameMemcpy/1"},
+       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable", "BM_FrameMemcpy/1"},
+       {"whole frame at scale 2, busiest table", "BM_WholeFrameBusiestTable/2",
+        "BM_FrameMemcpy/2"}});
 }

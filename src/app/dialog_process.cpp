@@ -43,11 +43,11 @@ bool ReadAll(int fd, void* data, size_t size) {
 }
 
 // The controls, and whether the statistics were reset while the dialog was up.
-using Controls = std::array<int32_t, 10>;
+using Controls = std::array<int32_t, 11>;
 
 Controls Pack(const StartupChoices& c, bool statisticsReset) {
-  return {c.Option4, c.Option2, c.Option7, c.Check1,      c.Check2,
-          c.Check3,  c.Check4,  c.Check5,  c.ResumeMatch, statisticsReset};
+  return {c.Option4, c.Option2, c.Option7,     c.Check1,     c.Check2,       c.Check3,
+          c.Check4,  c.Check5,  c.ResumeMatch, c.SharpTable, statisticsReset};
 }
 
 StartupChoices Unpack(const Controls& v) {
@@ -61,6 +61,7 @@ StartupChoices Unpack(const Controls& v) {
   c.Check4 = v[6];
   c.Check5 = v[7];
   c.ResumeMatch = v[8] != 0;
+  c.SharpTable = v[9] != 0;
   return c;
 }
 
@@ -117,7 +118,7 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
     Close();
     throw std::runtime_error("the options dialog ended unexpectedly");
   }
-  if (controls[9] != 0 && offer_.ResetStatistics) offer_.ResetStatistics();
+  if (controls[10] != 0 && offer_.ResetStatistics) offer_.ResetStatistics();
   return Unpack(controls);
 }
 

@@ -20,6 +20,7 @@ StartupChoices ChoicesFromSettings(const GameSettings& settings) {
   c.Check3 = settings.SlowAnimation ? 1 : 0;
   c.Check4 = settings.Sound ? 1 : 0;
   c.Check5 = settings.ShowHints ? 1 : 0;
+  c.SharpTable = settings.SharpTable;
   return c;
 }
 
@@ -30,6 +31,7 @@ GameSettings SettingsFromChoices(const StartupChoices& choices, const GameSettin
   s.SlowAnimation = choices.Check3 == 1;
   s.Sound = choices.Check4 == 1;
   s.ShowHints = choices.Check5 == 1;
+  s.SharpTable = choices.SharpTable;
   return s;
 }
 

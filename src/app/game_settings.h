@@ -22,6 +22,7 @@ struct GameSettings {
   bool Windowed = false;
   bool Sound = true;
   bool ShowHints = true;  // "Show hints on the table"
+  bool SharpTable = true;
   WindowPlace Window;
 };
 
@@ -31,11 +32,12 @@ struct SettingsSwitch {
   const char* Key;
   bool GameSettings::*Field;
 };
-inline constexpr std::array<SettingsSwitch, 4> SettingsSwitches = {{
+inline constexpr std::array<SettingsSwitch, 5> SettingsSwitches = {{
     {"slow_animation", &GameSettings::SlowAnimation},
     {"windowed", &GameSettings::Windowed},
     {"sound", &GameSettings::Sound},
     {"show_hints", &GameSettings::ShowHints},
+    {"sharp_table", &GameSettings::SharpTable},
 }};
 
 bool IsKnownDeck(const std::string& deck);

@@ -16,6 +16,7 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   sys.RandomizeFromClock();
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
+  sys.SetRenderScale(g.RenderScale);
   sys.DirectX(g.FullScreen, g.UseVideoMemory);
   sys.GiveMeInput();
   sys.KeyBoard();

@@ -22,6 +22,7 @@ void ApplyStartChoices(Game& g, const StartupChoices& choices) {
   if (choices.Check3 == 1) g.SlowAnimation = true;
   g.SoundOn = choices.Check4 == 1;
   g.ShowHints = choices.Check5 == 1;
+  g.SharpTable = choices.SharpTable;
   ComputeLayout(g);
   if (g.ResolutionTag == "800x600") {
     g.ScreenWidth = 800;

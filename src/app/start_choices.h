@@ -9,8 +9,8 @@ namespace zandivar {
 inline constexpr const char* PakFileName = "res117.pak";
 
 // The start button's settings, in its order: video memory, full screen, deck,
-// rule variant, slow animation, sound, hints on the table, ComputeLayout, screen size. A setting
-// whose control is not in the state named keeps its previous value.
+// rule variant, slow animation, sound, hints on the table, sharp table, ComputeLayout, screen
+// size. A setting whose control is not in the state named keeps its previous value.
 void ApplyStartChoices(Game& g, const StartupChoices& choices);
 
 }  // namespace zandivar

@@ -1,11 +1,13 @@
 #include "app/start_program.h"
 
 #include <exception>
+#include <iostream>
 
 #include "app/app_path.h"
 #include "app/match_keeper.h"
 #include "app/run_game.h"
 #include "app/saved_match.h"
+#include "app/scaled_resources.h"
 #include "app/start_choices.h"
 #include "app/start_failure.h"
 #include "app/unpack_resources.h"
@@ -62,12 +64,13 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   }
   MatchKeeper keeper(kept, statistics);
   g.Observer = &keeper;
+  g.RenderScale = ChooseRenderScale(g);
   std::function<void(Game&)> firstDeal;
   if (resume) firstDeal = [&saved](Game& resumed) { ResumeMatch(resumed, *saved); };
 
   bool dialogClosed = false;
   try {
-    UnpackResources(g);
+    UnpackScaledResources(g, std::cerr);
     RunGame(
         g,
         [&] {

@@ -19,6 +19,7 @@ struct StartupChoices {
   int Check3 = 0;            // "Slow animation"
   int Check4 = 1;            // "Sound"
   int Check5 = 1;            // "Show hints on the table"
+  bool SharpTable = true;    // "Sharp table": draw at the screen's resolution
   bool ResumeMatch = false;  // the Resume button was pressed rather than Start
 };
 

@@ -167,8 +167,8 @@ std::string ChooseResourceFolder(const Game& g) {
   return ResourceFolderFor(app, writable);
 }
 
-void UnpackResources(Game& g) {
-  UnpackResourcesInto(g, ChooseResourceFolder(g));
+void UnpackResources(Game& g, const std::string& archive) {
+  UnpackResourcesInto(g, ChooseResourceFolder(g), {archive});
 }
 
 void UnpackResourcesInto(Game& g, const std::string& baseFolder,

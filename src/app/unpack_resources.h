@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/pak_archive_format.h"
 #include "app/start_failure.h"
 #include "app/unpacked_tree.h"
 #include "state/game.h"
 
 namespace zandivar {
 
-// Unpacks the archive g.AppPath + "res117.pak" into the tree "res/" (fntFonts,
+// Unpacks the archive g.AppPath + archive into the tree "res/" (fntFonts,
 // Sounds, Bitmaps, Numbers, Royal, Roya2) inside a fresh folder of the game's
 // own (see UnpackedTree), made in g.AppPath when that folder is writable, else
 // in the user's cache folder ($XDG_CACHE_HOME or ~/.cache, in "zandivar/").
@@ -19,7 +20,7 @@ namespace zandivar {
 // Throws UnpackError for a missing or damaged archive, an unexpected
 // placeholder member, or a tree that cannot be written (after removing what
 // was written).
-void UnpackResources(Game& g);
+void UnpackResources(Game& g, const std::string& archive = kPakFileName);
 
 // Deletes what this start unpacked (only what it wrote), and the private
 // cache folder once it is empty. Does nothing when nothing was unpacked.
@@ -36,6 +37,6 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable);
 // archives named (files in g.AppPath, unpacked in this order). Every archive is
 // read before anything is written.
 void UnpackResourcesInto(Game& g, const std::string& base,
-                         const std::vector<std::string>& archives = {"res117.pak"});
+                         const std::vector<std::string>& archives = {kPakFileName});
 
 }  // namespace zandivar

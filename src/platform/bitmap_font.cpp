@@ -38,7 +38,8 @@ void clsDXBitmapFont::DrawText(Surface& DstSurface, const std::string& sText, in
     const int code = static_cast<unsigned char>(sText[i]);
     CurrentChar = static_cast<int16_t>(code - 32);
     const Rect cell = CellRect(code);
-    if (CurrentChar < 0 || cell.Bottom > dds->Height() || cell.Right > dds->Width()) continue;
+    if (CurrentChar < 0 || cell.Bottom > dds->LogicalHeight() || cell.Right > dds->LogicalWidth())
+      continue;
     const float x = XPos + static_cast<float>((width - 2) * static_cast<int32_t>(i));
     ClippedBlit(*dds, DstSurface, cell, RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
   }

@@ -11,7 +11,8 @@ namespace zandivar {
 class Platform;
 
 // A bitmap font: one picture of equal cells, cell n holding character code n + 32,
-// Colums cells per row. Glyphs advance by width - 2 pixels.
+// Colums cells per row. Glyphs advance by width - 2 units; cells are in units
+// of the picture's scale.
 class clsDXBitmapFont {
  public:
   // Loads the picture through the platform (a failure ends through ExitDX with

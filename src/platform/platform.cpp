@@ -48,6 +48,12 @@ void Platform::KeepDecodedPicture(const std::string& path, std::unique_ptr<Surfa
   kept_picture_ = path.empty() ? nullptr : std::move(picture);
 }
 
+void Platform::SetRenderScale(int32_t k) {
+  Surface scaled(screen_width_ * std::max(k, 1), screen_height_ * std::max(k, 1));
+  scaled.SetScale(k);
+  back_buffer_ = std::move(scaled);
+}
+
 void Platform::ResetClipRect() {
   back_buffer_.ClipRect = {0, 0, screen_width_, screen_height_};
 }

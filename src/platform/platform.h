@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/random.h"
 #include "platform/rect.h"
+#include "platform/render_scale.h"
 #include "platform/surface.h"
 
 namespace zandivar {
@@ -81,6 +83,17 @@ class Platform {
   void KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture);
   // Decodes a picture file to RGB565; on failure returns null and sets error.
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
+
+  // Draws the table at k pixels a unit from now on: the back buffer becomes
+  // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.
+  // Set before the display opens.
+  void SetRenderScale(int32_t k);
+  int32_t RenderScale() const { return back_buffer_.Scale(); }
+  // The output's size in physical pixels when the display opens as asked: the
+  // desktop for full screen, else the window. {0, 0} when it cannot be known.
+  virtual std::pair<int32_t, int32_t> OutputSize(bool fullScreen) = 0;
+  // The largest render scale the display shows cheaply enough.
+  virtual int32_t MaxRenderScale() { return kMaxRenderScale; }
 
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }

@@ -17,9 +17,15 @@ void Surface::SetColorKey(Pixel key) {
   runs_valid_ = false;
 }
 
+void Surface::SetScale(int32_t k) {
+  scale_ = std::max(k, 1);
+  ClipRect = Rect{0, 0, LogicalWidth(), LogicalHeight()};
+}
+
 void Surface::Fill(const Rect& r, Pixel colour) {
-  const int32_t l = std::max(r.Left, 0), t = std::max(r.Top, 0);
-  const int32_t rr = std::min(r.Right, width_), b = std::min(r.Bottom, height_);
+  const int32_t k = scale_;
+  const int32_t l = std::max(r.Left * k, 0), t = std::max(r.Top * k, 0);
+  const int32_t rr = std::min(r.Right * k, width_), b = std::min(r.Bottom * k, height_);
   for (int32_t y = t; y < b; ++y)
     std::fill(MutableRow(y) + l, MutableRow(y) + std::max(l, rr), colour);
 }
@@ -64,20 +70,40 @@ void SetSurfaceColorKey(Surface& surface, int mode) {
   if (mode == 2) surface.SetColorKey(kKeyMagenta);
 }
 
+namespace {
+
+// A blit between surfaces of different scales: each destination pixel takes
+// the source pixel under its own position. s is the source rectangle and
+// (x, y) the place, both in units and already clipped.
+void ResampledBlit(const Surface& src, Surface& dst, const Rect& s, int32_t x, int32_t y,
+                   bool keyed) {
+  const int32_t ks = src.Scale(), kd = dst.Scale();
+  for (int32_t dy = 0; dy < s.Height() * kd; ++dy) {
+    const Pixel* in = src.Row(s.Top * ks + dy * ks / kd);
+    Pixel* out = dst.MutableRow(y * kd + dy) + x * kd;
+    for (int32_t dx = 0; dx < s.Width() * kd; ++dx) {
+      const Pixel p = in[s.Left * ks + dx * ks / kd];
+      if (!keyed || p != src.ColorKey()) out[dx] = p;
+    }
+  }
+}
+
+}  // namespace
+
 void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
                  int keyFlag) {
+  const Rect whole{0, 0, src.LogicalWidth(), src.LogicalHeight()};
   if (dst.Recording) {
     // The whole source is noted as its rectangle, so the note alone tells
     // where the blit may paint.
-    dst.Recording->push_back(
-        {&src, r == EmptyRect ? Rect{0, 0, src.Width(), src.Height()} : r, x, y, keyFlag});
+    dst.Recording->push_back({&src, r == EmptyRect ? whole : r, x, y, keyFlag});
     return;
   }
-  Rect s = (r == EmptyRect) ? Rect{0, 0, src.Width(), src.Height()} : r;
+  Rect s = (r == EmptyRect) ? whole : r;
   // The clip limits can never lie outside the destination itself.
   const Rect c{std::max(dst.ClipRect.Left, 0), std::max(dst.ClipRect.Top, 0),
-               std::min(dst.ClipRect.Right, dst.Width()),
-               std::min(dst.ClipRect.Bottom, dst.Height())};
+               std::min(dst.ClipRect.Right, dst.LogicalWidth()),
+               std::min(dst.ClipRect.Bottom, dst.LogicalHeight())};
   if (s.Width() + x > c.Right) s.Right = c.Right + s.Left - x;
   if (s.Height() + y > c.Bottom) s.Bottom = c.Bottom + s.Top - y;
   if (x < c.Left) {
@@ -97,14 +123,21 @@ void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int
     y -= s.Top;
     s.Top = 0;
   }
-  s.Right = std::min(s.Right, src.Width());
-  s.Bottom = std::min(s.Bottom, src.Height());
+  s.Right = std::min(s.Right, src.LogicalWidth());
+  s.Bottom = std::min(s.Bottom, src.LogicalHeight());
   if (s.Right <= s.Left || s.Bottom <= s.Top) return;
   if (x >= c.Right || y >= c.Bottom) return;
 
-  const int32_t w = s.Width();
   const bool keyed = keyFlag == -1 && src.HasColorKey();
-  Pixel* out = dst.MutableRow(y) + x;
+  const int32_t k = dst.Scale();
+  if (src.Scale() != k) {
+    ResampledBlit(src, dst, s, x, y, keyed);
+    return;
+  }
+  // From here on in pixels.
+  s = Rect{s.Left * k, s.Top * k, s.Right * k, s.Bottom * k};
+  const int32_t w = s.Width();
+  Pixel* out = dst.MutableRow(y * k) + x * k;
   const int32_t pitch = dst.Width();
   for (int32_t row = s.Top; row < s.Bottom; ++row, out += pitch) {
     const Pixel* in = src.Row(row);

@@ -25,12 +25,20 @@ struct BlitOp {
 
 // An RGB565 picture in memory with an optional source colour key.
 // Pitch equals width. Surfaces never lose their contents.
+// A surface drawn at render scale k holds k x k pixels for every unit of the
+// 800 x 600 table: Width()/Height() and rows count pixels, while every
+// rectangle and place it is given (Fill, ClipRect, blits) is in units.
 class Surface {
  public:
   Surface(int32_t width, int32_t height);
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
+  int32_t Scale() const { return scale_; }
+  int32_t LogicalWidth() const { return width_ / scale_; }
+  int32_t LogicalHeight() const { return height_ / scale_; }
+  // Pixels per unit (at least 1); the clip limits become the whole surface.
+  void SetScale(int32_t k);
   const Pixel* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
   Pixel* MutableRow(int32_t y) {
     runs_valid_ = false;
@@ -46,7 +54,7 @@ class Surface {
   Pixel ColorKey() const { return key_; }
   void SetColorKey(Pixel key);
 
-  // Fills r (clipped to the surface) with one colour.
+  // Fills r (in units, clipped to the surface) with one colour.
   void Fill(const Rect& r, Pixel colour);
 
   // Limits applied when this surface is the destination of a blit.
@@ -61,12 +69,13 @@ class Surface {
     const Span* Last;
   };
   // The smallest k for which (k, k) to (width - k, height - k) is wholly
-  // opaque under the colour key (a card without its rounded corners); -1 when
-  // there is none. Whatever lies under that core is hidden by this picture.
+  // opaque under the colour key (a card without its rounded corners), in
+  // units; -1 when there is none. Whatever lies under that core is hidden by
+  // this picture.
   int32_t CoreInset() const {
     if (!has_key_) return 0;
     if (!runs_valid_) BuildRuns();
-    return core_inset_;
+    return core_inset_ < 0 ? -1 : (core_inset_ + scale_ - 1) / scale_;
   }
 
   SpanRange OpaqueSpans(int32_t y) const {
@@ -81,6 +90,7 @@ class Surface {
 
   int32_t width_;
   int32_t height_;
+  int32_t scale_ = 1;
   std::vector<Pixel> pixels_;
   bool has_key_ = false;
   Pixel key_ = 0;
@@ -96,8 +106,9 @@ void SetSurfaceColorKey(Surface& surface, int mode);
 
 // Blits src's rectangle r (EmptyRect: the whole source) to dst at (x, y),
 // clipped against dst.ClipRect. keyFlag -1 uses the source colour key.
-// Blits that clip to nothing are skipped. A recording destination only notes
-// the blit.
+// Blits that clip to nothing are skipped. Rectangles and places are in units;
+// a source of another scale than dst is resampled to the nearest pixel. A
+// recording destination only notes the blit.
 void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
                  int keyFlag);
 

@@ -11,6 +11,9 @@ namespace zandivar {
 
 // Pictures, fonts and sounds loaded at start and released at quit.
 struct AssetStore {
+  // Pixels per table unit of the unpacked pictures and of the back buffer.
+  int RenderScale = 1;
+
   SoundBuffer SndCardFlip1 = 0, SndCardFlip2 = 0, SndCardFlip3 = 0;
   SoundBuffer SndSign1 = 0, SndSign2 = 0, SndSign3 = 0;
   SoundBuffer SndShuffle = 0, SndIntro = 0, SndWinGame = 0, SndLoseGame = 0;

@@ -15,6 +15,8 @@ struct SettingsStore {
   int ScreenHeight = 0;
   bool UseVideoMemory = false;
   bool FullScreen = false;
+  // Draw the table at the screen's resolution (render scale above 1 where it helps).
+  bool SharpTable = false;
 };
 
 // Where the program's files are: its own folder and the unpacked resource tree.

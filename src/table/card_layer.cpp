@@ -26,15 +26,15 @@ void CardLayer::Draw() {
 
 void CardLayer::DrawUncovered(const Placed& item, const Placed* over) {
   const Surface& picture = *item.Picture;
-  const int32_t w = picture.Width(), h = picture.Height();
+  const int32_t w = picture.LogicalWidth(), h = picture.LogicalHeight();
   Surface& target = g_.Sys->BackBuffer();
-  // The part of this picture under the next card's core, in its own pixels.
+  // The part of this picture under the next card's core, in its own units.
   Rect hidden{};
   const int32_t k = (over && SkipCovered) ? over->Picture->CoreInset() : -1;
   if (k >= 0) {
     hidden = Rect{std::max(0, over->X - item.X + k), std::max(0, over->Y - item.Y + k),
-                  std::min(w, over->X - item.X + over->Picture->Width() - k),
-                  std::min(h, over->Y - item.Y + over->Picture->Height() - k)};
+                  std::min(w, over->X - item.X + over->Picture->LogicalWidth() - k),
+                  std::min(h, over->Y - item.Y + over->Picture->LogicalHeight() - k)};
   }
   if (hidden.Left >= hidden.Right || hidden.Top >= hidden.Bottom) {
     ClippedBlit(picture, target, Rect{0, 0, w, h}, item.X, item.Y, -1);

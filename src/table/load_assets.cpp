@@ -1,5 +1,6 @@
 #include "table/load_assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -34,14 +35,18 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
   return name;
 }
 
-void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& rel, bool keyed) {
+// scale: the picture's pixels per unit.
+void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& rel, bool keyed,
+                 int scale) {
   g.Sys->CreateSurfaceFromFile(var, AssetPath(g, rel), g.UseVideoMemory);
+  var->SetScale(scale);
   if (keyed) SetSurfaceColorKey(*var, 2);
 }
 
-void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& rel) {
+void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& rel, int scale) {
   if (!font) font = std::make_unique<clsDXBitmapFont>();
   font->CreateSpriteFromFile(*g.Sys, AssetPath(g, rel), 19, 27, 20, g.UseVideoMemory);
+  font->dds->SetScale(scale);
   font->SetTransColor(2);
 }
 
@@ -96,7 +101,18 @@ void LoadSounds(Game& g) {
 void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
   LoadPicture(g, g.Background,
-              large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false);
+              large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false, 1);
+  // The tree's scale is its table picture's: one left by an earlier start may
+  // have been unpacked for another scale than the back buffer's, whose blits
+  // then resample.
+  const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
+  g.Background->SetScale(scale);
+  auto picture = [&](std::unique_ptr<Surface>& var, const std::string& rel) {
+    LoadPicture(g, var, rel, true, scale);
+  };
+  auto font = [&](std::unique_ptr<clsDXBitmapFont>& var, const std::string& rel) {
+    LoadFont(g, var, rel, scale);
+  };
 
   // Any deck name other than the second deck's uses the first deck.
   std::string deck;
@@ -107,26 +123,23 @@ void LoadImages(Game& g) {
     deck = "res/Royal/";
     g.CardHeight = 153;
   }
-  LoadPicture(g, g.CardBack, deck + "S_cardback.bmp", true);
+  picture(g.CardBack, deck + "S_cardback.bmp");
 
   SetCardFileNames(g);
-  for (int i = 0; i <= 51; ++i) LoadPicture(g, g.CardFaces[i], deck + g.CardFileNames[i], true);
+  for (int i = 0; i <= 51; ++i) picture(g.CardFaces[i], deck + g.CardFileNames[i]);
 
-  for (int k = 0; k <= 3; ++k)
-    LoadPicture(g, g.SignImages[k], "res/Numbers/" + g.SignFileNames[k], true);
-  for (int k = 0; k <= 3; ++k)
-    LoadPicture(g, g.MenuImages[k], "res/Numbers/" + g.MenuFileNames[k], true);
+  for (int k = 0; k <= 3; ++k) picture(g.SignImages[k], "res/Numbers/" + g.SignFileNames[k]);
+  for (int k = 0; k <= 3; ++k) picture(g.MenuImages[k], "res/Numbers/" + g.MenuFileNames[k]);
 
-  LoadPicture(g, g.HighlightFrame, deck + "FrameBlue.bmp", true);
-  LoadPicture(g, g.ScorePage,
-              large ? "res/bitmaps/Scorepage.bmp" : "res/bitmaps/Scorepage_800x600.bmp", true);
-  LoadPicture(g, g.LineHorz1, "res/bitmaps/line_horz.bmp", true);
-  LoadPicture(g, g.LineHorz2, "res/bitmaps/line_horz.bmp", true);
-  LoadPicture(g, g.MouseImage, "res/bitmaps/mouse.bmp", true);
+  picture(g.HighlightFrame, deck + "FrameBlue.bmp");
+  picture(g.ScorePage, large ? "res/bitmaps/Scorepage.bmp" : "res/bitmaps/Scorepage_800x600.bmp");
+  picture(g.LineHorz1, "res/bitmaps/line_horz.bmp");
+  picture(g.LineHorz2, "res/bitmaps/line_horz.bmp");
+  picture(g.MouseImage, "res/bitmaps/mouse.bmp");
 
-  LoadFont(g, g.FontHand, "res/fntFonts/fntHandParker.bmp");
-  LoadFont(g, g.FontDigit, "res/fntFonts/fntDigit.bmp");
-  LoadFont(g, g.FontDeluxe, "res/fntFonts/fntDeluxe.bmp");
+  font(g.FontHand, "res/fntFonts/fntHandParker.bmp");
+  font(g.FontDigit, "res/fntFonts/fntDigit.bmp");
+  font(g.FontDeluxe, "res/fntFonts/fntDeluxe.bmp");
   // The score rows use the hand font's sheet too: decoded once, copied.
   for (int i = 0; i <= 10; ++i) CopyFont(*g.FontHand, g.RowFonts[i]);
 }

@@ -84,6 +84,7 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   initial.Option2 = true;
   initial.Check4 = 0;
   initial.ResumeMatch = true;
+  initial.SharpTable = false;
   bool reset = false;
   StartupOffer offer;
   offer.ResumeDeal = 4;
@@ -97,6 +98,7 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   EXPECT_EQ(got->Check4, 0);
   EXPECT_EQ(got->Check5, 1);
   EXPECT_TRUE(got->ResumeMatch);
+  EXPECT_FALSE(got->SharpTable);
   EXPECT_TRUE(reset);  // carried out in this process, where the statistics live
 }
 

@@ -49,7 +49,7 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
     const char* Name;
     StartupChoices Choices;
     const char* Deck;
-    bool FullScreen, SlowAnimation, UseVideoMemory;
+    bool FullScreen, SlowAnimation, UseVideoMemory, SharpTable = true;
   };
   const Case cases[] = {
       {"defaults", {}, "Royal", true, false, false},
@@ -57,6 +57,7 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
       {"windowed", {.Check2 = 1}, "Royal", false, false, false},
       {"slow", {.Check3 = 1}, "Royal", true, true, false},
       {"video memory", {.Check1 = 1}, "Royal", true, false, true},
+      {"stretched table", {.SharpTable = false}, "Royal", true, false, false, false},
   };
   for (const Case& c : cases) {
     HeadlessPlatform sys;
@@ -71,6 +72,7 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
     EXPECT_EQ(g.FullScreen, c.FullScreen) << c.Name;
     EXPECT_EQ(g.SlowAnimation, c.SlowAnimation) << c.Name;
     EXPECT_EQ(g.UseVideoMemory, c.UseVideoMemory) << c.Name;
+    EXPECT_EQ(g.SharpTable, c.SharpTable) << c.Name;
     // ComputeLayout ran on the chosen settings.
     EXPECT_EQ(g.AnimSteps, c.SlowAnimation ? 40 : 20) << c.Name;
     EXPECT_EQ(g.HandY0, 420) << c.Name;

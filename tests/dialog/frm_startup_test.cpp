@@ -65,6 +65,8 @@ TEST_F(FrmStartupTest, OpensOnTheDeckPageWithTheStandardDeckChosen) {
   EXPECT_FALSE(Active(dialog.Check3));
   EXPECT_TRUE(Visible(dialog.Check2));
   EXPECT_FALSE(Active(dialog.Check2));
+  EXPECT_TRUE(Visible(dialog.SharpTable));
+  EXPECT_TRUE(Active(dialog.SharpTable));
   EXPECT_FALSE(Visible(dialog.Check1));
   // Sound and the hints on the table are offered ticked.
   EXPECT_TRUE(Visible(dialog.Check4) && Active(dialog.Check4));
@@ -101,6 +103,7 @@ TEST_F(FrmStartupTest, ShowsEveryTextAsWritten) {
   EXPECT_EQ(ButtonText(dialog.Check2), "Windowed");
   EXPECT_EQ(ButtonText(dialog.Check4), "Sound");
   EXPECT_EQ(ButtonText(dialog.Check5), "Show hints on the table");
+  EXPECT_EQ(ButtonText(dialog.SharpTable), "Sharp table");
   EXPECT_EQ(ButtonText(dialog.Command1), "Start");
   EXPECT_EQ(ButtonText(dialog.Command2), "Exit");
   EXPECT_EQ(LabelText(dialog.Label11), "https://www.pagat.com/");
@@ -200,6 +203,7 @@ struct StartCase {
   bool French, Windowed, Slow, Quiet, NoHints;
   const char* Deck;
   bool FullScreen, SlowAnimation;
+  bool Stretched = false;  // "Sharp table" unticked
 };
 
 class StartSettingsTest : public FrmStartupTest, public ::testing::WithParamInterface<StartCase> {};
@@ -212,6 +216,7 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   SetActive(dialog.Check3, c.Slow);
   SetActive(dialog.Check4, !c.Quiet);
   SetActive(dialog.Check5, !c.NoHints);
+  SetActive(dialog.SharpTable, !c.Stretched);
 
   HeadlessPlatform sys;
   Game g(sys);
@@ -227,6 +232,7 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   EXPECT_EQ(g.SlowAnimation, c.SlowAnimation);
   EXPECT_EQ(g.SoundOn, !c.Quiet);
   EXPECT_EQ(g.ShowHints, !c.NoHints);
+  EXPECT_EQ(g.SharpTable, !c.Stretched);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"French", true, false, false, false, false, "Roya2", true, false},
         StartCase{"WindowedSlow", false, true, true, false, false, "Royal", false, true},
         StartCase{"QuietNoHints", false, false, false, true, true, "Royal", true, false},
-        StartCase{"All", true, true, true, true, true, "Roya2", false, true}),
+        StartCase{"All", true, true, true, true, true, "Roya2", false, true, true}),
     [](const ::testing::TestParamInfo<StartCase>& p) { return std::string(p.param.Name); });
 
 // Runs the modal dialog while `act` presses something once it is on the screen.

@@ -45,7 +45,7 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
   GameSettings kinds[5];
   kinds[1].Deck = "Roya2";
   kinds[2].Windowed = true;
-  kinds[3] = {"Roya2", true, true, false, false, {true, 5, 6, 900, 700}};
+  kinds[3] = {"Roya2", true, true, false, false, false, {true, 5, 6, 900, 700}};
   kinds[4].Sound = false;
   for (const GameSettings& s : kinds) {
     FrmStartup dialog;
@@ -56,6 +56,7 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
     EXPECT_EQ(back.SlowAnimation, s.SlowAnimation);
     EXPECT_EQ(back.Sound, s.Sound);
     EXPECT_EQ(back.ShowHints, s.ShowHints);
+    EXPECT_EQ(back.SharpTable, s.SharpTable);
     // The preview follows the deck the dialog opens with.
     EXPECT_EQ(gtk_widget_get_visible(dialog.Image2[1]) != FALSE, s.Deck == "Roya2");
   }

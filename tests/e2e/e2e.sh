@@ -23,6 +23,9 @@
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
 #   keys           M silences the sound (its mix written by SDL's disk driver), then a
 #                  whole deal played with keys only, to the score page
+#   sharp          a 1920 x 1080 screen with a window manager: the table drawn at
+#                  scale 2 fitted to 1440 x 1080, sharper than with "Sharp table"
+#                  unticked, and a card played by a click on its strip
 scenario=$1
 GAME=$2
 PAK=$3
@@ -36,6 +39,7 @@ mkdir -p "$ARTEFACTS"
 case "$scenario" in
   fullscreen-switch*) start_xvfb 1280x1024 ;;
   window-manager) start_xvfb 1024x768 && start_window_manager ;;
+  sharp) start_xvfb 1920x1080 && start_window_manager ;;
   *) start_xvfb ;;
 esac
 
@@ -213,6 +217,64 @@ case "$scenario" in
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
     only_files "$APPDIR" zandivar
     ;;
+  sharp)
+    cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
+    # On 1920 x 1080 the 4:3 table is 1440 x 1080 with bars of 240 on each side;
+    # the dialog is looked at as it stands on the screen.
+    table_view() { VIEW_X=240 VIEW_SCALE=1.8; }
+    screen_view() { VIEW_X=0 VIEW_SCALE=1; }
+    # The shrunk screenshots differ a little with where a card lies.
+    E2E_TOLERANCE=16
+    export E2E_TOLERANCE
+    # Bottom right: the clock, which no card ever covers (in screen pixels).
+    clock="$((240 + 705 * 18 / 10)) $((568 * 18 / 10)) 162 54"
+    # screen_shot NAME: the whole screen at its own resolution, kept.
+    screen_shot() {
+      SHOT=$((SHOT + 1))
+      LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
+      import -window root "$LAST_SHOT"
+    }
+
+    # SDL's software renderer keeps the table at scale 1: OpenGL (Mesa's
+    # software rasteriser under Xvfb) shows the higher scales.
+    start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
+    wait_for_dialog
+    click_dialog Tab5
+    sleep 0.3
+    click_dialog SharpTable
+    sleep 0.3
+    shot options
+    click_dialog Command1
+    table_view
+    wait_for_table
+    sleep 0.5
+    screen_shot stretched
+    stretched=$LAST_SHOT
+    quit_with_escape
+
+    screen_view
+    start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
+    wait_for_dialog
+    # The remembered settings brought "Sharp table" back unticked.
+    click_dialog Tab5
+    sleep 0.3
+    click_dialog SharpTable
+    sleep 0.3
+    click_dialog Command1
+    table_view
+    wait_for_table
+    sleep 0.5
+    screen_shot sharp
+    [ "$("$E2E_TOOL" fitted "$LAST_SHOT")" = "240 0 1440 1080" ] ||
+      fail "the table is not fitted to 1440 x 1080: $("$E2E_TOOL" fitted "$LAST_SHOT")"
+    # shellcheck disable=SC2086
+    "$E2E_TOOL" sharper "$stretched" "$LAST_SHOT" $clock || fail "the table is no sharper"
+    wait_for_full_hand 60
+    play_a_card 60
+    quit_with_escape
+    if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
+    only_files "$APPDIR" res117.pak res117-2x.pak zandivar
+    ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"
     PREFIX="$WORK/prefix"
@@ -258,6 +320,9 @@ case "$scenario" in
     click_dialog Tab5
     sleep 0.3
     click_dialog Check2
+    # No hints: the status line would tell how far the deal had come when the
+    # hand is looked at, and the two hands are compared.
+    click_dialog Check5
     dialog_shot options-chosen
     chosen_deck=$(ls "$ARTEFACTS"/*-deck-chosen.png)
     chosen_options=$(ls "$ARTEFACTS"/*-options-chosen.png)

@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a private Xvfb with an 800 x 600 screen (so
-# the full-screen game maps one to one), the game started from its own copy of
-# the program folder, xdotool input that lasts as long as a person's, and
-# screenshots kept as artefacts.
+# the full-screen game maps one to one; SCREEN_SIZE asks for another), the game
+# started from its own copy of the program folder, xdotool input that lasts as
+# long as a person's, and screenshots kept as artefacts.
 set -eu
 
 SKIP=77
@@ -107,7 +107,7 @@ shot() {
   LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
   grab "$LAST_SHOT"
 }
-# A screenshot that is only looked at, not kept.
+# A screenshot that is only looked at, not kept (shrunk back to the table).
 peek() {
   LAST_SHOT="$WORK/$1.png"
   grab "$LAST_SHOT"

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,8 +41,14 @@ bool Baize(Rgb c) {
   return c.G > c.R + 30 && c.G > c.B + 30;
 }
 
+// How far apart two colours may lie and still count as the same pixel: more
+// for a screenshot shrunk from a scaled screen, whose filtering differs with
+// where on the screen a picture lies.
+int g_tolerance = 8;
+
 bool SamePixel(Rgb a, Rgb b) {
-  return std::abs(a.R - b.R) <= 8 && std::abs(a.G - b.G) <= 8 && std::abs(a.B - b.B) <= 8;
+  return std::abs(a.R - b.R) <= g_tolerance && std::abs(a.G - b.G) <= g_tolerance &&
+         std::abs(a.B - b.B) <= g_tolerance;
 }
 
 std::unique_ptr<Surface> Load(const char* path) {
@@ -93,6 +100,8 @@ int Layout(int resumeDeal) {
   Settle();
   PrintCentre("Check3", d.Check3, d.Window);
   PrintCentre("Check2", d.Check2, d.Window);
+  PrintCentre("SharpTable", d.SharpTable, d.Window);
+  PrintCentre("Check5", d.Check5, d.Window);
   return 0;
 }
 
@@ -275,11 +284,92 @@ int DamageArchive(const char* in, const char* out, const std::string& member, co
   return 0;
 }
 
+// --- the table fitted to a larger screen -------------------------------------
+
+bool Black(Rgb c) {
+  return c.R < 16 && c.G < 16 && c.B < 16;
+}
+
+// Where the picture lies on the screen: the first and last pixels that are
+// not the black of the bars, along the middle row and the middle column.
+int Fitted(const Surface& s) {
+  int left = -1, right = -1, top = -1, bottom = -1;
+  for (int x = 0; x < s.Width(); ++x)
+    if (!Black(At(s, x, s.Height() / 2))) {
+      if (left < 0) left = x;
+      right = x;
+    }
+  for (int y = 0; y < s.Height(); ++y)
+    if (!Black(At(s, s.Width() / 2, y))) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+  return left < 0 ? 1 : 0;
+}
+
+// The screen's rectangle (x, y, w, h) shrunk to 800 x 600, each table pixel
+// the area-weighted mean of the screen pixels it covers (so a picture comes
+// out alike wherever it lies), and the checks made for an 800 x 600 screen
+// apply to it.
+int Shrink(const Surface& s, const char* out, int x0, int y0, int w, int h) {
+  if (x0 < 0 || y0 < 0 || w < 800 || h < 600 || x0 + w > s.Width() || y0 + h > s.Height()) return 2;
+  const double sx = w / 800.0, sy = h / 600.0;
+  // The share of screen pixel p (from 0) inside [a, b).
+  auto cover = [](int p, double a, double b) {
+    return std::max(0.0, std::min(b, p + 1.0) - std::max(a, static_cast<double>(p)));
+  };
+  Surface small(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const double ax = x * sx, bx = ax + sx, ay = y * sy, by = ay + sy;
+      double r = 0, g = 0, b = 0, n = 0;
+      for (int py = static_cast<int>(ay); py < by; ++py)
+        for (int px = static_cast<int>(ax); px < bx; ++px) {
+          const double wgt = cover(px, ax, bx) * cover(py, ay, by);
+          const Rgb c = At(s, x0 + px, y0 + py);
+          r += c.R * wgt, g += c.G * wgt, b += c.B * wgt, n += wgt;
+        }
+      small.MutableRow(y)[x] =
+          zandivar::Rgb565(static_cast<uint8_t>(r / n + 0.5), static_cast<uint8_t>(g / n + 0.5),
+                           static_cast<uint8_t>(b / n + 0.5));
+    }
+  return zandivar::SaveSurfacePng(small, out) ? 0 : 2;
+}
+
+// Mean squared brightness step between neighbouring pixels of the screen's
+// rectangle (x, y, w, h): a soft picture spreads each edge over more pixels.
+double EdgeEnergy(const Surface& s, int x0, int y0, int w, int h) {
+  auto luma = [&](int x, int y) {
+    const Rgb c = At(s, x, y);
+    return 0.299 * c.R + 0.587 * c.G + 0.114 * c.B;
+  };
+  double sum = 0;
+  for (int y = y0; y + 1 < y0 + h; ++y)
+    for (int x = x0; x + 1 < x0 + w; ++x) {
+      const double dx = luma(x + 1, y) - luma(x, y), dy = luma(x, y + 1) - luma(x, y);
+      sum += dx * dx + dy * dy;
+    }
+  return sum / ((w - 1.0) * (h - 1.0));
+}
+
+// The same rectangle of two screenshots: the second at least 1.5 times as
+// sharp as the first.
+int Sharper(const Surface& soft, const Surface& sharp, int x, int y, int w, int h) {
+  if (x < 0 || y < 0 || x + w > soft.Width() || y + h > soft.Height() || x + w > sharp.Width() ||
+      y + h > sharp.Height())
+    return 2;
+  const double a = EdgeEnergy(soft, x, y, w, h), b = EdgeEnergy(sharp, x, y, w, h);
+  std::printf("edge energy %.1f stretched, %.1f sharp\n", a, b);
+  return b >= 1.5 * a ? 0 : 1;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG |\n"
                "       hand PNG | scores PNG | played BEFORE AFTER [K] | same A B |\n"
-               "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT]\n");
+               "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT] | fitted PNG |\n"
+               "       shrink PNG OUT X Y W H | sharper SOFT SHARP X Y W H\n");
   return 2;
 }
 
@@ -288,6 +378,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
+  if (const char* t = std::getenv("E2E_TOLERANCE")) g_tolerance = std::atoi(t);
   if (command == "layout") return Layout(argc == 3 ? std::atoi(argv[2]) : 0);
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
   if (argc == 3 &&
@@ -306,6 +397,22 @@ int main(int argc, char** argv) {
     return s ? CursorAt(*s, std::atoi(argv[3]), std::atoi(argv[4]),
                         argc == 6 ? std::atof(argv[5]) : 1.0)
              : 2;
+  }
+  if (command == "fitted" && argc == 3) {
+    auto s = Load(argv[2]);
+    return s ? Fitted(*s) : 2;
+  }
+  if (command == "shrink" && argc == 8) {
+    auto s = Load(argv[2]);
+    return s ? Shrink(*s, argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                      std::atoi(argv[7]))
+             : 2;
+  }
+  if (command == "sharper" && argc == 8) {
+    auto a = Load(argv[2]), b = Load(argv[3]);
+    return a && b ? Sharper(*a, *b, std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                            std::atoi(argv[7]))
+                  : 2;
   }
   if ((command == "same" && argc == 4) || (command == "played" && (argc == 4 || argc == 5))) {
     auto a = Load(argv[2]), b = Load(argv[3]);

@@ -15,6 +15,17 @@ Surface Numbered(int w, int h) {
   return s;
 }
 
+// s drawn at scale k: every pixel a k x k block.
+Surface Magnified(const Surface& s, int k) {
+  Surface out(s.Width() * k, s.Height() * k);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.MutableRow(y)[x] = s.Row(y / k)[x / k];
+  if (s.HasColorKey()) out.SetColorKey(s.ColorKey());
+  out.SetScale(k);
+  out.ClipRect = s.ClipRect;
+  return out;
+}
+
 struct BlitCase {
   const char* name;
   Rect src;
@@ -40,6 +51,29 @@ TEST_P(ClippedBlitTest, CopiesExactlyTheClippedPart) {
                                 : 0;
       ASSERT_EQ(dst.Row(y)[x], want) << c.name << " at " << x << "," << y;
     }
+}
+
+// At scale k the same blit, in the same units, draws the same picture k times
+// as large: with a source of the destination's scale, and with a scale 1
+// source resampled (keyed, so the key is honoured on both paths).
+TEST_P(ClippedBlitTest, AtScaleKDrawsTheUnitBlitMagnified) {
+  const BlitCase& c = GetParam();
+  Surface src = Numbered(10, 8);
+  for (int x = 0; x < 10; x += 3) src.MutableRow(x % 8)[x] = kKeyMagenta;
+  SetSurfaceColorKey(src, 2);
+  Surface unit(20, 20);
+  unit.ClipRect = {2, 3, 15, 16};
+  ClippedBlit(src, unit, c.src, c.x, c.y, -1);
+  for (const int k : {2, 3}) {
+    const Surface want = Magnified(unit, k);
+    for (const bool sameScale : {true, false}) {
+      Surface dst(20 * k, 20 * k);
+      dst.SetScale(k);
+      dst.ClipRect = {2, 3, 15, 16};
+      ClippedBlit(sameScale ? Magnified(src, k) : src, dst, c.src, c.x, c.y, -1);
+      ASSERT_EQ(dst.Pixels(), want.Pixels()) << c.name << " k " << k << " same " << sameScale;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,6 +189,20 @@ TEST(BitmapFont, CellsAdvanceAndClip) {
   EXPECT_EQ(clipped.Row(2)[12], 'A');
   EXPECT_EQ(clipped.Row(2)[29], 0);  // the second position has no glyph drawn under it
   EXPECT_EQ(clipped.Row(2)[30], 0);
+
+  // A sheet at scale 2 (cells of 38 x 54 pixels) draws at the same places in
+  // units, each glyph twice as large; fills take units too.
+  clsDXBitmapFont sharp;
+  sharp.UseSurface(std::make_unique<Surface>(Magnified(*font.dds, 2)), 19, 27, 20);
+  Surface scaled(200, 80);
+  scaled.SetScale(2);
+  scaled.Fill({0, 0, 100, 40}, 0);
+  sharp.XPos = 10.4f;
+  sharp.YPos = 2;
+  sharp.DrawText(scaled, "ABC", -1);
+  Surface unit(100, 40);
+  font.DrawText(unit, "ABC", -1);
+  EXPECT_EQ(scaled.Pixels(), Magnified(unit, 2).Pixels());
 }
 
 }  // namespace

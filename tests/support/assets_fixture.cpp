@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/pak_archive_format.h"
+#include "app/scaled_resources.h"
 #include "app/unpack_resources.h"
 #include "table/load_assets.h"
 
@@ -20,7 +21,7 @@ std::string BuiltPakPath() {
   return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName;
 }
 
-LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed)
+LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, int scale)
     : sys(seed), game(std::make_unique<Game>(sys)), g(*game) {
   TempFolder folder;
   if (folder.Path().empty()) {
@@ -29,15 +30,18 @@ LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed)
     return;
   }
   std::error_code ec;
-  std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName, ec);
+  const std::string pak = std::string(ZANDIVAR_BINARY_DIR) + "/" + ScaledPakName(scale);
+  std::filesystem::copy_file(pak, folder.Path() + kPakFileName, ec);
   if (ec) {
-    error_ = "cannot copy " + BuiltPakPath() + ": " + ec.message();
+    error_ = "cannot copy " + pak + ": " + ec.message();
     ADD_FAILURE() << error_;
     return;
   }
   g.AppPath = folder.Path();
   g.ResolutionTag = "800x600";
   g.DeckFolder = deck;
+  g.RenderScale = scale;
+  sys.SetRenderScale(scale);
   sys.OpenSound();
   try {
     UnpackResources(g);

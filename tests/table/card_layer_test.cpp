@@ -10,9 +10,14 @@ namespace zandivar {
 namespace {
 
 // Each card is drawn without the part the next card of its layer covers; the
-// frame must be exactly the one that painting every card whole gives.
-class CardLayers : public AssetsFixture {
+// frame must be exactly the one that painting every card whole gives, at
+// every render scale.
+class CardLayers : public ::testing::TestWithParam<int> {
  protected:
+  LoadedAssets assets{"Royal", 1, GetParam()};
+  Game& g = assets.g;
+  HeadlessPlatform& sys = assets.sys;
+
   void SetUp() override {
     ASSERT_TRUE(assets.Error().empty()) << assets.Error();
     g.HandSize = 13;
@@ -52,7 +57,7 @@ class CardLayers : public AssetsFixture {
   }
 };
 
-TEST_F(CardLayers, SkippingCoveredPartsChangesNoPixel) {
+TEST_P(CardLayers, SkippingCoveredPartsChangesNoPixel) {
   Deal(g.HandTwo, g.HandX2, g.HandStep2, g.HandY2, false, 1);
   Deal(g.HandOne, g.HandX1, g.HandStep1, g.HandY1, false, 2);
   Deal(g.HandHuman, g.HandX0, g.HandStep0, g.HandY0, true, 3);
@@ -89,6 +94,11 @@ TEST_F(CardLayers, SkippingCoveredPartsChangesNoPixel) {
   g.HandHuman[7].XPos = 150;
   ExpectSameFrame("tight and out of order");
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, CardLayers, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "Scale" + std::to_string(p.param);
+                         });
 
 TEST(CoreInset, SmallestOpaqueCore) {
   struct Case {

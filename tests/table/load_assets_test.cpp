@@ -6,16 +6,21 @@
 
 #include "app/pak_archive_format.h"
 #include "app/unpack_resources.h"
+#include "sim/frame_moments.h"
 #include "support/assets_fixture.h"
 #include "table/quit_game.h"
 
 namespace zandivar {
 namespace {
 
+// The scale the pictures are loaded at: each holds k x k pixels a unit.
+int g_scale = 1;
+
 void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::string& what) {
   ASSERT_NE(s, nullptr) << what;
-  EXPECT_EQ(s->Width(), w) << what;
-  EXPECT_EQ(s->Height(), h) << what;
+  EXPECT_EQ(s->Width(), w * g_scale) << what;
+  EXPECT_EQ(s->Height(), h * g_scale) << what;
+  EXPECT_EQ(s->Scale(), g_scale) << what;
 }
 
 void ExpectFont(const std::unique_ptr<clsDXBitmapFont>& f, const std::string& what) {
@@ -24,8 +29,7 @@ void ExpectFont(const std::unique_ptr<clsDXBitmapFont>& f, const std::string& wh
   EXPECT_EQ(f->width, 19) << what;
   EXPECT_EQ(f->height, 27) << what;
   // Codes 32..126 in cells of 19 x 27, 20 to a row: five rows.
-  EXPECT_EQ(f->dds->Width(), 380) << what;
-  EXPECT_EQ(f->dds->Height(), 135) << what;
+  ExpectSize(f->dds, 380, 135, what);
   EXPECT_TRUE(f->dds->HasColorKey()) << what;
   EXPECT_EQ(f->dds->ColorKey(), kKeyMagenta) << what;
 }
@@ -33,13 +37,15 @@ void ExpectFont(const std::unique_ptr<clsDXBitmapFont>& f, const std::string& wh
 struct DeckCase {
   const char* Deck;
   int Height;
+  int Scale = 1;
 };
 
 class LoadImagesDeck : public ::testing::TestWithParam<DeckCase> {};
 
 TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
   const DeckCase c = GetParam();
-  LoadedAssets a(c.Deck);
+  g_scale = c.Scale;
+  LoadedAssets a(c.Deck, 1, c.Scale);
   ASSERT_EQ(a.Error(), "");
   Game& g = a.g;
   EXPECT_EQ(g.CardHeight, c.Height);
@@ -64,8 +70,9 @@ TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
   ExpectSize(g.HighlightFrame, 102, c.Height, "HighlightFrame");
   ASSERT_NE(g.ScorePage, nullptr);
   // The score page covers the rows, totals and result it is written with.
-  EXPECT_GE(156 + g.ScorePage->Width(), 213 + 17 * 17 + 2);
-  EXPECT_GE(4 + g.ScorePage->Height(), 469 + 27);
+  EXPECT_GE(156 + g.ScorePage->LogicalWidth(), 213 + 17 * 17 + 2);
+  EXPECT_GE(4 + g.ScorePage->LogicalHeight(), 469 + 27);
+  EXPECT_EQ(g.ScorePage->Scale(), c.Scale);
   ASSERT_NE(g.LineHorz1, nullptr);
   ASSERT_NE(g.LineHorz2, nullptr);
   EXPECT_NE(g.LineHorz1.get(), g.LineHorz2.get());
@@ -88,7 +95,31 @@ TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, LoadImagesDeck,
-                         ::testing::Values(DeckCase{"Royal", 153}, DeckCase{"Roya2", 151}));
+                         ::testing::Values(DeckCase{"Royal", 153}, DeckCase{"Roya2", 151},
+                                           DeckCase{"Royal", 153, 2}, DeckCase{"Roya2", 151, 3},
+                                           DeckCase{"Royal", 153, 4}));
+
+// A tree unpacked for scale 1 (left by an earlier start) under a back buffer
+// at scale 2: the pictures keep their own scale and are drawn magnified, at
+// the same places.
+TEST(LoadImagesScale, PicturesTakeTheirTreesScaleAndAreResampledOntoAnother) {
+  LoadedAssets plain("Royal", 1, 1);
+  ASSERT_EQ(plain.Error(), "");
+  plain.sys.SetRenderScale(2);
+  Game& g = plain.g;
+  g.RenderScale = 2;
+  ASSERT_EQ(LoadPicturesFromPak(g, BuiltPakPath()), "");
+  EXPECT_EQ(g.CardFaces[0]->Scale(), 1);
+  EXPECT_EQ(g.FontHand->dds->Scale(), 1);
+  Surface& back = plain.sys.BackBuffer();
+  ClippedBlit(*g.CardFaces[0], back, EmptyRect, 300, 200, -1);
+  const Surface& face = *g.CardFaces[0];
+  for (int y = 0; y < face.Height(); y += 7)
+    for (int x = 0; x < face.Width(); x += 5) {
+      if (face.Row(y)[x] == face.ColorKey()) continue;
+      ASSERT_EQ(back.Row(2 * (200 + y) + 1)[2 * (300 + x)], face.Row(y)[x]) << x << "," << y;
+    }
+}
 
 TEST(LoadSounds, TenSoundsInTheirOrder) {
   LoadedAssets a;

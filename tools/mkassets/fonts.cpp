@@ -81,14 +81,16 @@ Extent Measure(const Font& mainFont, const Font* letters, const FontSheetStyle& 
 }  // namespace
 
 bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Image& sheet,
-                    std::string& error) {
+                    std::string& error, int k) {
   const bool shadowed = style.Shadow.a > 0;
-  const int pad = shadowed ? 1 : 0;
+  const int pad = shadowed ? k : 0;
+  const int cellWidth = kCellWidth * k, cellHeight = kCellHeight * k;
+  const int maxInkWidth = style.MaxInkWidth * k;
   // Room left for the shadow and one clear row at the bottom.
-  const int usableHeight = kCellHeight - 1 - pad;
+  const int usableHeight = cellHeight - k - pad;
   std::unique_ptr<Font> font, letters;
   Extent extent;
-  for (int size = 40; size >= 8; --size) {
+  for (int size = 40 * k; size >= 8; --size) {
     auto candidate = std::make_unique<Font>(fontPath, size);
     std::unique_ptr<Font> candidateLetters;
     if (!style.LetterFont.empty())
@@ -98,7 +100,7 @@ bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Im
       return false;
     }
     const Extent e = Measure(*candidate, candidateLetters.get(), style);
-    if (e.top - e.bottom <= usableHeight && e.refWidth <= style.MaxInkWidth) {
+    if (e.top - e.bottom <= usableHeight && e.refWidth <= maxInkWidth) {
       font = std::move(candidate);
       letters = std::move(candidateLetters);
       extent = e;
@@ -112,34 +114,34 @@ bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Im
 
   // Baseline inside the cell: the ink box centred in the usable height.
   const int baseline = (usableHeight - (extent.top - extent.bottom)) / 2 + extent.top;
-  sheet = Image(kCellWidth * kCellsPerRow, kCellHeight * 5);
+  sheet = Image(cellWidth * kCellsPerRow, cellHeight * 5);
   for (int code = 33; code <= 126; ++code) {
     const Font& face = FaceFor(*font, letters.get(), code);
     if (!Wanted(style, code) || !face.Provides(static_cast<unsigned>(code))) continue;
     Image glyph = RenderGlyph(face, static_cast<unsigned>(code), style.Ink);
     int thicken = 0;
     if (style.Embolden > 0) {
-      thicken = 1;
-      glyph = WithShadow(glyph, 0, 0, style.Embolden, style.Ink, thicken);
+      thicken = k;
+      glyph = WithShadow(glyph, 0, 0, style.Embolden * static_cast<float>(k), style.Ink, thicken);
     }
     int x0 = 0, x1 = 0;
     if (!InkColumns(glyph, x0, x1)) continue;
-    if (x1 - x0 + 1 > style.MaxInkWidth) {
-      glyph = SqueezeColumns(glyph, x0, x1, style.MaxInkWidth);
-      x0 = 0, x1 = style.MaxInkWidth - 1;
+    if (x1 - x0 + 1 > maxInkWidth) {
+      glyph = SqueezeColumns(glyph, x0, x1, maxInkWidth);
+      x0 = 0, x1 = maxInkWidth - 1;
     }
-    if (shadowed) glyph = WithShadow(glyph, 1, 1, 0.8f, style.Shadow, 1);
+    if (shadowed) glyph = WithShadow(glyph, k, k, 0.8f * static_cast<float>(k), style.Shadow, k);
     const int n = code - 32;
-    const int cellX = (n % kCellsPerRow) * kCellWidth, cellY = (n / kCellsPerRow) * kCellHeight;
+    const int cellX = (n % kCellsPerRow) * cellWidth, cellY = (n / kCellsPerRow) * cellHeight;
     const int inkW = x1 - x0 + 1;
-    const int dx = cellX + (kCellWidth - 2 - inkW) / 2 - x0 - pad;
+    const int dx = cellX + (cellWidth - 2 * k - inkW) / 2 - x0 - pad;
     // The rendered glyph's top row is the font's ascent above the baseline.
     const int dy = cellY + baseline - face.Ascent() - pad - thicken;
     // Copy only inside the cell, so neighbours never bleed into each other.
     for (int y = 0; y < glyph.Height(); ++y)
       for (int x = 0; x < glyph.Width(); ++x) {
         const int tx = dx + x, ty = dy + y;
-        if (tx < cellX || tx >= cellX + kCellWidth || ty < cellY || ty >= cellY + kCellHeight)
+        if (tx < cellX || tx >= cellX + cellWidth || ty < cellY || ty >= cellY + cellHeight)
           continue;
         sheet.Blend(tx, ty, glyph.At(x, y));
       }

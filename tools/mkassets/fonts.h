@@ -28,8 +28,9 @@ struct FontSheetStyle {
 };
 
 // A bitmap font sheet: cells of 19 x 27, 20 per row, cell n holding character
-// code n + 32 for codes 32..126, each glyph centred in its cell.
+// code n + 32 for codes 32..126, each glyph centred in its cell. At render
+// scale k the cells and every length of the style are k times as large.
 bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Image& sheet,
-                    std::string& error);
+                    std::string& error, int k = 1);
 
 }  // namespace mkassets

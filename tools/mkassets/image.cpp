@@ -134,7 +134,11 @@ std::vector<uint8_t> EncodeBmp(int w, int h, const std::vector<Rgb8>& px) {
   return zandivar::EncodeRgb24Bmp(w, h, rgb.data());
 }
 
-std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int quality) {
+namespace {
+
+// The bytes that save writes for an RGB24 surface of px.
+template <typename Save>
+std::vector<uint8_t> EncodeRgb(int w, int h, const std::vector<Rgb8>& px, Save save) {
   std::vector<uint8_t> rgb;
   rgb.reserve(px.size() * 3);
   for (const Rgb8& c : px) rgb.insert(rgb.end(), {c.r, c.g, c.b});
@@ -143,9 +147,21 @@ std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int q
   std::vector<uint8_t> out;
   if (!s) return out;
   SDL_RWops* rw = zandivar::VectorWriteStream(out);
-  if (!rw || IMG_SaveJPG_RW(s, rw, 1, quality) != 0) out.clear();
+  if (!rw || save(s, rw) != 0) out.clear();
   SDL_FreeSurface(s);
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int quality) {
+  return EncodeRgb(
+      w, h, px, [&](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
+}
+
+std::vector<uint8_t> EncodeRgbPng(int w, int h, const std::vector<Rgb8>& px) {
+  return EncodeRgb(w, h, px,
+                   [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
 }
 
 std::vector<uint8_t> EncodePng(const Image& img) {

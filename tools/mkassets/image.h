@@ -142,6 +142,8 @@ std::vector<uint8_t> EncodeBmp(int w, int h, const std::vector<Rgb8>& px);
 // JPEG and PNG bytes through SDL_image; PNG keeps alpha.
 std::vector<uint8_t> EncodeJpeg(int w, int h, const std::vector<Rgb8>& px, int quality);
 std::vector<uint8_t> EncodePng(const Image& img);
+// A lossless RGB PNG of flattened pixels (a keyed picture, far smaller than its bitmap).
+std::vector<uint8_t> EncodeRgbPng(int w, int h, const std::vector<Rgb8>& px);
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 

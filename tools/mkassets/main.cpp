@@ -1,15 +1,19 @@
 // Builds the game's resource archive res117.pak from the card themes and fonts
 // installed on the system and from pictures and sounds drawn here, plus the
 // options dialog's pictures. The same inputs give the same bytes.
+// With --scale K (2 to 4) it builds res117-Kx.pak instead: the same members
+// with every picture drawn at K times its size, stored as PNG.
 //
 // mkassets --out DIR --anglo SVG --paris SVG --hand TTF --digit TTF
-//          --digit-letters TTF --display TTF --serif TTF --symbols TTF [--dump DIR]
+//          --digit-letters TTF --display TTF --serif TTF --symbols TTF [--scale K]
+//          [--dump DIR]
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,8 +34,15 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// The render scale the pictures are drawn at.
+int g_scale = 1;
+
+// A magenta-keyed picture member: a bitmap at scale 1 (as the game has always
+// shipped), a PNG above, where bitmaps would make the archives too large.
 std::vector<uint8_t> KeyedBmp(const Image& img, Rgba matte = BaizeMatte(), float threshold = 0.5f) {
-  return EncodeBmp(img.Width(), img.Height(), FlattenKeyed(img, matte, threshold));
+  const std::vector<Rgb8> flat = FlattenKeyed(img, matte, threshold);
+  if (g_scale > 1) return EncodeRgbPng(img.Width(), img.Height(), flat);
+  return EncodeBmp(img.Width(), img.Height(), flat);
 }
 
 // How a keyed bitmap looks on the cloth, for a person checking the pictures.
@@ -56,6 +67,9 @@ int main(int argc, char** argv) {
                                "--digit-letters", "--display", "--serif", "--symbols"})
     if (args[required].empty()) return Fail(std::string("missing ") + required);
   const std::string outDir = args["--out"];
+  const int k = args["--scale"].empty() ? 1 : std::atoi(args["--scale"].c_str());
+  if (k < 1 || k > 4) return Fail("--scale must be 1 to 4");
+  g_scale = k;
   const std::string dumpDir = args["--dump"];
   FontFiles fonts{args["--hand"], args["--digit"], args["--display"], args["--serif"],
                   args["--symbols"]};
@@ -85,7 +99,7 @@ int main(int argc, char** argv) {
   };
   for (const FontJob& job : fontJobs) {
     Image sheet;
-    if (!BuildFontSheet(job.path, job.style, sheet, error)) return Fail(error);
+    if (!BuildFontSheet(job.path, job.style, sheet, error, k)) return Fail(error);
     members.push_back(
         {std::string("XntFonts_") + job.file, KeyedBmp(sheet, job.matte, job.threshold)});
     looks[job.file] = OnCloth(sheet, job.matte, job.threshold);
@@ -97,18 +111,19 @@ int main(int argc, char** argv) {
 
   // Table pictures.
   {
-    const Image back = DrawBackground(800, 600, 1117);
-    const std::vector<uint8_t> jpeg = EncodeJpeg(800, 600, FlattenOpaque(back), 92);
+    const Image back = DrawBackground(800, 600, 1117, k);
+    const std::vector<uint8_t> jpeg =
+        EncodeJpeg(back.Width(), back.Height(), FlattenOpaque(back), 92);
     if (jpeg.empty()) return Fail(std::string("JPEG encoding failed: ") + IMG_GetError());
     members.push_back({"Xitmaps_Back_800x600.jpg", jpeg});
     looks["Back_800x600.jpg"] = back;
-    const Image score = DrawScorePage(fonts);
+    const Image score = DrawScorePage(fonts, k);
     members.push_back({"Xitmaps_Scorepage_800x600.bmp", KeyedBmp(score)});
     looks["Scorepage_800x600.bmp"] = OnCloth(score, BaizeMatte(), 0.5f);
-    const Image line = DrawLineHorz();
+    const Image line = DrawLineHorz(k);
     members.push_back({"Xitmaps_line_horz.bmp", KeyedBmp(line, paper, 0.35f)});
     looks["line_horz.bmp"] = OnCloth(line, paper, 0.35f);
-    const Image mouse = DrawMouse();
+    const Image mouse = DrawMouse(k);
     members.push_back({"Xitmaps_mouse.bmp", KeyedBmp(mouse, Rgb(0, 0, 0), 0.4f)});
     looks["mouse.bmp"] = OnCloth(mouse, Rgb(0, 0, 0), 0.4f);
   }
@@ -125,29 +140,31 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<uint8_t>> pngs;
   for (const DeckJob& job : deckJobs) {
     Deck deck;
-    if (!RenderDeck(args[job.svgArg], 102, job.height, deck, error)) return Fail(error);
+    if (!RenderDeck(args[job.svgArg], 102 * k, job.height * k, deck, error)) return Fail(error);
     members.push_back({std::string(job.prefix) + "S_cardback.bmp", KeyedBmp(deck.Back)});
     for (int i = 0; i < 52; ++i)
       members.push_back({std::string(job.prefix) + CardFileName(i),
                          KeyedBmp(deck.Faces[static_cast<size_t>(i)])});
-    const Image frame = DrawHighlightFrame(102, job.height);
+    const Image frame = DrawHighlightFrame(102, job.height, k);
     members.push_back({std::string(job.prefix) + "FrameBlue.bmp", KeyedBmp(frame)});
     // A contact look at the deck: every face and the back, as the game keys them.
-    Image sheet(13 * 102, 5 * job.height, Rgb(30, 104, 55));
+    const int cw = 102 * k, ch = job.height * k;
+    Image sheet(13 * cw, 5 * ch, Rgb(30, 104, 55));
     for (int i = 0; i < 52; ++i)
-      sheet.Draw(OnCloth(deck.Faces[static_cast<size_t>(i)], BaizeMatte(), 0.5f), (i / 4) * 102,
-                 (i % 4) * job.height);
-    sheet.Draw(OnCloth(deck.Back, BaizeMatte(), 0.5f), 0, 4 * job.height);
-    sheet.Draw(OnCloth(frame, BaizeMatte(), 0.5f), 102, 4 * job.height);
+      sheet.Draw(OnCloth(deck.Faces[static_cast<size_t>(i)], BaizeMatte(), 0.5f), (i / 4) * cw,
+                 (i % 4) * ch);
+    sheet.Draw(OnCloth(deck.Back, BaizeMatte(), 0.5f), 0, 4 * ch);
+    sheet.Draw(OnCloth(frame, BaizeMatte(), 0.5f), cw, 4 * ch);
     looks[std::string(job.prefix) + "deck"] = sheet;
-    pngs[job.preview] = EncodePng(DrawPreview(deck));
+    // The options dialog's pictures come with the plain archive only.
+    if (k == 1) pngs[job.preview] = EncodePng(DrawPreview(deck));
   }
 
   // Contract signs and menu buttons.
   const char* const signFiles[4] = {"CON_Clubs.bmp", "CON_Hearts.bmp", "CON_Diamonds.bmp",
                                     "CON_Spades.bmp"};
   for (int suit = 0; suit < 4; ++suit) {
-    const Image sign = DrawContractSign(fonts, suit);
+    const Image sign = DrawContractSign(fonts, suit, k);
     members.push_back({std::string("Xumbers_") + signFiles[suit], KeyedBmp(sign)});
     looks[signFiles[suit]] = OnCloth(sign, BaizeMatte(), 0.5f);
   }
@@ -155,7 +172,7 @@ int main(int argc, char** argv) {
   members.push_back(
       {"dumm117", std::vector<uint8_t>(placeholder, placeholder + sizeof placeholder - 1)});
 
-  pngs["banner.png"] = EncodePng(DrawBanner(fonts));
+  if (k == 1) pngs["banner.png"] = EncodePng(DrawBanner(fonts));
   for (const auto& [name, png] : pngs)
     if (png.empty()) return Fail("PNG encoding failed for " + name + ": " + IMG_GetError());
 
@@ -163,7 +180,8 @@ int main(int argc, char** argv) {
   if (!BuildPak(members, pak, error)) return Fail(error);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(outDir) / "generated", ec);
-  const std::string pakPath = outDir + "/res117.pak";
+  const std::string pakPath =
+      outDir + (k == 1 ? std::string("/res117.pak") : "/res117-" + std::to_string(k) + "x.pak");
   if (!WriteFile(pakPath + ".tmp", pak)) return Fail("cannot write " + pakPath + ".tmp");
   std::filesystem::rename(pakPath + ".tmp", pakPath, ec);
   if (ec) return Fail("cannot write " + pakPath + ": " + ec.message());

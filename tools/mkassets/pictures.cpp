@@ -57,15 +57,17 @@ Rgba BaizeMatte() {
   return Rgb(26, 92, 48);
 }
 
-Image DrawBackground(int w, int h, uint64_t seed) {
-  Image img(w, h);
+Image DrawBackground(int w, int h, uint64_t seed, int k) {
+  Image img(w * k, h * k);
   Noise grain(seed);
   const ValueNoise clouds(seed + 1, 64), mottle(seed + 2, 64), fibres(seed + 3, 128);
   const Rgba base = Rgb(34, 118, 62);
   const float cx = static_cast<float>(w) / 2, cy = static_cast<float>(h) / 2;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const float unit = static_cast<float>(k);
+  for (int y = 0; y < h * k; ++y)
+    for (int x = 0; x < w * k; ++x) {
+      // In units: the cloth's weave keeps its size at every scale.
+      const float fx = static_cast<float>(x) / unit, fy = static_cast<float>(y) / unit;
       const float nx = (fx - cx) / cx, ny = (fy - cy) / cy;
       const float r = std::sqrt((nx * nx + ny * ny) / 2);
       const float vignette = 1.0f - 0.45f * SmoothStep(0.3f, 1.05f, r);
@@ -73,9 +75,9 @@ Image DrawBackground(int w, int h, uint64_t seed) {
                           0.03f * mottle.At(fx / 24, fy / 24) +
                           0.025f * fibres.At(fx / 2.2f, fy / 7.0f);
       const float fine = 0.05f * static_cast<float>(grain.Signed());
-      const float k = vignette * (1 + cloth + fine);
+      const float shade = vignette * (1 + cloth + fine);
       // A faint warm light in the middle of the table.
-      Rgba c = Scale(base, k);
+      Rgba c = Scale(base, shade);
       c.r += 0.02f * (1 - r), c.g += 0.025f * (1 - r);
       c.a = 1;
       img.At(x, y) = c;
@@ -83,132 +85,144 @@ Image DrawBackground(int w, int h, uint64_t seed) {
   return img;
 }
 
-Image DrawScorePage(const FontFiles& fonts) {
+Image DrawScorePage(const FontFiles& fonts, int k) {
   // On screen the page lies at (156, 4): the score rows start at x = 213, y = 94
   // and step 31; the totals are at y = 438, the result at y = 469.
   const int w = 420, h = 520, left = kScoreTabWidth;
-  Image img(w, h);
+  const float u = static_cast<float>(k);
+  Image img(w * k, h * k);
 
   // The index tab: the only part that shows at the right edge of the table in play.
   const float tabTop = 40, tabBottom = 150;
-  FillRoundedRect(img, 1, tabTop, left + 12, tabBottom, 6, Rgb(96, 18, 28));
-  FillRoundedRect(img, 2, tabTop + 1, left + 12, tabBottom - 1, 5, Rgb(150, 34, 44));
-  for (int y = static_cast<int>(tabTop) + 2; y < static_cast<int>(tabBottom) - 2; ++y)
-    img.Blend(4, y, Rgb(205, 90, 95), 0.6f);  // a highlight along the tab's edge
+  FillRoundedRect(img, u, tabTop * u, (left + 12) * u, tabBottom * u, 6 * u, Rgb(96, 18, 28));
+  FillRoundedRect(img, 2 * u, (tabTop + 1) * u, (left + 12) * u, (tabBottom - 1) * u, 5 * u,
+                  Rgb(150, 34, 44));
+  for (int y = static_cast<int>(tabTop + 2) * k; y < static_cast<int>(tabBottom - 2) * k; ++y)
+    for (int x = 4 * k; x < 5 * k; ++x)
+      img.Blend(x, y, Rgb(205, 90, 95), 0.6f);  // a highlight along the tab's edge
   {
-    Font tabFont(fonts.Serif, 13);
+    Font tabFont(fonts.Serif, 13 * k);
     if (tabFont.Ok()) {
       Image word = RotateLeft(RenderText(tabFont, "SCORES", Rgb(250, 236, 205)));
-      DrawCentred(img, word, 10.5f, (tabTop + tabBottom) / 2);
+      DrawCentred(img, word, 10.5f * u, (tabTop + tabBottom) / 2 * u);
     }
   }
 
   // The paper, its edge slightly aged.
   Noise grain(4242);
   const ValueNoise blotch(77, 32);
-  for (int y = 0; y < h; ++y)
-    for (int x = left; x < w; ++x) {
-      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f,
-                                          static_cast<float>(y) + 0.5f, static_cast<float>(left), 0,
+  for (int y = 0; y < h * k; ++y)
+    for (int x = left * k; x < w * k; ++x) {
+      const float px = (static_cast<float>(x) + 0.5f) / u, py = (static_cast<float>(y) + 0.5f) / u;
+      const float d = RoundedRectDistance(px, py, static_cast<float>(left), 0,
                                           static_cast<float>(w), static_cast<float>(h), 7);
-      const float cover = CoverageFromDistance(d);
+      const float cover = CoverageFromDistance(d * u);
       if (cover <= 0) continue;
       const float edge = SmoothStep(-14, 0, d);
-      const float k = 1 - 0.07f * edge + 0.012f * static_cast<float>(grain.Signed()) +
-                      0.015f * blotch.At(static_cast<float>(x) / 40, static_cast<float>(y) / 40);
-      Rgba c = Scale(kPaper, k);
+      const float shade =
+          1 - 0.07f * edge + 0.012f * static_cast<float>(grain.Signed()) +
+          0.015f * blotch.At(static_cast<float>(x) / u / 40, static_cast<float>(y) / u / 40);
+      Rgba c = Scale(kPaper, shade);
       c.b -= 0.03f * edge;
       img.Blend(x, y, c, cover);
     }
-  StrokeRoundedRect(img, static_cast<float>(left), 0, static_cast<float>(w), static_cast<float>(h),
-                    7, 1.2f, Rgb(168, 150, 118));
+  StrokeRoundedRect(img, static_cast<float>(left) * u, 0, static_cast<float>(w) * u,
+                    static_cast<float>(h) * u, 7 * u, 1.2f * u, Rgb(168, 150, 118));
 
   // Printed rules under the deal rows and the result, and a red margin.
   const Rgba rule = Rgb(150, 176, 216, 0.85f);
+  auto line = [&](float x0, float y0, float x1, float y1, Rgba c) {
+    DrawLine(img, x0 * u, y0 * u, x1 * u, y1 * u, u, c);
+  };
   for (int n = 1; n <= 9; ++n) {
     const float y = 90.0f + 31.0f * static_cast<float>(n) + 24.5f;
-    DrawLine(img, static_cast<float>(left) + 8, y, static_cast<float>(w) - 10, y, 1.0f, rule);
+    line(static_cast<float>(left) + 8, y, static_cast<float>(w) - 10, y, rule);
   }
-  DrawLine(img, static_cast<float>(left) + 8, 465 + 24.5f, static_cast<float>(w) - 10, 465 + 24.5f,
-           1.0f, rule);
-  DrawLine(img, 47.5f, 6, 47.5f, static_cast<float>(h) - 6, 1.0f, Rgb(214, 110, 112, 0.8f));
+  line(static_cast<float>(left) + 8, 465 + 24.5f, static_cast<float>(w) - 10, 465 + 24.5f, rule);
+  line(47.5f, 6, 47.5f, static_cast<float>(h) - 6, Rgb(214, 110, 112, 0.8f));
 
   // The title.
-  Font title(fonts.Serif, 26);
+  Font title(fonts.Serif, 26 * k);
   if (title.Ok()) {
     Image t = RenderText(title, "Score Sheet", Rgb(122, 36, 40));
-    DrawInkCentredY(img, t, left + (w - left - t.Width()) / 2, 44);
-    DrawLine(img, static_cast<float>(left + 110), 66, static_cast<float>(w - 110), 66, 1.0f,
-             Rgb(122, 36, 40, 0.6f));
+    DrawInkCentredY(img, t, left * k + (w * k - left * k - t.Width()) / 2, 44 * u);
+    line(static_cast<float>(left + 110), 66, static_cast<float>(w - 110), 66,
+         Rgb(122, 36, 40, 0.6f));
   }
   return img;
 }
 
-Image DrawLineHorz() {
-  Image img(260, 5);
+Image DrawLineHorz(int k) {
+  const float u = static_cast<float>(k);
+  Image img(260 * k, 5 * k);
   // A hand-drawn ink rule: slightly wavy, thinner at its ends.
   float prevX = 3, prevY = 2.5f;
-  for (int x = 4; x <= 256; ++x) {
-    const float fx = static_cast<float>(x);
+  for (int step = 4 * k; step <= 256 * k; ++step) {
+    const float fx = static_cast<float>(step) / u;
     const float y = 2.5f + 0.45f * std::sin(fx / 31.0f) + 0.25f * std::sin(fx / 7.3f);
     const float taper = std::min({1.0f, (fx - 3) / 18.0f, (257 - fx) / 18.0f});
-    DrawLine(img, prevX, prevY, fx, y, 1.3f + 0.9f * taper, kInk);
+    DrawLine(img, prevX * u, prevY * u, fx * u, y * u, (1.3f + 0.9f * taper) * u, kInk);
     prevX = fx, prevY = y;
   }
   return img;
 }
 
-Image DrawMouse() {
-  Image shape(32, 32);
+Image DrawMouse(int k) {
+  const float u = static_cast<float>(k);
+  Image shape(32 * k, 32 * k);
   // The classic arrow with its tip at the hot spot (16, 16).
   const std::vector<Point> arrow = {{0, 0},        {0, 13.6f},   {3.2f, 10.6f}, {5.8f, 15.4f},
                                     {7.9f, 14.4f}, {5.4f, 9.7f}, {9.6f, 9.7f}};
   std::vector<Point> placed;
-  for (const Point& p : arrow) placed.push_back({p.x + 16, p.y + 16});
+  for (const Point& p : arrow) placed.push_back({(p.x + 16) * u, (p.y + 16) * u});
   FillPolygon(shape, placed, Rgb(255, 255, 255));
-  Image outlined = WithShadow(shape, 0, 0, 1.4f, Rgb(0, 0, 0), 0);
+  Image outlined = WithShadow(shape, 0, 0, 1.4f * u, Rgb(0, 0, 0), 0);
   return outlined;
 }
 
-Image DrawContractSign(const FontFiles& fonts, int suit) {
+Image DrawContractSign(const FontFiles& fonts, int suit, int k) {
   const int w = 270, h = 60;
-  Image img(w, h);
+  const float u = static_cast<float>(k);
+  Image img(w * k, h * k);
   // An ivory plaque with a gilt edge.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float d =
-          RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.5f,
-                              0.5f, w - 0.5f, h - 0.5f, 13);
-      const float t = static_cast<float>(y) / h;
-      img.Blend(x, y, Mix(Rgb(254, 250, 236), Rgb(228, 216, 186), t), CoverageFromDistance(d));
+  for (int y = 0; y < h * k; ++y)
+    for (int x = 0; x < w * k; ++x) {
+      const float d = RoundedRectDistance((static_cast<float>(x) + 0.5f) / u,
+                                          (static_cast<float>(y) + 0.5f) / u, 0.5f, 0.5f, w - 0.5f,
+                                          h - 0.5f, 13);
+      const float t = static_cast<float>(y) / (h * u);
+      img.Blend(x, y, Mix(Rgb(254, 250, 236), Rgb(228, 216, 186), t), CoverageFromDistance(d * u));
     }
-  StrokeRoundedRect(img, 0.5f, 0.5f, w - 0.5f, h - 0.5f, 13, 2.5f, Rgb(120, 84, 30));
-  StrokeRoundedRect(img, 5, 5, w - 5.0f, h - 5.0f, 9, 1.0f, Rgb(196, 156, 72));
+  StrokeRoundedRect(img, 0.5f * u, 0.5f * u, (w - 0.5f) * u, (h - 0.5f) * u, 13 * u, 2.5f * u,
+                    Rgb(120, 84, 30));
+  StrokeRoundedRect(img, 5 * u, 5 * u, (w - 5.0f) * u, (h - 5.0f) * u, 9 * u, u, Rgb(196, 156, 72));
 
   const Rgba ink = IsRed(suit) ? Rgb(196, 22, 34) : Rgb(22, 22, 30);
-  Font symbols(fonts.Symbols, 40);
+  Font symbols(fonts.Symbols, 40 * k);
   if (symbols.Ok()) {
     Image s = RenderGlyph(symbols, kSuitSymbols[suit], ink);
     int y0 = 0, y1 = 0;
     InkRows(s, y0, y1);
-    DrawCentred(img, s, 40,
-                static_cast<float>(h) / 2 + static_cast<float>(s.Height()) / 2 -
+    DrawCentred(img, s, 40 * u,
+                static_cast<float>(h * k) / 2 + static_cast<float>(s.Height()) / 2 -
                     static_cast<float>(y0 + y1 + 1) / 2);
   }
-  DrawLine(img, 72, 14, 72, h - 14.0f, 1.0f, Rgb(196, 156, 72));
-  Font label(fonts.Serif, 30);
+  DrawLine(img, 72 * u, 14 * u, 72 * u, (h - 14.0f) * u, u, Rgb(196, 156, 72));
+  Font label(fonts.Serif, 30 * k);
   if (label.Ok()) {
     Image t = RenderText(label, kSuitNames[suit], Rgb(44, 32, 24));
-    DrawInkCentredY(img, t, 72 + (w - 72 - t.Width()) / 2, static_cast<float>(h) / 2);
+    DrawInkCentredY(img, t, 72 * k + (w * k - 72 * k - t.Width()) / 2,
+                    static_cast<float>(h * k) / 2);
   }
   return img;
 }
 
-Image DrawHighlightFrame(int w, int h) {
-  Image img(w, h);
-  StrokeRoundedRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h), 7, 4.0f,
-                    Rgb(22, 96, 232));
-  StrokeRoundedRect(img, 1, 1, w - 1.0f, h - 1.0f, 6, 1.0f, Rgb(120, 186, 255));
+Image DrawHighlightFrame(int w, int h, int k) {
+  const float u = static_cast<float>(k);
+  Image img(w * k, h * k);
+  StrokeRoundedRect(img, 0, 0, static_cast<float>(w) * u, static_cast<float>(h) * u, 7 * u,
+                    4.0f * u, Rgb(22, 96, 232));
+  StrokeRoundedRect(img, u, u, (w - 1.0f) * u, (h - 1.0f) * u, 6 * u, u, Rgb(120, 186, 255));
   return img;
 }
 

@@ -18,15 +18,17 @@ struct FontFiles {
 // The colour the cards' and signs' soft edges are blended towards: the cloth.
 Rgba BaizeMatte();
 
-Image DrawBackground(int w, int h, uint64_t seed);
+// The table pictures take the render scale k: a w x h picture is drawn at
+// k w x k h pixels, every length of its drawing k times as long.
+Image DrawBackground(int w, int h, uint64_t seed, int k = 1);
 // The score sheet; its leftmost kScoreTabWidth columns hold an index tab.
 inline constexpr int kScoreTabWidth = 20;
-Image DrawScorePage(const FontFiles& fonts);
-Image DrawLineHorz();
-Image DrawMouse();
+Image DrawScorePage(const FontFiles& fonts, int k = 1);
+Image DrawLineHorz(int k = 1);
+Image DrawMouse(int k = 1);
 // suit: 0 clubs, 1 hearts, 2 diamonds, 3 spades (the contract order).
-Image DrawContractSign(const FontFiles& fonts, int suit);
-Image DrawHighlightFrame(int w, int h);
+Image DrawContractSign(const FontFiles& fonts, int suit, int k = 1);
+Image DrawHighlightFrame(int w, int h, int k = 1);
 Image DrawBanner(const FontFiles& fonts);
 Image DrawPreview(const Deck& deck);
 

@@ -51,6 +51,7 @@ inline constexpr std::string_view Check3Caption = "Slow animation";
 inline constexpr std::string_view Check3NoteText =
     "Click for slower and finer card animation (useful in faster machines).";
 inline constexpr std::string_view Check2Caption = "Windowed";
+inline constexpr std::string_view SharpTableCaption = "Sharp table";
 inline constexpr std::string_view Check1Caption = "Use VidMem";
 inline constexpr std::string_view Check4Caption = "Sound";
 inline constexpr std::string_view Check5Caption = "Show hints on the table";

@@ -245,6 +245,9 @@ void FrmStartup::Build() {
   Check2 = gtk_check_button_new_with_label(Str(Check2Caption).c_str());
   gtk_widget_set_margin_top(Check2, 12);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check2, FALSE, FALSE, 0);
+  SharpTable = gtk_check_button_new_with_label(Str(SharpTableCaption).c_str());
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(SharpTable), TRUE);
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), SharpTable, FALSE, FALSE, 0);
   Check1 = gtk_check_button_new_with_label(Str(Check1Caption).c_str());
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check1, FALSE, FALSE, 0);
   Check4 = gtk_check_button_new_with_label(Str(Check4Caption).c_str());
@@ -334,6 +337,7 @@ StartupChoices FrmStartup::ReadChoices() const {
   c.Check3 = on(Check3) ? 1 : 0;
   c.Check4 = on(Check4) ? 1 : 0;
   c.Check5 = on(Check5) ? 1 : 0;
+  c.SharpTable = on(SharpTable);
   return c;
 }
 

@@ -56,6 +56,7 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Check3 = nullptr;
   GtkWidget* Check3Note = nullptr;
   GtkWidget* Check2 = nullptr;
+  GtkWidget* SharpTable = nullptr;
   GtkWidget* Check1 = nullptr;
   GtkWidget* Check4 = nullptr;  // "Sound"
   GtkWidget* Check5 = nullptr;  // "Show hints on the table"

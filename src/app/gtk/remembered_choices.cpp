@@ -35,6 +35,7 @@ void FrmStartup::Prepare(const StartupChoices& initial, const StartupOffer& offe
   set(Check3, initial.Check3 == 1);
   set(Check4, initial.Check4 == 1);
   set(Check5, initial.Check5 == 1);
+  set(SharpTable, initial.SharpTable);
   OnOptionChanged();
 
   ResumeDeal = offer.ResumeDeal;

@@ -33,6 +33,8 @@ class HeadlessPlatform : public Platform {
   void ProcessMessages() override {}
   void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
+  std::pair<int32_t, int32_t> OutputSize(bool /*fullScreen*/) override { return output_size_; }
+  int32_t MaxRenderScale() override { return max_scale_; }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
 
   void GiveMeInput() override {}
@@ -70,6 +72,8 @@ class HeadlessPlatform : public Platform {
     scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0;
   }
   void SetDisplayReady(bool ready) { display_ready_ = ready; }
+  void SetOutputSize(int32_t w, int32_t h) { output_size_ = {w, h}; }
+  void SetMaxRenderScale(int32_t k) { max_scale_ = k; }
   void RequestClose() { close_requested_ = true; }
   void SetSoundAvailable(bool available) { sound_available_ = available; }
   void SetLocalTime(LocalTime t) { local_time_ = t; }
@@ -94,6 +98,8 @@ class HeadlessPlatform : public Platform {
   uint64_t seed_;
   int64_t micros_ = 0;
   double refresh_hz_ = 0;
+  std::pair<int32_t, int32_t> output_size_{800, 600};
+  int32_t max_scale_ = kMaxRenderScale;
   LocalTime local_time_{12, 0};
   int64_t next_minute_tick_ = kNoDeadline;
   int64_t waits_ = 0;

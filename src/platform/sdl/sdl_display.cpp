@@ -56,6 +56,25 @@ void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live 
   StartPacingProbe();
 }
 
+int32_t SdlPlatform::MaxRenderScale() {
+  // The same choice of renderer as OpenWindow makes.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = asked ? std::string(asked) == "software" : !HasGpuRenderNode();
+  return software ? 1 : kMaxRenderScale;
+}
+
+std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
+  // The window opens at the logical size; on X11 its pixels are the screen's.
+  if (!fullScreen) return {ScreenWidth(), ScreenHeight()};
+  if (!video_started_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
+    video_started_ = true;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+  return {mode.w, mode.h};
+}
+
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -90,12 +109,12 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
-  // The texture holds the window's own 32-bit format: the frame is converted
-  // once, row by row where it changed, and drawing the texture to the window
-  // is then a plain copy (converting the whole frame on every copy cost far
-  // more than the game's own drawing).
-  texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  // The texture holds the back buffer's pixels (k per unit) in the window's own
+  // 32-bit format: the frame is converted once, row by row where it changed,
+  // and drawing the texture to the window is then a plain copy. The logical
+  // size stays in units, so the pointer maps back to them.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               BackBuffer().Width(), BackBuffer().Height());
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
   if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)

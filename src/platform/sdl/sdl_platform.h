@@ -47,6 +47,10 @@ class SdlPlatform : public Platform {
   void ProcessMessages() override;
   void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
+  std::pair<int32_t, int32_t> OutputSize(bool fullScreen) override;
+  // 1 on SDL's software renderer, which fits every frame to the screen on the
+  // CPU: a frame of 1600 x 1200 costs about a third of a core while cards move.
+  int32_t MaxRenderScale() override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // Gives the open window the icon in a PNG file; without the file it keeps
   // the default one.
