@@ -25,13 +25,7 @@ using framecheck::CompareText;
 using framecheck::Comparison;
 
 ::testing::AssertionResult Shown(const Comparison& c, int atLeast = 100) {
-  if (c.Checked < atLeast)
-    return ::testing::AssertionFailure() << "only " << c.Checked << " pixels could be checked";
-  if (c.Differing != 0)
-    return ::testing::AssertionFailure()
-           << c.Differing << " of " << c.Checked << " pixels differ, the first at (" << c.FirstX
-           << ", " << c.FirstY << ")";
-  return ::testing::AssertionSuccess();
+  return framecheck::ShownWhole(c, atLeast);
 }
 
 Rect CardRect(const Card& c) {

@@ -4,6 +4,8 @@
 // a place when every opaque pixel of it that nothing later covers is on the
 // frame unchanged.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,17 @@ struct Comparison {
   int Differing = 0;
   int FirstX = -1, FirstY = -1;  // the first differing pixel
 };
+
+// Passes when at least atLeast pixels could be checked and none differs.
+inline ::testing::AssertionResult ShownWhole(const Comparison& c, int atLeast) {
+  if (c.Checked < atLeast)
+    return ::testing::AssertionFailure() << "only " << c.Checked << " pixels could be checked";
+  if (c.Differing != 0)
+    return ::testing::AssertionFailure()
+           << c.Differing << " of " << c.Checked << " pixels differ, the first at (" << c.FirstX
+           << ", " << c.FirstY << ")";
+  return ::testing::AssertionSuccess();
+}
 
 inline bool Inside(const Rect& r, int x, int y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;

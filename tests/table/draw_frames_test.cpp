@@ -34,13 +34,7 @@ using framecheck::Comparison;
 constexpr uint64_t kSeed = 1;
 
 ::testing::AssertionResult Shown(const Comparison& c, int atLeast = 200) {
-  if (c.Checked < atLeast)
-    return ::testing::AssertionFailure() << "only " << c.Checked << " pixels could be checked";
-  if (c.Differing != 0)
-    return ::testing::AssertionFailure()
-           << c.Differing << " of " << c.Checked << " pixels differ, the first at (" << c.FirstX
-           << ", " << c.FirstY << ")";
-  return ::testing::AssertionSuccess();
+  return framecheck::ShownWhole(c, atLeast);
 }
 
 // Each deal's points, in the order the deals are scored.
