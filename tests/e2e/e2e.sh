@@ -206,11 +206,8 @@ case "$scenario" in
     start_game "$APPDIR/zandivar"
     wait_for_dialog
     click_dialog Command1
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
-    [ -n "$box" ] || fail "no message box"
-    sleep 0.5
-    shot message
-    xdotool mousemove --window "$box" 20 20
+    wait_for_box message "no message box"
+    xdotool mousemove --window "$BOX" 20 20
     press_key Return
     wait_for_exit 10
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
@@ -369,13 +366,10 @@ case "$scenario" in
     wait_for_dialog
     click_dialog Command1
     # Start over a match left asks first; Yes gives it up.
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
-    [ -n "$box" ] || fail "Start did not ask before giving up the match"
-    sleep 0.5
-    shot question
+    wait_for_box question "Start did not ask before giving up the match"
     # Yes is the right one of the two buttons along the box's foot.
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove --window "$box" $((WIDTH * 3 / 4)) $((HEIGHT - 16))
+    eval "$(xdotool getwindowgeometry --shell "$BOX")"
+    xdotool mousemove --window "$BOX" $((WIDTH * 3 / 4)) $((HEIGHT - 16))
     sleep 0.05
     press_button 1
     wait_for_table

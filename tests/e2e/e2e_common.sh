@@ -220,6 +220,15 @@ only_files() {
   [ "$have" = "$want" ] || fail "$folder holds '$have', expected '$want'"
 }
 
+# wait_for_box NAME WHY: a box of the game's (a message or a question) in BOX,
+# its screenshot kept as NAME; without one the test fails with WHY.
+wait_for_box() {
+  BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
+  [ -n "$BOX" ] || fail "$2"
+  sleep 0.5
+  shot "$1"
+}
+
 # check_failure_box NAME: the failed start's message box is wholly on the
 # 800 x 600 screen and at most 600 pixels wide (its text at most 560); a
 # screenshot is kept; Return answers it and the game ends with status 1.
