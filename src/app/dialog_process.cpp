@@ -14,9 +14,9 @@ namespace zandivar {
 namespace {
 
 // Messages: the child answers ShowModal with 'S' and the controls, 'X' (left)
-// or 'N' (no dialog); a child for boxes alone starts with 'R' or 'N'. Each
-// ShowError is answered with 'K'; the parent sends 'E', a length and the
-// text, or 'C' to close.
+// and whether the statistics were reset, or 'N' (no dialog); a child for boxes alone starts with
+// 'R' or 'N'. Each ShowError is answered with 'K'; the parent sends 'E', a length and the text, or
+// 'C' to close.
 bool WriteAll(int fd, const void* data, size_t size) {
   const auto* p = static_cast<const char*>(data);
   while (size > 0) {
@@ -112,7 +112,12 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
     Close();
     throw DialogUnavailable();
   }
-  if (kind == 'X') return std::nullopt;
+  if (kind == 'X') {
+    // Left, perhaps after a reset of the statistics, which stands.
+    char reset = 0;
+    if (ReadAll(peer_, &reset, 1) && reset && offer_.ResetStatistics) offer_.ResetStatistics();
+    return std::nullopt;
+  }
   Controls controls{};
   if (kind != 'S' || !ReadAll(peer_, controls.data(), sizeof controls)) {
     Close();
@@ -177,7 +182,9 @@ void DialogProcess::ServeParent(int parent) {
     }
     const std::optional<StartupChoices> choices = dialog->ShowModal();
     if (!choices) {
+      const char reset = statisticsReset ? 1 : 0;
       WriteAll(parent, "X", 1);
+      WriteAll(parent, &reset, 1);
     } else {
       const Controls controls = Pack(*choices, statisticsReset);
       WriteAll(parent, "S", 1);

@@ -67,14 +67,19 @@ TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
 // statistics reset (a player who pressed Reset).
 class PreparedDialog : public FixedDialog {
  public:
-  PreparedDialog() : FixedDialog(std::nullopt, "/dev/null") {}
+  explicit PreparedDialog(bool leave = false)
+      : FixedDialog(std::nullopt, "/dev/null"), leave_(leave) {}
   void Prepare(const StartupChoices& initial, const StartupOffer& offer) override {
     initial_ = initial;
     if (offer.ResetStatistics) offer.ResetStatistics();
   }
-  std::optional<StartupChoices> ShowModal() override { return initial_; }
+  std::optional<StartupChoices> ShowModal() override {
+    if (leave_) return std::nullopt;
+    return initial_;
+  }
 
  private:
+  bool leave_;
   StartupChoices initial_;
 };
 
@@ -100,6 +105,14 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   EXPECT_TRUE(got->ResumeMatch);
   EXPECT_FALSE(got->SharpTable);
   EXPECT_TRUE(reset);  // carried out in this process, where the statistics live
+
+  // A reset stands when the player then leaves the dialog.
+  reset = false;
+  DialogProcess left([] { return std::make_unique<PreparedDialog>(true); });
+  left.Prepare(initial, offer);
+  EXPECT_FALSE(left.ShowModal());
+  left.Close();
+  EXPECT_TRUE(reset);
 }
 
 TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
