@@ -87,8 +87,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
       kept.SaveSettings(settings);
     }
     // A start that ends before the assets are in memory (a damaged picture or
-    // sound) takes the unpacked tree with it: the next start would take it as
-    // complete and fail the same way even after the archive is replaced.
+    // sound) takes the unpacked tree with it: nothing of it stays on disk.
     RemoveUnpackedResources(g);
     throw;
   } catch (const std::exception& error) {

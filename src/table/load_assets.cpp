@@ -102,9 +102,9 @@ void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
   LoadPicture(g, g.Background,
               large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false, 1);
-  // The tree's scale is its table picture's: one left by an earlier start may
-  // have been unpacked for another scale than the back buffer's, whose blits
-  // then resample.
+  // The pictures' scale is the table picture's, so a tree always loads at the
+  // scale it was unpacked for; blits onto a back buffer of another scale
+  // resample.
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
   g.Background->SetScale(scale);
   auto picture = [&](std::unique_ptr<Surface>& var, const std::string& rel) {
