@@ -15,8 +15,8 @@ namespace {
 
 // Messages: the child answers ShowModal with 'S' and the controls, 'X' (left)
 // and whether the statistics were reset, or 'N' (no dialog); a child for boxes alone starts with
-// 'R' or 'N'. Each ShowError is answered with 'K'; the parent sends 'E', a length and the text, or
-// 'C' to close.
+// 'R' or 'N'. The parent sends 'E', a length and the text, or 'C' to close; each is answered with
+// 'K', a close once the dialog is off the screen.
 bool WriteAll(int fd, const void* data, size_t size) {
   const auto* p = static_cast<const char*>(data);
   while (size > 0) {
@@ -67,11 +67,13 @@ StartupChoices Unpack(const Controls& v) {
 
 }  // namespace
 
-DialogProcess::DialogProcess(std::function<std::unique_ptr<StartupDialog>()> makeDialog)
-    : make_dialog_(std::move(makeDialog)) {}
+DialogProcess::DialogProcess(std::function<std::unique_ptr<StartupDialog>()> makeDialog,
+                             std::function<void()> whileShown)
+    : make_dialog_(std::move(makeDialog)), while_shown_(std::move(whileShown)) {}
 
 DialogProcess::~DialogProcess() {
   Close();
+  ReapClosedChild();
 }
 
 void DialogProcess::Prepare(const StartupChoices& initial, const StartupOffer& offer) {
@@ -82,6 +84,7 @@ void DialogProcess::Prepare(const StartupChoices& initial, const StartupOffer& o
 
 bool DialogProcess::StartChild(bool modal) {
   Close();
+  ReapClosedChild();
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   modal_ = modal;
@@ -103,6 +106,7 @@ bool DialogProcess::StartChild(bool modal) {
 std::optional<StartupChoices> DialogProcess::ShowModal() {
   if (!StartChild(true))
     throw std::runtime_error("cannot start the options dialog: " + std::string(strerror(errno)));
+  if (while_shown_) while_shown_();
   char kind = 0;
   if (!ReadAll(peer_, &kind, 1)) {
     Close();
@@ -129,13 +133,23 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
 
 void DialogProcess::Close() {
   if (child_ <= 0) return;
-  WriteAll(peer_, "C", 1);
+  // The answer comes once the dialog is off the screen, so it is gone before
+  // the game window opens; a child that is gone answers with the socket's end.
+  // Its exit is not waited for: taking a toolkit's process down takes a while.
+  char closed = 0;
+  if (WriteAll(peer_, "C", 1)) ReadAll(peer_, &closed, 1);
   close(peer_);
   peer_ = -1;
-  // Waited for, so the dialog is off the screen before the game window opens.
-  while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  closed_child_ = child_;
   child_ = -1;
+  if (waitpid(closed_child_, nullptr, WNOHANG) == closed_child_) closed_child_ = -1;
+}
+
+void DialogProcess::ReapClosedChild() {
+  if (closed_child_ <= 0) return;
+  while (waitpid(closed_child_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  closed_child_ = -1;
 }
 
 void DialogProcess::ShowError(const std::string& text) {
@@ -159,9 +173,7 @@ void DialogProcess::RunChild(int parent) {
   } catch (...) {
     _exit(1);  // the parent reads the end of the socket
   }
-  // Closed, or the parent went away. No clean-up of the toolkit: the process
-  // ends here, and its windows go with its connection to the display.
-  _exit(0);
+  _exit(0);  // no dialog could be built
 }
 
 void DialogProcess::ServeParent(int parent) {
@@ -199,6 +211,11 @@ void DialogProcess::ServeParent(int parent) {
     dialog->ShowError(text);
     WriteAll(parent, "K", 1);
   }
+  // Closed, or the parent went away: off the screen first, then the process
+  // ends without tearing the toolkit down.
+  dialog->Close();
+  WriteAll(parent, "K", 1);
+  _exit(0);
 }
 
 }  // namespace zandivar

@@ -26,7 +26,10 @@ struct DialogUnavailable : std::runtime_error {
 // to close. A ShowError with no dialog up forks a child for the box alone.
 class DialogProcess final : public StartupDialog {
  public:
-  explicit DialogProcess(std::function<std::unique_ptr<StartupDialog>()> makeDialog);
+  // whileShown, when set, runs in this process once the child is started and
+  // before its answer is awaited: work for the game that shows nothing.
+  explicit DialogProcess(std::function<std::unique_ptr<StartupDialog>()> makeDialog,
+                         std::function<void()> whileShown = {});
   ~DialogProcess() override;
   DialogProcess(const DialogProcess&) = delete;
   DialogProcess& operator=(const DialogProcess&) = delete;
@@ -37,7 +40,8 @@ class DialogProcess final : public StartupDialog {
   // Throws DialogUnavailable when the child could not build the dialog, and
   // std::runtime_error when the child could not be started or died.
   std::optional<StartupChoices> ShowModal() override;
-  // Ends the child; its windows go with its connection to the display.
+  // Returns once the child has taken its windows off the screen; the child
+  // then ends on its own.
   void Close() override;
   // Shown by the child, modally: returns once the player has closed the box.
   void ShowError(const std::string& text) override;
@@ -47,14 +51,18 @@ class DialogProcess final : public StartupDialog {
   bool StartChild(bool modal);
   [[noreturn]] void RunChild(int parent);
   void ServeParent(int parent);
+  // Waits for a closed child that had not ended yet.
+  void ReapClosedChild();
 
   std::function<std::unique_ptr<StartupDialog>()> make_dialog_;
+  std::function<void()> while_shown_;
   StartupChoices initial_;
   StartupOffer offer_;
   bool prepared_ = false;
   bool modal_ = false;  // the child shows the dialog (else only boxes)
   pid_t child_ = -1;
-  int peer_ = -1;  // the socket to the child
+  pid_t closed_child_ = -1;  // told to close, perhaps not yet ended
+  int peer_ = -1;            // the socket to the child
 };
 
 }  // namespace zandivar

@@ -115,6 +115,39 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   EXPECT_TRUE(reset);
 }
 
+// A dialog that answers once a file exists (made by the parent while it is
+// up), with Check3 saying whether it came, and notes when it is closed.
+class WaitingDialog : public StartupDialog {
+ public:
+  explicit WaitingDialog(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<StartupChoices> ShowModal() override {
+    StartupChoices c;
+    for (int i = 0; i < 1000 && !c.Check3; ++i) {
+      c.Check3 = access((folder_ + "made").c_str(), F_OK) == 0;
+      usleep(10000);
+    }
+    return c;
+  }
+  void Close() override { std::ofstream(folder_ + "closed") << "off the screen"; }
+  void ShowError(const std::string&) override {}
+
+ private:
+  std::string folder_;
+};
+
+// The game's own work runs while the dialog is up, and Close returns once the
+// child has taken the dialog off the screen.
+TEST(DialogProcess, WorkRunsWhileTheDialogIsUpAndCloseWaitsForItToGo) {
+  TempFolder folder;
+  DialogProcess dialog([&] { return std::make_unique<WaitingDialog>(folder.Path()); },
+                       [&] { std::ofstream(folder.File("made")) << "made"; });
+  const std::optional<StartupChoices> got = dialog.ShowModal();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->Check3, 1);
+  dialog.Close();
+  EXPECT_EQ(Read(folder.File("closed")), "off the screen");
+}
+
 TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
   DialogProcess left([] { return std::make_unique<FixedDialog>(std::nullopt, "/dev/null"); });
   EXPECT_FALSE(left.ShowModal());

@@ -284,8 +284,9 @@ TEST_F(FrmStartupTest, StartKeepsTheDialogUntilTheGameClosesIt) {
   EXPECT_FALSE(dialog.UnloadEndsProgram);
   ASSERT_NE(dialog.Window, nullptr);
   EXPECT_TRUE(gtk_widget_get_mapped(dialog.Window));
-  dialog.Close();
-  EXPECT_EQ(dialog.Window, nullptr);
+  dialog.Close();  // off the screen at once; the widgets go with the dialog
+  ASSERT_NE(dialog.Window, nullptr);
+  EXPECT_FALSE(gtk_widget_get_mapped(dialog.Window));
 }
 
 TEST_F(FrmStartupTest, FitsOnAn800By600Screen) {

@@ -365,7 +365,11 @@ std::optional<StartupChoices> FrmStartup::ShowModal() {
 }
 
 void FrmStartup::Close() {
-  if (Window) Destroy();
+  // Off the screen at once: the display has unmapped it when this returns. The
+  // widgets go with the destructor.
+  if (!Window) return;
+  gtk_widget_hide(Window);
+  gdk_display_sync(gtk_widget_get_display(Window));
 }
 
 void FrmStartup::ShowError(const std::string& text) {

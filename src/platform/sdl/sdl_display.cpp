@@ -34,6 +34,12 @@ bool HasGpuRenderNode() {
 
 }  // namespace
 
+void SdlPlatform::PrepareDisplay() {
+  // Its own reference to the video subsystem: it lasts as long as the process.
+  static const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  (void)started;
+}
+
 void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live in memory*/) {
   CursorVisible = true;
   if (window_) return;

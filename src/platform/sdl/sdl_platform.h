@@ -40,6 +40,10 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   // Display (sdl_display.cpp).
+  // Connects to the display ahead of the first DirectX, for example while the
+  // options dialog is up: the connection is a good part of opening the window.
+  // Shows nothing; a failure is left for DirectX to report.
+  static void PrepareDisplay();
   void DirectX(bool FullScreen, bool UseVideoMemory) override;
   void Present() override;
   bool DisplayReady() override;
