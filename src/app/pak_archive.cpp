@@ -130,29 +130,33 @@ int32_t PakArchive::EntrySize(int32_t id) const {
   return At(id).Size;
 }
 
-std::vector<uint8_t> PakArchive::ReadRaw(int32_t id) const {
+void PakArchive::ReadRaw(int32_t id, std::vector<uint8_t>& data) const {
   const Entry& e = At(id);
   OwnedFd file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.Ok()) throw PakError("it cannot be opened again (" + SystemErrorText() + ")");
-  std::vector<uint8_t> data(static_cast<size_t>(e.Size));
+  data.resize(static_cast<size_t>(e.Size));
   // The file may have changed since the directory was read: a short read is an error.
   if (!data.empty() && !ReadAt(file.Get(), data.data(), data.size(), e.Offset))
     throw PakError("member " + std::to_string(id) +
                    " cannot be read (the file is shorter than its directory says)");
   for (uint8_t& b : data) b = UnscramblePakByte(b);
-  return data;
 }
 
 std::vector<uint8_t> PakArchive::ReadMember(int32_t id) const {
-  std::vector<uint8_t> data = ReadRaw(id);
-  if (sums_.empty()) return data;
+  std::vector<uint8_t> data;
+  ReadMemberInto(id, data);
+  return data;
+}
+
+void PakArchive::ReadMemberInto(int32_t id, std::vector<uint8_t>& data) const {
+  ReadRaw(id, data);
+  if (sums_.empty()) return;
   const std::string name = EntryName(id);
-  if (name == kPakChecksumMember) return data;
+  if (name == kPakChecksumMember) return;
   const auto sum = sums_.find(name);
   if (sum == sums_.end()) throw PakError("its member \"" + name + "\" is not in its checksum list");
   if (sum->second.Size != static_cast<int64_t>(data.size()) || sum->second.Crc != PakCrc32(data))
     throw PakError("its member \"" + name + "\" does not match its checksum");
-  return data;
 }
 
 void PakArchive::SaveFileFromPAK(int32_t id, const std::string& SaveToPath) const {

@@ -46,6 +46,8 @@ class PakArchive {
   // archive holds a checksum list, a member whose size or CRC-32 differs from
   // its line (or that has none) throws PakError naming it.
   std::vector<uint8_t> ReadMember(int32_t id) const;
+  // The same into data, whose memory is reused from one member to the next.
+  void ReadMemberInto(int32_t id, std::vector<uint8_t>& data) const;
   // True when the archive holds a checksum list (checked when it was opened).
   bool Checked() const { return !sums_.empty(); }
   // Writes the unscrambled member as the whole content of SaveToPath, replacing
@@ -60,7 +62,7 @@ class PakArchive {
   };
   const Entry& At(int32_t id) const;
 
-  std::vector<uint8_t> ReadRaw(int32_t id) const;
+  void ReadRaw(int32_t id, std::vector<uint8_t>& data) const;
 
   int32_t num_entrys_ = 0;
   std::map<std::string, PakMemberSum> sums_;

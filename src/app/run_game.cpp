@@ -17,6 +17,8 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);
+  // The pictures may decode meanwhile: opening the window waits on the display.
+  sys.DecodeAhead(PictureFiles(g));
   sys.DirectX(g.FullScreen, g.UseVideoMemory);
   sys.GiveMeInput();
   sys.KeyBoard();
@@ -26,6 +28,7 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   LoadSounds(g);
   LoadImages(g);
   sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it
+  sys.DecodeAhead({});
   sys.ResetClipRect();
   if (setUpFirstDeal)
     setUpFirstDeal(g);

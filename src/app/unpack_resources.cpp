@@ -15,8 +15,10 @@
 #include "app/pak_archive.h"
 #include "app/pak_archive_format.h"
 #include "platform/decode/picture_decode.h"
+#include "platform/decode/worker_thread.h"
 #include "platform/folder_path.h"
 #include "platform/platform.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 
@@ -28,10 +30,11 @@ const char* const kTreeFolders[] = {"fntFonts", "Sounds", "Bitmaps", "Numbers", 
 struct Prefix {
   const char* Text;
   const char* Folder;
+  bool Deck = false;  // a deck's cards
 };
 const Prefix kPrefixes[] = {{"XntFonts_", "fntFonts"}, {"Xounds_", "Sounds"},
-                            {"Xitmaps_", "Bitmaps"},   {"Xoyal_", "Royal"},
-                            {"Xoya2_", "Roya2"},       {"Xumbers_", "Numbers"}};
+                            {"Xitmaps_", "Bitmaps"},   {"Xoyal_", "Royal", true},
+                            {"Xoya2_", "Roya2", true}, {"Xumbers_", "Numbers"}};
 constexpr const char* kCacheFolderName = "zandivar";
 
 // The trees this process unpacked, with the folder each was made in.
@@ -69,8 +72,46 @@ PakArchive OpenArchive(const std::string& path) {
   return pak;
 }
 
+// The table background ships as JPEG and is loaded as a bitmap: it is decoded
+// and encoded again on a thread of its own while the other members are written.
+class TablePicture {
+ public:
+  void Start(Platform& sys, std::string folder, std::string jpegPath) {
+    worker_.Wait();
+    folder_ = std::move(folder);
+    started_ = true;
+    error_.clear();
+    worker_.Start([this, &sys, jpegPath = std::move(jpegPath)] {
+      picture_ = sys.LoadPicture(jpegPath, error_);
+      if (picture_) bitmap_ = EncodeSurfaceBmp(*picture_);
+    });
+  }
+  // Writes the bitmap beside the JPEG (nothing when none was started).
+  void Finish(Game& g, UnpackedTree& tree, const std::string& archive) {
+    worker_.Wait();
+    if (!started_) return;
+    started_ = false;
+    if (!picture_)
+      throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error_ + ")"));
+    tree.AddFile(folder_, "Back_800x600.bmp", bitmap_);
+    // The bitmap holds exactly these pixels: loading it need not decode it again.
+    g.Sys->KeepDecodedPicture(JoinPath(tree.Root() + folder_, "Back_800x600.bmp"),
+                              std::move(picture_));
+  }
+
+ private:
+  std::string folder_;
+  bool started_ = false;
+  std::unique_ptr<Surface> picture_;
+  std::vector<uint8_t> bitmap_;
+  std::string error_;
+  WorkerThread worker_;  // last: it ends before what it writes goes
+};
+
 void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
   const std::string& archive = pak.FileLoaded();
+  std::vector<uint8_t> bytes;  // one buffer for every member: no fresh pages for each
+  TablePicture table;
   for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
     const std::string name = pak.EntryName(i);
     const Prefix* match = nullptr;
@@ -91,26 +132,21 @@ void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
     const std::string file = name.substr(std::strlen(match->Text));
     if (!IsPlainName(file)) continue;
     const std::string folder = JoinPath("res", match->Folder);
-    std::vector<uint8_t> bytes;
     try {
-      bytes = pak.ReadMember(i);
+      pak.ReadMemberInto(i, bytes);
     } catch (const PakError& e) {
       throw UnpackError(Damaged(archive, e.what()));
     }
+    // Every member is checked, but only the chosen deck is loaded: the other
+    // one's cards are not written.
+    if (match->Deck && match->Folder != LoadedDeckFolder(g)) continue;
     tree.AddFile(folder, file, bytes);
     if (file == "Back_800x600.jpg") {
-      // The table background ships as JPEG and is loaded as a bitmap.
-      std::string error;
-      std::unique_ptr<Surface> picture =
-          g.Sys->LoadPicture(JoinPath(tree.Root() + folder, file), error);
-      if (!picture)
-        throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error + ")"));
-      tree.AddFile(folder, "Back_800x600.bmp", EncodeSurfaceBmp(*picture));
-      // The bitmap holds exactly these pixels: loading it need not decode it again.
-      g.Sys->KeepDecodedPicture(JoinPath(tree.Root() + folder, "Back_800x600.bmp"),
-                                std::move(picture));
+      table.Finish(g, tree, archive);  // a second one replaces the first
+      table.Start(*g.Sys, folder, JoinPath(tree.Root() + folder, file));
     }
   }
+  table.Finish(g, tree, archive);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/rect.h"
@@ -83,6 +84,10 @@ class Platform {
   void KeepDecodedPicture(const std::string& path, std::unique_ptr<Surface> picture);
   // Decodes a picture file to RGB565; on failure returns null and sets error.
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
+  // The picture files about to be loaded, in their order: a platform may
+  // decode them meanwhile (LoadPicture then hands each over, with the same
+  // result). An empty list drops what was decoded and not taken.
+  virtual void DecodeAhead(std::vector<std::string> /*paths*/) {}
 
   // Draws the table at k pixels a unit from now on: the back buffer becomes
   // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.

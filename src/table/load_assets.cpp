@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/bitmap_font.h"
 #include "platform/folder_path.h"
@@ -98,31 +99,28 @@ void LoadSounds(Game& g) {
   sys.LoadSound(g.SndLoseGame, AssetPath(g, dir + "LOSE_GAME.WAV"));
 }
 
-void LoadImages(Game& g) {
-  const bool large = g.ResolutionTag == "1024x768";
-  LoadPicture(g, g.Background,
-              large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false, 1);
-  // The pictures' scale is the table picture's, so a tree always loads at the
-  // scale it was unpacked for; blits onto a back buffer of another scale
-  // resample.
-  const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
-  g.Background->SetScale(scale);
+namespace {
+
+// One file LoadImages decodes after the table picture: a picture or a font sheet.
+struct PictureLoad {
+  std::unique_ptr<Surface>* Picture = nullptr;
+  std::unique_ptr<clsDXBitmapFont>* Font = nullptr;
+  std::string File;
+};
+
+// In their loading order. Sets CardHeight for the chosen deck and the card file names.
+std::vector<PictureLoad> PictureLoads(Game& g) {
+  std::vector<PictureLoad> loads;
   auto picture = [&](std::unique_ptr<Surface>& var, const std::string& rel) {
-    LoadPicture(g, var, rel, true, scale);
+    loads.push_back({&var, nullptr, rel});
   };
   auto font = [&](std::unique_ptr<clsDXBitmapFont>& var, const std::string& rel) {
-    LoadFont(g, var, rel, scale);
+    loads.push_back({nullptr, &var, rel});
   };
+  const bool large = g.ResolutionTag == "1024x768";
 
-  // Any deck name other than the second deck's uses the first deck.
-  std::string deck;
-  if (g.DeckFolder == "Roya2") {
-    deck = "res/Roya2/";
-    g.CardHeight = 151;
-  } else {
-    deck = "res/Royal/";
-    g.CardHeight = 153;
-  }
+  const std::string deck = "res/" + LoadedDeckFolder(g) + "/";
+  g.CardHeight = LoadedDeckFolder(g) == "Roya2" ? 151 : 153;
   picture(g.CardBack, deck + "S_cardback.bmp");
 
   SetCardFileNames(g);
@@ -140,6 +138,36 @@ void LoadImages(Game& g) {
   font(g.FontHand, "res/fntFonts/fntHandParker.bmp");
   font(g.FontDigit, "res/fntFonts/fntDigit.bmp");
   font(g.FontDeluxe, "res/fntFonts/fntDeluxe.bmp");
+  return loads;
+}
+
+}  // namespace
+
+std::string LoadedDeckFolder(const Game& g) {
+  return g.DeckFolder == "Roya2" ? "Roya2" : "Royal";
+}
+
+std::vector<std::string> PictureFiles(Game& g) {
+  std::vector<std::string> files;
+  for (const PictureLoad& load : PictureLoads(g)) files.push_back(AssetPath(g, load.File));
+  return files;
+}
+
+void LoadImages(Game& g) {
+  const bool large = g.ResolutionTag == "1024x768";
+  LoadPicture(g, g.Background,
+              large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false, 1);
+  // The pictures' scale is the table picture's, so a tree always loads at the
+  // scale it was unpacked for; blits onto a back buffer of another scale
+  // resample.
+  const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
+  g.Background->SetScale(scale);
+  for (const PictureLoad& load : PictureLoads(g)) {
+    if (load.Picture)
+      LoadPicture(g, *load.Picture, load.File, true, scale);
+    else
+      LoadFont(g, *load.Font, load.File, scale);
+  }
   // The score rows use the hand font's sheet too: decoded once, copied.
   for (int i = 0; i <= 10; ++i) CopyFont(*g.FontHand, g.RowFonts[i]);
 }

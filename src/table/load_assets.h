@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/game.h"
 
@@ -12,6 +13,13 @@ void LoadSounds(Game& g);
 // chosen deck and builds the card tables. A missing picture ends the program
 // through the platform's error path.
 void LoadImages(Game& g);
+// The deck folder LoadImages loads: "Roya2" for the second deck, "Royal" for
+// any other name.
+std::string LoadedDeckFolder(const Game& g);
+// The files LoadImages decodes after the table picture, in its order and as it
+// spells them (a file loaded twice is listed twice). Sets what LoadImages sets
+// before it loads: CardHeight and the card tables.
+std::vector<std::string> PictureFiles(Game& g);
 
 // The folder that holds the unpacked "res" tree: ResourcePath when set
 // (unpacking moved it to a writable place), else AppPath. Ends in '/'.

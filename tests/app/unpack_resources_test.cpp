@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/pak_archive.h"
 #include "app/pak_archive_format.h"
@@ -71,6 +72,7 @@ class Unpack : public ::testing::Test {
 const Member kMarker{"Xounds_CARD_FLIP.WAV", Bytes("RIFF")};
 const std::set<std::string> kOnlyTheArchive = {kPakFileName};
 
+// Of the two decks only the chosen one's cards are written (both folders are made).
 TEST_F(Unpack, PrefixesSelectTheFolders) {
   Archive({{"XntFonts_f.bmp", Bytes("1")},
            kMarker,
@@ -78,15 +80,20 @@ TEST_F(Unpack, PrefixesSelectTheFolders) {
            {"Xoyal_KS.BMP", Bytes("4")},
            {"Xoya2_KS.BMP", Bytes("5")},
            {"Xumbers_NUM_2.bmp", Bytes("6")}});
-  UnpackResources(g);
-  EXPECT_EQ(g.ResourcePath.rfind(app.Path() + kUnpackedTreePrefix, 0), 0u) << g.ResourcePath;
-  EXPECT_EQ(Listing(g.ResourcePath),
-            TreeWith({"res/fntFonts/f.bmp", "res/Sounds/CARD_FLIP.WAV", "res/Bitmaps/line_horz.bmp",
-                      "res/Royal/KS.BMP", "res/Roya2/KS.BMP", "res/Numbers/NUM_2.bmp"}));
-  EXPECT_EQ(ReadBytes(At("res/Numbers/NUM_2.bmp")), Bytes("6"));
-  EXPECT_EQ(ReadBytes(At("res/Roya2/KS.BMP")), Bytes("5"));
-  RemoveUnpackedResources(g);
-  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
+  for (const auto& [deck, card, bytes] : {std::tuple{"Royal", "res/Royal/KS.BMP", "4"},
+                                          std::tuple{"Roya2", "res/Roya2/KS.BMP", "5"}}) {
+    SCOPED_TRACE(deck);
+    g.DeckFolder = deck;
+    UnpackResources(g);
+    EXPECT_EQ(g.ResourcePath.rfind(app.Path() + kUnpackedTreePrefix, 0), 0u) << g.ResourcePath;
+    EXPECT_EQ(Listing(g.ResourcePath),
+              TreeWith({"res/fntFonts/f.bmp", "res/Sounds/CARD_FLIP.WAV",
+                        "res/Bitmaps/line_horz.bmp", card, "res/Numbers/NUM_2.bmp"}));
+    EXPECT_EQ(ReadBytes(At("res/Numbers/NUM_2.bmp")), Bytes("6"));
+    EXPECT_EQ(ReadBytes(At(card)), Bytes(bytes));
+    RemoveUnpackedResources(g);
+    EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
+  }
 }
 
 TEST_F(Unpack, PlaceholdersAndMembersForNoFolderAreSkipped) {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <vector>
 
+#include "platform/decode/ahead_decoder.h"
 #include "platform/decode/picture_decode.h"
+#include "support/temp_folder.h"
 
 namespace zandivar {
 namespace {
@@ -64,6 +67,46 @@ TEST(DecodePicture, DamagedOrMissingPicturesAreRefusedWithAReason) {
   error.clear();
   EXPECT_FALSE(DecodePictureFile("/nonexistent/picture.bmp", error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+// Decoded ahead, each listed file gives exactly what decoding it then would
+// give, errors included, once for each time it is listed.
+TEST(AheadDecoder, HandsOverWhatDecodingTheFileWouldGive) {
+  TempFolder folder;
+  const std::string good = folder.File("good.bmp"), broken = folder.File("broken.bmp");
+  const auto bytes = Bmp24({{1, 2, 3}, {200, 100, 50}});
+  std::ofstream(good, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(broken, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 20);
+  const std::string missing = folder.File("missing.bmp");
+  std::string directError;
+  const auto direct = DecodePictureFile(good, directError);
+  ASSERT_TRUE(direct) << directError;
+
+  AheadDecoder ahead;
+  ahead.Start({good, broken, good, missing});
+  for (int twice = 0; twice < 2; ++twice) {
+    std::string error;
+    const auto taken = ahead.Take(good, error);
+    ASSERT_TRUE(taken && *taken) << error;
+    EXPECT_EQ((*taken)->Pixels(), direct->Pixels());
+  }
+  std::string error;
+  EXPECT_FALSE(ahead.Take(good, error));  // listed twice, taken twice
+  for (const std::string& bad : {broken, missing}) {
+    std::string aheadError, fileError;
+    const auto taken = ahead.Take(bad, aheadError);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, nullptr);
+    EXPECT_FALSE(DecodePictureFile(bad, fileError));
+    EXPECT_EQ(aheadError, fileError);
+  }
+  EXPECT_FALSE(ahead.Take(folder.File("other.bmp"), error));
+
+  ahead.Start({good});
+  ahead.Start({});  // forgets what was not taken
+  EXPECT_FALSE(ahead.Take(good, error));
 }
 
 }  // namespace

@@ -80,15 +80,18 @@ std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
   return FromSdl(IMG_Load_RW(rw, 1), error);
 }
 
-SdlSurfacePtr ToSdl(const Surface& surface) {
-  SdlSurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, surface.Width(), surface.Height(), 24,
-                                                 SDL_PIXELFORMAT_RGB24));
+// 24 bits a pixel, red first or (bgr, the order a BMP file keeps) blue first.
+SdlSurfacePtr ToSdl(const Surface& surface, bool bgr = false) {
+  SdlSurfacePtr s(
+      SDL_CreateRGBSurfaceWithFormat(0, surface.Width(), surface.Height(), 24,
+                                     bgr ? SDL_PIXELFORMAT_BGR24 : SDL_PIXELFORMAT_RGB24));
   if (!s) return s;
+  const int r = bgr ? 2 : 0, b = 2 - r;
   for (int y = 0; y < surface.Height(); ++y) {
     auto* out = static_cast<unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
     const Pixel* row = surface.Row(y);
     for (int x = 0; x < surface.Width(); ++x)
-      ExpandRgb565(row[x], out[3 * x], out[3 * x + 1], out[3 * x + 2]);
+      ExpandRgb565(row[x], out[3 * x + r], out[3 * x + 1], out[3 * x + b]);
   }
   return s;
 }
@@ -126,7 +129,8 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
 }
 
 std::vector<uint8_t> EncodeSurfaceBmp(const Surface& surface) {
-  return EncodeBmp(ToSdl(surface).get());
+  // In the file's own order, so the writer copies the rows as they are.
+  return EncodeBmp(ToSdl(surface, true).get());
 }
 
 }  // namespace zandivar

@@ -62,6 +62,11 @@ SDL_RWops* VectorWriteStream(std::vector<uint8_t>& out) {
 
 std::vector<uint8_t> EncodeBmp(SDL_Surface* surface) {
   std::vector<uint8_t> out;
+  // Room for the whole file at once (a header of at most 138 bytes, rows of
+  // whole 4-byte words): written row by row, it would grow and copy again.
+  if (surface)
+    out.reserve(138 + static_cast<size_t>((surface->w * surface->format->BitsPerPixel + 31) / 32) *
+                          4 * static_cast<size_t>(surface->h));
   SDL_RWops* rw = surface ? VectorWriteStream(out) : nullptr;
   if (!rw || SDL_SaveBMP_RW(surface, rw, 1) != 0) out.clear();
   return out;

@@ -29,7 +29,13 @@ void SdlPlatform::Fail(const std::string& routine, long number, const std::strin
 }
 
 std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::string& error) {
+  if (std::optional<std::unique_ptr<Surface>> decoded = ahead_.Take(path, error))
+    return std::move(*decoded);
   return DecodePictureFile(path, error);
+}
+
+void SdlPlatform::DecodeAhead(std::vector<std::string> paths) {
+  ahead_.Start(std::move(paths));
 }
 
 void SdlPlatform::SetWindowIcon(const std::string& pngPath) {

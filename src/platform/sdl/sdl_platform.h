@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/decode/ahead_decoder.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_upload.h"
@@ -56,6 +57,8 @@ class SdlPlatform : public Platform {
   // CPU: a frame of 1600 x 1200 costs about a third of a core while cards move.
   int32_t MaxRenderScale() override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
+  // On a thread of its own, while the display opens.
+  void DecodeAhead(std::vector<std::string> paths) override;
   // Gives the open window the icon in a PNG file; without the file it keeps
   // the default one.
   void SetWindowIcon(const std::string& pngPath);
@@ -154,6 +157,7 @@ class SdlPlatform : public Platform {
   std::array<bool, 4> pressed_buttons_{};  // since the last mouse poll
 
   FrameUploadCache upload_cache_;
+  AheadDecoder ahead_;
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
   bool frame_shown_ = false;  // the screen shows the last uploaded frame

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/decode/worker_thread.h"
+#include "platform/surface.h"
+
+namespace zandivar {
+
+// Decodes a list of picture files on a thread of its own while the caller
+// does other work (opening the display), then hands each picture over where
+// it would otherwise be decoded. The results are those of DecodePictureFile,
+// errors included, so a bad file fails at the same load as before.
+class AheadDecoder {
+ public:
+  AheadDecoder() = default;
+  AheadDecoder(const AheadDecoder&) = delete;
+  AheadDecoder& operator=(const AheadDecoder&) = delete;
+
+  // Starts on paths (a path may come twice: each load takes one result).
+  // Forgets whatever an earlier Start left untaken; an empty list just forgets.
+  void Start(std::vector<std::string> paths);
+  // The next untaken result for path, once the thread is done (null with
+  // error set when the file could not be decoded); nothing when path was not
+  // asked for.
+  std::optional<std::unique_ptr<Surface>> Take(const std::string& path, std::string& error);
+
+ private:
+  struct Result {
+    std::string Path;
+    std::unique_ptr<Surface> Picture;
+    std::string Error;
+    bool Taken = false;
+  };
+  std::vector<Result> results_;
+  WorkerThread worker_;  // last: it ends before the results go
+};
+
+}  // namespace zandivar
