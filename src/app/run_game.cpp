@@ -37,9 +37,11 @@ void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
   const bool GameRunning = true;
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
-  // Everything is in memory now: the unpacked files go.
-  RemoveUnpackedResources(g);
   MainLoop loop(g);
+  // Everything is in memory now: the unpacked files go once the first frame
+  // is on the screen, in the time the next step waits for anyway.
+  loop.Pass();
+  RemoveUnpackedResources(g);
   while (GameRunning) loop.Pass();
 }
 

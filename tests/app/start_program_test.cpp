@@ -100,7 +100,7 @@ struct Journal {
   std::vector<std::string> Calls;
   std::vector<std::string> Messages;
   std::string Folder;
-  bool TreeGoneAtFirstFrame = false;
+  bool TreeGoneAtSecondFrame = false;
   bool BackgroundOnBackBuffer = false;
   int Frames = 0;
   void Note(const std::string& call) {
@@ -149,12 +149,14 @@ class JournalPlatform : public StartPlatform {
     HeadlessPlatform::ProcessMessages();
   }
   void Present() override {
-    if (journal_.Frames++ == 0) {
-      journal_.TreeGoneAtFirstFrame = true;  // nothing but the archive is left
+    if (journal_.Frames == 0) journal_.BackgroundOnBackBuffer = BackBufferShowsBackground();
+    if (journal_.Frames == 1) {
+      // The tree goes once the first frame is up: nothing but the archive is left.
+      journal_.TreeGoneAtSecondFrame = true;
       for (const auto& e : fs::directory_iterator(journal_.Folder))
-        if (e.path().filename() != "res117.pak") journal_.TreeGoneAtFirstFrame = false;
-      journal_.BackgroundOnBackBuffer = BackBufferShowsBackground();
+        if (e.path().filename() != "res117.pak") journal_.TreeGoneAtSecondFrame = false;
     }
+    ++journal_.Frames;
     StartPlatform::Present();
   }
 
@@ -294,7 +296,7 @@ TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
         "OpenSound",       "LoadSound",    "LoadPicture",        "HideCursor",
         "ProcessMessages", "ShowCursor"};
     EXPECT_EQ(journal_.Calls, expected);
-    EXPECT_TRUE(journal_.TreeGoneAtFirstFrame);
+    EXPECT_TRUE(journal_.TreeGoneAtSecondFrame);
     EXPECT_TRUE(journal_.BackgroundOnBackBuffer);
     EXPECT_EQ(journal_.Frames, 5);
     EXPECT_TRUE(journal_.Messages.empty());
