@@ -1,0 +1,85 @@
+// The start-up's work between the Start button and the first frame that does
+// not wait on the display: unpacking the shipped archive into a fresh tree,
+// loading the sounds and pictures from it (decoded ahead on a thread, as while
+// the window opens, or one by one), and removing the tree.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/start_choices.h"
+#include "app/unpack_resources.h"
+#include "platform/sdl/sdl_platform.h"
+#include "state/game.h"
+#include "state/game_state.h"
+#include "table/load_assets.h"
+
+namespace zandivar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder holding only the shipped archive, as installed.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zandivar-bench.XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", path_ / "res117.pak");
+  }
+  ~ProgramFolder() { fs::remove_all(path_); }
+  std::string Path() const { return path_.string() + "/"; }
+
+ private:
+  fs::path path_;
+};
+
+SdlPlatformOptions BenchOptions() {
+  SdlPlatformOptions o;
+  o.AllowInvisibleDisplay = true;
+  o.MessageSink = [](const std::string&, const std::string&) {};
+  return o;
+}
+
+void Prepare(Game& g, const ProgramFolder& folder) {
+  g.AppPath = folder.Path();
+  ApplyStartChoices(g, StartupChoices{});
+  InitGameState(g);
+}
+
+void BM_UnpackAndRemove(benchmark::State& state) {
+  ProgramFolder folder;
+  SdlPlatform sys(BenchOptions());
+  Game g(sys);
+  Prepare(g, folder);
+  for (auto _ : state) {
+    UnpackResources(g);
+    RemoveUnpackedResources(g);
+  }
+}
+BENCHMARK(BM_UnpackAndRemove)->Unit(benchmark::kMillisecond);
+
+// Arg 1: the pictures are decoded ahead, and taken once that is done.
+void BM_LoadAssets(benchmark::State& state) {
+  ProgramFolder folder;
+  SdlPlatform sys(BenchOptions());
+  Game g(sys);
+  Prepare(g, folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    UnpackResources(g);
+    state.ResumeTiming();
+    if (state.range(0)) sys.DecodeAhead(PictureFiles(g));
+    LoadSounds(g);
+    LoadImages(g);
+    sys.DecodeAhead({});
+    state.PauseTiming();
+    RemoveUnpackedResources(g);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadAssets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zandivar
