@@ -315,8 +315,9 @@ check_pause() {
 # play_a_card SECONDS: a right click on the baize (which passes the exchange
 # when it is the human's turn to exchange), then a click on each card of the
 # hand in turn, each followed by a look at the table: the first legal card goes
-# there, the others are refused. Repeated until a card of the hand is seen on
-# the table.
+# there, the others are refused; a card that has left the hand but is not on
+# the table yet is looked for again while it flies. Repeated until a card of
+# the hand is seen on the table.
 play_a_card() {
   deadline=$(($(date +%s) + $1))
   while [ "$(date +%s)" -lt "$deadline" ]; do
@@ -329,13 +330,24 @@ play_a_card() {
       click_at $((190 + 28 * k + 14)) 500
       pointer $EMPTY_X $EMPTY_Y
       sleep 0.25
-      peek after
-      if "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null; then
+      looks=0
+      while :; do
+        peek after
+        moved=0
+        "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null || moved=$?
+        looks=$((looks + 1))
+        [ $moved = 3 ] && [ $looks -lt 5 ] || break
+        sleep 0.3
+      done
+      if [ $moved = 0 ]; then
         SHOT=$((SHOT + 1))
         cp "$WORK/after.png" "$ARTEFACTS/$(printf '%02d' $SHOT)-played.png"
         echo "card $k of the hand was played"
         return 0
       fi
+      # Gone from the hand but never seen on the table: the hand changed since
+      # the first look, which is taken again.
+      [ $moved = 3 ] && break
       k=$((k + 1))
     done
   done

@@ -175,18 +175,30 @@ bool Ink(Rgb c) {
   return c.R < 200 || c.G < 200 || c.B < 200;
 }
 
-// The visible strip of hand card k in `before` (its index and pips, inside the
-// border) now lies in the trick area of `after`, and has left the hand: the
-// card was played. Only the ink is compared, so the white of other cards does
-// not make them look alike.
-bool Played(const Surface& before, const Surface& after, int k) {
+// What became of hand card k between two screenshots: Played when its visible
+// strip in `before` (its index and pips, inside the border) has left the hand
+// and now lies in the trick area of `after`; Left when most of its ink has
+// left the hand but is not on the table. Only the ink is compared, so the
+// white of other cards does not make them look alike.
+enum class Move { Stayed, Played, Left };
+
+Move MoveOf(const Surface& before, const Surface& after, int k) {
   const int sx = kHandX + kHandStep * k + 3, sy = kHandY + 3;
   constexpr int w = kHandStep - 5, h = kCardHeight - 6;
   int ink = 0;
   for (int dy = 0; dy < h; ++dy)
     for (int dx = 0; dx < w; ++dx) ink += Ink(At(before, sx + dx, sy + dy));
+  int left = 0;     // how much of the strip in the hand changed
+  int inkGone = 0;  // how much of its ink (a selection frame leaves most of it)
+  for (int dy = 0; dy < h; ++dy)
+    for (int dx = 0; dx < w; ++dx) {
+      const Rgb was = At(before, sx + dx, sy + dy);
+      const bool changed = !SamePixel(was, At(after, sx + dx, sy + dy));
+      left += changed;
+      inkGone += changed && Ink(was);
+    }
+  if (ink < 100 || left <= ink / 4) return Move::Stayed;
   const int allowed = ink / 10;
-  int best = -1;
   for (int y = 90; y + h < 330; ++y)
     for (int x = 290; x + w < 590; ++x) {
       int errors = 0;
@@ -195,24 +207,24 @@ bool Played(const Surface& before, const Surface& after, int k) {
           const Rgb t = At(before, sx + dx, sy + dy), c = At(after, x + dx, y + dy);
           if (Ink(t) ? !SamePixel(t, c) : Ink(c)) ++errors;
         }
-      if (errors <= allowed && (best < 0 || errors < best)) best = errors;
+      if (errors <= allowed) return Move::Played;
     }
-  int left = 0;  // how much of the strip in the hand changed
-  for (int dy = 0; dy < h; ++dy)
-    for (int dx = 0; dx < w; ++dx)
-      left += !SamePixel(At(before, sx + dx, sy + dy), At(after, sx + dx, sy + dy));
-  return ink >= 100 && best >= 0 && left > ink / 4;
+  return inkGone > ink / 2 ? Move::Left : Move::Stayed;
 }
 
 // Which of the hand's cards (or card k alone) went to the table between the
-// two screenshots.
+// two screenshots. Exit status 3: card k left the hand but is not (yet) seen
+// on the table, as while it flies there.
 int PlayedCard(const Surface& before, const Surface& after, int only) {
   for (int k = 0; k < 13; ++k)
-    if (only < 0 || k == only)
-      if (Played(before, after, k)) {
+    if (only < 0 || k == only) {
+      const Move move = MoveOf(before, after, k);
+      if (move == Move::Played) {
         std::printf("%d\n", k);
         return 0;
       }
+      if (only >= 0 && move == Move::Left) return 3;
+    }
   return 1;
 }
 
