@@ -21,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,12 +99,30 @@ bool Painted(Display* d, Window w) {
   return different;
 }
 
-// Green baize at spots of the 800 x 600 screen away from the cards.
+// Where a point of the 800 x 600 table is on the screen: the full-screen game
+// fits the table to the screen, centred (one to one on an 800 x 600 screen).
+struct TableFit {
+  explicit TableFit(Display* d)
+      : Width(DisplayWidth(d, DefaultScreen(d))), Height(DisplayHeight(d, DefaultScreen(d))) {
+    Scale = std::min(Width / 800.0, Height / 600.0);
+    Left = static_cast<int>((Width - 800 * Scale) / 2);
+    Top = static_cast<int>((Height - 600 * Scale) / 2);
+  }
+  int X(int x) const { return Left + static_cast<int>(x * Scale); }
+  int Y(int y) const { return Top + static_cast<int>(y * Scale); }
+
+  int Width, Height, Left = 0, Top = 0;
+  double Scale = 1;
+};
+
+// Green baize at spots of the table away from the cards.
 bool TableShown(Display* d) {
   static const int spots[][2] = {{250, 330}, {400, 300}, {120, 420}, {680, 420}, {560, 300}};
+  const TableFit fit(d);
   int green = 0;
   for (const auto& s : spots) {
-    XImage* img = XGetImage(d, DefaultRootWindow(d), s[0], s[1], 1, 1, AllPlanes, ZPixmap);
+    XImage* img =
+        XGetImage(d, DefaultRootWindow(d), fit.X(s[0]), fit.Y(s[1]), 1, 1, AllPlanes, ZPixmap);
     if (!img) continue;
     const unsigned long p = XGetPixel(img, 0, 0);
     const int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255),
@@ -115,11 +134,13 @@ bool TableShown(Display* d) {
 }
 
 unsigned long long ScreenHash(Display* d) {
-  XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, 800, 600, AllPlanes, ZPixmap);
+  const TableFit fit(d);
+  XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(fit.Width),
+                          static_cast<unsigned>(fit.Height), AllPlanes, ZPixmap);
   if (!img) return 0;
   unsigned long long h = 1469598103934665603ull;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) h = (h ^ XGetPixel(img, x, y)) * 1099511628211ull;
+  for (int y = 0; y < fit.Height; ++y)
+    for (int x = 0; x < fit.Width; ++x) h = (h ^ XGetPixel(img, x, y)) * 1099511628211ull;
   XDestroyImage(img);
   return h;
 }
@@ -132,8 +153,10 @@ void Press(Display* d, unsigned button, long holdUs) {
   XSync(d, False);
 }
 
+// A click at a point of the table.
 void Click(Display* d, int x, int y, unsigned button) {
-  XTestFakeMotionEvent(d, -1, x, y, 0);
+  const TableFit fit(d);
+  XTestFakeMotionEvent(d, -1, fit.X(x), fit.Y(y), 0);
   XSync(d, False);
   NapUs(50000);
   Press(d, button, 120000);
@@ -275,7 +298,8 @@ int Game(Display* d, char** program, int startX, int startY) {
   if (ScreenHash(d) != h2) std::fprintf(stderr, "note: the screen changed while waiting\n");
   std::fflush(stdout);
 
-  XTestFakeMotionEvent(d, -1, 400, 300, 0);
+  const TableFit fit(d);
+  XTestFakeMotionEvent(d, -1, fit.X(400), fit.Y(300), 0);
   Key(d, "p");
   NapUs(1000000);
   std::printf("paused_cpu_percent %.2f\n", CpuPercent(child, 10.0));
