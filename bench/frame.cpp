@@ -159,7 +159,8 @@ BENCHMARK(BM_WholeFrameBusiestTable)->Arg(1)->Arg(2);
 // selection frame comes or goes and the cursor moves. Frames alternate between
 // two such pictures, so every frame changes.
 void BM_ChangedFrameBusiestTable(benchmark::State& state) {
-  BusyTable table(1);
+  const int k = static_cast<int>(state.range(0));
+  BusyTable table(k);
   if (!table.error.empty()) {
     state.SkipWithError(table.error.c_str());
     return;
@@ -187,10 +188,11 @@ void BM_ChangedFrameBusiestTable(benchmark::State& state) {
   }
   int64_t pixels = 0;
   for (const Rect& r : composer.Changed()) pixels += int64_t{r.Width()} * r.Height();
+  // The rectangles are in table units at any scale.
   state.counters["changed_share"] = static_cast<double>(pixels) / (800.0 * 600.0);
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
 }
-BENCHMARK(BM_ChangedFrameBusiestTable);
+BENCHMARK(BM_ChangedFrameBusiestTable)->Arg(1)->Arg(2);
 
 // The frame's bytes (960,000 at scale 1) copied once.
 void BM_FrameMemcpy(benchmark::State& state) {
@@ -214,7 +216,8 @@ int main(int argc, char** argv) {
   return zandivar::RatioReporter::Main(
       argc, argv,
       {{"whole frame, busiest table", "BM_WholeFrameBusiestTable/1", "BM_FrameMemcpy/1"},
-       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable", "BM_FrameMemcpy/1"},
-       {"whole frame at scale 2, busiest table", "BM_WholeFrameBusiestTable/2",
+       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable/1", "BM_FrameMemcpy/1"},
+       {"whole frame at scale 2, busiest table", "BM_WholeFrameBusiestTable/2", "BM_FrameMemcpy/2"},
+       {"changed frame at scale 2, busiest table", "BM_ChangedFrameBusiestTable/2",
         "BM_FrameMemcpy/2"}});
 }
