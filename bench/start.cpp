@@ -42,38 +42,39 @@ SdlPlatformOptions BenchOptions() {
   return o;
 }
 
-void Prepare(Game& g, const ProgramFolder& folder) {
-  g.AppPath = folder.Path();
-  ApplyStartChoices(g, StartupChoices{});
-  InitGameState(g);
-}
+// A game set up with the default choices in a program folder of its own.
+struct StartBench {
+  StartBench() {
+    g.AppPath = folder.Path();
+    ApplyStartChoices(g, StartupChoices{});
+    InitGameState(g);
+  }
+  ProgramFolder folder;
+  SdlPlatform sys{BenchOptions()};
+  Game g{sys};
+};
 
 void BM_UnpackAndRemove(benchmark::State& state) {
-  ProgramFolder folder;
-  SdlPlatform sys(BenchOptions());
-  Game g(sys);
-  Prepare(g, folder);
+  StartBench bench;
   for (auto _ : state) {
-    UnpackResources(g);
-    RemoveUnpackedResources(g);
+    UnpackResources(bench.g);
+    RemoveUnpackedResources(bench.g);
   }
 }
 BENCHMARK(BM_UnpackAndRemove)->Unit(benchmark::kMillisecond);
 
 // Arg 1: the pictures are decoded ahead, and taken once that is done.
 void BM_LoadAssets(benchmark::State& state) {
-  ProgramFolder folder;
-  SdlPlatform sys(BenchOptions());
-  Game g(sys);
-  Prepare(g, folder);
+  StartBench bench;
+  Game& g = bench.g;
   for (auto _ : state) {
     state.PauseTiming();
     UnpackResources(g);
     state.ResumeTiming();
-    if (state.range(0)) sys.DecodeAhead(PictureFiles(g));
+    if (state.range(0)) bench.sys.DecodeAhead(PictureFiles(g));
     LoadSounds(g);
     LoadImages(g);
-    sys.DecodeAhead({});
+    bench.sys.DecodeAhead({});
     state.PauseTiming();
     RemoveUnpackedResources(g);
     state.ResumeTiming();

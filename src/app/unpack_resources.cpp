@@ -110,6 +110,7 @@ class TablePicture {
 
 void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
   const std::string& archive = pak.FileLoaded();
+  const std::string deck = LoadedDeckFolder(g);
   std::vector<uint8_t> bytes;  // one buffer for every member: no fresh pages for each
   TablePicture table;
   for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
@@ -139,7 +140,7 @@ void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
     }
     // Every member is checked, but only the chosen deck is loaded: the other
     // one's cards are not written.
-    if (match->Deck && match->Folder != LoadedDeckFolder(g)) continue;
+    if (match->Deck && match->Folder != deck) continue;
     tree.AddFile(folder, file, bytes);
     if (file == "Back_800x600.jpg") {
       table.Finish(g, tree, archive);  // a second one replaces the first

@@ -119,8 +119,9 @@ std::vector<PictureLoad> PictureLoads(Game& g) {
   };
   const bool large = g.ResolutionTag == "1024x768";
 
-  const std::string deck = "res/" + LoadedDeckFolder(g) + "/";
-  g.CardHeight = LoadedDeckFolder(g) == "Roya2" ? 151 : 153;
+  const std::string deckFolder = LoadedDeckFolder(g);
+  const std::string deck = "res/" + deckFolder + "/";
+  g.CardHeight = deckFolder == "Roya2" ? 151 : 153;
   picture(g.CardBack, deck + "S_cardback.bmp");
 
   SetCardFileNames(g);
