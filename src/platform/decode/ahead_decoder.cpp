@@ -1,7 +1,9 @@
 #include "platform/decode/ahead_decoder.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/decode/picture_decode.h"
@@ -9,22 +11,33 @@
 namespace zandivar {
 
 void AheadDecoder::Start(std::vector<std::string> paths) {
-  worker_.Wait();
+  Wait();
   results_.clear();
   if (paths.empty()) return;
-  // SDL_image sets up its decoders on first use; done here, the thread and
+  // SDL_image sets up its decoders on first use; done here, the threads and
   // this one only ever read that state.
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   results_.resize(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) results_[i].Path = std::move(paths[i]);
-  worker_.Start([this] {
-    for (Result& r : results_) r.Picture = DecodePictureFile(r.Path, r.Error);
-  });
+  next_ = 0;
+  // Each thread takes up the next file nobody has: the pictures differ in
+  // size, so none waits on another's share. One core stays with the caller.
+  const size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(SDL_GetCPUCount() - 1, 1)),
+                                            1, workers_.size());
+  for (size_t t = 0; t < threads; ++t)
+    workers_[t].Start([this] {
+      for (size_t i = next_++; i < results_.size(); i = next_++)
+        results_[i].Picture = DecodePictureFile(results_[i].Path, results_[i].Error);
+    });
+}
+
+void AheadDecoder::Wait() {
+  for (WorkerThread& w : workers_) w.Wait();
 }
 
 std::optional<std::unique_ptr<Surface>> AheadDecoder::Take(const std::string& path,
                                                            std::string& error) {
-  worker_.Wait();
+  Wait();
   for (Result& r : results_) {
     if (r.Taken || r.Path != path) continue;
     r.Taken = true;

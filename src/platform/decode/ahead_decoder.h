@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace zandivar {
 
-// Decodes a list of picture files on a thread of its own while the caller
+// Decodes a list of picture files on threads of its own while the caller
 // does other work (opening the display), then hands each picture over where
 // it would otherwise be decoded. The results are those of DecodePictureFile,
 // errors included, so a bad file fails at the same load as before.
@@ -35,8 +37,11 @@ class AheadDecoder {
     std::string Error;
     bool Taken = false;
   };
+  void Wait();
+
   std::vector<Result> results_;
-  WorkerThread worker_;  // last: it ends before the results go
+  std::atomic<size_t> next_{0};          // the first result no thread has taken up
+  std::array<WorkerThread, 4> workers_;  // last: they end before the results go
 };
 
 }  // namespace zandivar
