@@ -10,21 +10,29 @@
 
 namespace zandivar {
 
-void RunGame(Game& g, const std::function<void()>& closeOptionsDialog,
+void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& closeOptionsDialog,
              const std::function<void(Game&)>& setUpFirstDeal) {
   Platform& sys = *g.Sys;
+  // Opening the window mostly waits on the display: meanwhile the members are
+  // written, and then the pictures decoded.
+  unpacking.Start([&sys, pictures = PictureFiles(g)] { sys.DecodeAhead(pictures); });
   sys.RandomizeFromClock();
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
-  sys.SetRenderScale(g.RenderScale);
-  // The pictures may decode meanwhile: opening the window waits on the display.
-  sys.DecodeAhead(PictureFiles(g));
+  const int scale = g.RenderScale;
+  sys.SetRenderScale(scale);
   sys.DirectX(g.FullScreen, g.UseVideoMemory);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
   sys.OpenSound();
   sys.SetSoundMuted(!g.SoundOn);
+  unpacking.Finish();
+  if (g.RenderScale != scale) {
+    // The archive of that scale was damaged: the next lower one was unpacked.
+    sys.SetRenderScale(g.RenderScale);
+    sys.DecodeAhead(PictureFiles(g));
+  }
   LoadSounds(g);
   LoadImages(g);
   sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it

@@ -1,8 +1,8 @@
 #include "app/scaled_resources.h"
 
 #include <ostream>
+#include <utility>
 
-#include "app/unpack_resources.h"
 #include "platform/platform.h"
 #include "platform/render_scale.h"
 
@@ -21,19 +21,65 @@ int ChooseRenderScale(Game& g) {
 }
 
 void UnpackScaledResources(Game& g, std::ostream& log) {
-  for (int k = g.RenderScale; k > 1; --k) {
+  ScaledUnpacking unpacking(g, log);
+  unpacking.Begin();
+  unpacking.Start();
+  unpacking.Finish();
+}
+
+void ScaledUnpacking::Begin() {
+  for (int k = g_.RenderScale; k > 1; --k) {
     try {
-      UnpackResources(g, ScaledPakName(k));
-      g.RenderScale = k;
+      members_ = BeginUnpack(g_, ChooseResourceFolder(g_), {ScaledPakName(k)});
+      g_.RenderScale = k;
       return;
     } catch (const UnpackError& e) {
-      // The failed attempt removed what it wrote.
-      g.UnpackAborted = false;
-      log << "Zandivar: " << e.what() << " Using " << ScaledPakName(k - 1) << " instead.\n";
+      PassOver(e, k);
     }
   }
-  g.RenderScale = 1;
-  UnpackResources(g);
+  g_.RenderScale = 1;
+  members_ = BeginUnpack(g_, ChooseResourceFolder(g_), {kPakFileName});
+}
+
+void ScaledUnpacking::Start(std::function<void()> afterwards) {
+  failure_ = nullptr;
+  worker_.Start([this, afterwards = std::move(afterwards)] {
+    try {
+      WriteMembers(members_);
+    } catch (...) {
+      failure_ = std::current_exception();
+      return;
+    }
+    if (afterwards) afterwards();
+  });
+}
+
+void ScaledUnpacking::Finish() {
+  worker_.Wait();
+  if (!failure_) return EndUnpack(g_, members_);
+  const std::exception_ptr failure = std::exchange(failure_, nullptr);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const UnpackError& e) {
+    AbandonUnpack(g_);
+    if (g_.RenderScale <= 1) throw;
+    PassOver(e, g_.RenderScale);
+    --g_.RenderScale;
+    Begin();
+    Start();
+    Finish();
+  }
+}
+
+void ScaledUnpacking::Abandon() {
+  worker_.Wait();
+  failure_ = nullptr;
+}
+
+void ScaledUnpacking::PassOver(const UnpackError& e, int k) {
+  // The failed attempt removed what it wrote.
+  g_.UnpackAborted = false;
+  log_ << "Zandivar: " << e.what() << " Using " << ScaledPakName(k - 1) << " instead.\n";
 }
 
 }  // namespace zandivar

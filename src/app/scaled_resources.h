@@ -1,8 +1,12 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
+#include "app/unpack_resources.h"
+#include "platform/decode/worker_thread.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -20,5 +24,37 @@ int ChooseRenderScale(Game& g);
 // scale above 1 is no error: the next lower one is tried, g.RenderScale
 // follows, and one line on log says so. Scale 1 fails as UnpackResources does.
 void UnpackScaledResources(Game& g, std::ostream& log);
+
+// UnpackScaledResources with the members written on a thread of their own,
+// while the game opens its window. Begin reads the archive and makes the
+// tree, so a missing archive or an unwritable folder is known at once; Start
+// writes the members; Finish waits for them, and when those of a higher
+// scale turn out damaged, unpacks the next lower archive there instead.
+class ScaledUnpacking {
+ public:
+  ScaledUnpacking(Game& g, std::ostream& log) : g_(g), log_(log) {}
+  ScaledUnpacking(const ScaledUnpacking&) = delete;
+  ScaledUnpacking& operator=(const ScaledUnpacking&) = delete;
+
+  // Throws UnpackError as UnpackScaledResources does, having removed the tree.
+  void Begin();
+  // Writes the members; then, on the same thread, runs afterwards unless the
+  // writing failed.
+  void Start(std::function<void()> afterwards = {});
+  // Throws UnpackError as UnpackScaledResources does, having removed the tree.
+  void Finish();
+  // Waits for a writing that is no longer wanted (the start failed elsewhere);
+  // the caller removes the tree.
+  void Abandon();
+
+ private:
+  void PassOver(const UnpackError& e, int k);
+
+  Game& g_;
+  std::ostream& log_;
+  PendingMembers members_;
+  std::exception_ptr failure_;
+  WorkerThread worker_;  // last: it ends before what it writes goes
+};
 
 }  // namespace zandivar

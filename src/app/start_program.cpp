@@ -11,6 +11,7 @@
 #include "app/start_choices.h"
 #include "app/start_failure.h"
 #include "app/unpack_resources.h"
+#include "platform/decode/worker_thread.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -43,7 +44,9 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   }
   if (!choices) throw ProgramExit{0};
   settings = SettingsFromChoices(*choices, settings);
-  kept.SaveSettings(settings);
+  // Written while the game starts: a durable write waits on the disk.
+  WorkerThread settingsWriter;
+  settingsWriter.Start([&kept, chosen = settings] { kept.SaveSettings(chosen); });
   const bool resume = choices->ResumeMatch && saved;
   if (saved && !resume) {
     // A new match instead of the one left: that one is over, unfinished.
@@ -69,16 +72,19 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   if (resume) firstDeal = [&saved](Game& resumed) { ResumeMatch(resumed, *saved); };
 
   bool dialogClosed = false;
+  ScaledUnpacking unpacking(g, std::cerr);
   try {
-    UnpackScaledResources(g, std::cerr);
+    unpacking.Begin();
     RunGame(
-        g,
+        g, unpacking,
         [&] {
           dialog.Close();
           dialogClosed = true;
         },
         firstDeal);
   } catch (const ProgramExit&) {
+    unpacking.Abandon();
+    settingsWriter.Wait();
     g.Observer = nullptr;
     if (dialogClosed) {
       // The game has ended: the window's last place is kept with the settings.
@@ -91,6 +97,9 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     RemoveUnpackedResources(g);
     throw;
   } catch (const std::exception& error) {
+    // Nothing runs beside the message box's process when it forks.
+    unpacking.Abandon();
+    settingsWriter.Wait();
     g.Observer = nullptr;
     RemoveUnpackedResources(g);
     // Nothing below reports file errors itself: end the program the platform's

@@ -76,27 +76,27 @@ PakArchive OpenArchive(const std::string& path) {
 // and encoded again on a thread of its own while the other members are written.
 class TablePicture {
  public:
-  void Start(Platform& sys, std::string folder, std::string jpegPath) {
+  void Start(std::string folder, std::string jpegPath) {
     worker_.Wait();
     folder_ = std::move(folder);
     started_ = true;
     error_.clear();
-    worker_.Start([this, &sys, jpegPath = std::move(jpegPath)] {
-      picture_ = sys.LoadPicture(jpegPath, error_);
+    worker_.Start([this, jpegPath = std::move(jpegPath)] {
+      picture_ = DecodePictureFile(jpegPath, error_);
       if (picture_) bitmap_ = EncodeSurfaceBmp(*picture_);
     });
   }
   // Writes the bitmap beside the JPEG (nothing when none was started).
-  void Finish(Game& g, UnpackedTree& tree, const std::string& archive) {
+  void Finish(PendingMembers& m, const std::string& archive) {
     worker_.Wait();
     if (!started_) return;
     started_ = false;
     if (!picture_)
       throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error_ + ")"));
-    tree.AddFile(folder_, "Back_800x600.bmp", bitmap_);
+    m.Tree->AddFile(folder_, "Back_800x600.bmp", bitmap_);
     // The bitmap holds exactly these pixels: loading it need not decode it again.
-    g.Sys->KeepDecodedPicture(JoinPath(tree.Root() + folder_, "Back_800x600.bmp"),
-                              std::move(picture_));
+    m.TablePath = JoinPath(m.Tree->Root() + folder_, "Back_800x600.bmp");
+    m.TablePicture = std::move(picture_);
   }
 
  private:
@@ -108,9 +108,8 @@ class TablePicture {
   WorkerThread worker_;  // last: it ends before what it writes goes
 };
 
-void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
+void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
   const std::string& archive = pak.FileLoaded();
-  const std::string deck = LoadedDeckFolder(g);
   std::vector<uint8_t> bytes;  // one buffer for every member: no fresh pages for each
   TablePicture table;
   for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
@@ -125,7 +124,6 @@ void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
       // Placeholders: two kinds are skipped, any other stops the unpacking.
       if (StartsWith(name, "dumm")) {
         if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
-        g.UnpackAborted = true;
         throw UnpackError(Damaged(archive, "it holds an unexpected entry \"" + name + "\""));
       }
       continue;  // a member for no folder is never written
@@ -140,14 +138,14 @@ void UnpackArchive(Game& g, UnpackedTree& tree, const PakArchive& pak) {
     }
     // Every member is checked, but only the chosen deck is loaded: the other
     // one's cards are not written.
-    if (match->Deck && match->Folder != deck) continue;
-    tree.AddFile(folder, file, bytes);
+    if (match->Deck && match->Folder != m.Deck) continue;
+    m.Tree->AddFile(folder, file, bytes);
     if (file == "Back_800x600.jpg") {
-      table.Finish(g, tree, archive);  // a second one replaces the first
-      table.Start(*g.Sys, folder, JoinPath(tree.Root() + folder, file));
+      table.Finish(m, archive);  // a second one replaces the first
+      table.Start(folder, JoinPath(m.Tree->Root() + folder, file));
     }
   }
-  table.Finish(g, tree, archive);
+  table.Finish(m, archive);
 }
 
 }  // namespace
@@ -208,27 +206,52 @@ void UnpackResources(Game& g, const std::string& archive) {
   UnpackResourcesInto(g, ChooseResourceFolder(g), {archive});
 }
 
-void UnpackResourcesInto(Game& g, const std::string& baseFolder,
-                         const std::vector<std::string>& archives) {
+PendingMembers BeginUnpack(Game& g, const std::string& baseFolder,
+                           const std::vector<std::string>& archives) {
   const std::string base = WithSlash(baseFolder);
   ClearLeftOverTrees(base);
+  PendingMembers m;
   // Read every directory before writing anything, so a bad archive leaves no tree.
-  std::vector<PakArchive> paks;
-  for (const std::string& name : archives) paks.push_back(OpenArchive(JoinPath(g.AppPath, name)));
+  for (const std::string& name : archives) m.Paks.push_back(OpenArchive(JoinPath(g.AppPath, name)));
+  m.Deck = LoadedDeckFolder(g);
 
   OwnedTrees().push_back({base, UnpackedTree::Create(base)});
-  UnpackedTree& tree = OwnedTrees().back().Tree;
-  g.ResourcePath = tree.Root();
+  m.Tree = &OwnedTrees().back().Tree;
+  g.ResourcePath = m.Tree->Root();
   try {
-    tree.AddFolder("res");
-    for (const char* f : kTreeFolders) tree.AddFolder(JoinPath("res", f));
-    for (const PakArchive& pak : paks) UnpackArchive(g, tree, pak);
+    m.Tree->AddFolder("res");
+    for (const char* f : kTreeFolders) m.Tree->AddFolder(JoinPath("res", f));
   } catch (const UnpackError&) {
-    // Never leave a half-written tree behind.
-    g.UnpackAborted = true;
-    RemoveUnpackedResources(g);
+    AbandonUnpack(g);
     throw;
   }
+  return m;
+}
+
+void WriteMembers(PendingMembers& m) {
+  for (const PakArchive& pak : m.Paks) UnpackArchive(m, pak);
+}
+
+void EndUnpack(Game& g, PendingMembers& m) {
+  g.Sys->KeepDecodedPicture(m.TablePath, std::move(m.TablePicture));
+}
+
+void AbandonUnpack(Game& g) {
+  // Never leave a half-written tree behind.
+  g.UnpackAborted = true;
+  RemoveUnpackedResources(g);
+}
+
+void UnpackResourcesInto(Game& g, const std::string& base,
+                         const std::vector<std::string>& archives) {
+  PendingMembers m = BeginUnpack(g, base, archives);
+  try {
+    WriteMembers(m);
+  } catch (const UnpackError&) {
+    AbandonUnpack(g);
+    throw;
+  }
+  EndUnpack(g, m);
 }
 
 void RemoveUnpackedResources(Game& g) {

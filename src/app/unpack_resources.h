@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/pak_archive.h"
 #include "app/pak_archive_format.h"
 #include "app/start_failure.h"
 #include "app/unpacked_tree.h"
+#include "platform/surface.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -38,5 +41,25 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable);
 // read before anything is written.
 void UnpackResourcesInto(Game& g, const std::string& base,
                          const std::vector<std::string>& archives = {kPakFileName});
+
+// The same unpacking in three steps, so that the members can be written on a
+// thread of their own while the game goes on starting. BeginUnpack reads
+// every archive's directory and makes the tree (g.ResourcePath follows); it
+// throws UnpackError as UnpackResources does, having removed what it made.
+// WriteMembers writes the members and touches nothing but m and the tree;
+// when it throws UnpackError, AbandonUnpack removes what was written.
+// EndUnpack hands the table picture it decoded to g's platform for the load.
+struct PendingMembers {
+  std::vector<PakArchive> Paks;
+  UnpackedTree* Tree = nullptr;
+  std::string Deck;  // the chosen deck's folder: the other deck's cards are skipped
+  std::string TablePath;
+  std::unique_ptr<Surface> TablePicture;
+};
+PendingMembers BeginUnpack(Game& g, const std::string& base,
+                           const std::vector<std::string>& archives);
+void WriteMembers(PendingMembers& m);
+void EndUnpack(Game& g, PendingMembers& m);
+void AbandonUnpack(Game& g);
 
 }  // namespace zandivar

@@ -86,13 +86,14 @@ class Platform {
   virtual std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) = 0;
   // The picture files about to be loaded, in their order: a platform may
   // decode them meanwhile (LoadPicture then hands each over, with the same
-  // result). An empty list drops what was decoded and not taken.
+  // result). An empty list drops what was decoded and not taken. The one
+  // call that may come from another thread, while this one opens the display.
   virtual void DecodeAhead(std::vector<std::string> /*paths*/) {}
 
   // Draws the table at k pixels a unit from now on: the back buffer becomes
   // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.
-  // Set before the display opens.
-  void SetRenderScale(int32_t k);
+  // Set before the display opens, or after it while nothing has been drawn.
+  virtual void SetRenderScale(int32_t k);
   int32_t RenderScale() const { return back_buffer_.Scale(); }
   // The output's size in physical pixels when the display opens as asked: the
   // desktop for full screen, else the window. {0, 0} when it cannot be known.

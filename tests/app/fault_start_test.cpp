@@ -16,9 +16,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,69 @@ TEST_F(FaultStart, AFlippedByteInsideAMemberIsNamedAndNothingIsWritten) {
     EXPECT_NE(messages_[0].find("reinstall"), std::string::npos) << messages_[0];
     EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
   }
+}
+
+// A damaged member of the sharp table's archive is found only while the
+// window opens, drawn at scale 2 by then: the game goes on at scale 1 from
+// the plain archive, says so in one line and leaves nothing behind.
+TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOne) {
+  fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+  const std::string sharp = ZANDIVAR_BINARY_DIR "/res117-2x.pak";
+  PakArchive built;
+  ASSERT_TRUE(built.OpenQ2Pak(sharp)) << built.LastError();
+  int32_t last = built.NumEntrys();
+  // The last member that is written (placeholders are passed over unread).
+  while (last > 0 &&
+         (built.EntrySize(last) == 0 || built.EntryName(last).rfind("Xitmaps_", 0) != 0))
+    --last;
+  std::vector<uint8_t> bytes;
+  {
+    std::ifstream in(sharp, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  bytes[static_cast<size_t>(built.EntryOffset(last) + built.EntrySize(last) / 2)] ^= 0x5A;
+  pak_test::WriteBytes((folder_ / "res117-2x.pak").string(), bytes);
+
+  // A full-screen desktop of 1920 x 1080 that shows scale 2; the scale is
+  // noted as the window opens and as the first frame is shown.
+  struct SharpPlatform : FaultPlatform {
+    SharpPlatform(std::vector<std::string>& messages, int& sounds, int& opened, int& shown)
+        : FaultPlatform(messages, sounds, 0), opened_(opened), shown_(shown) {
+      SetOutputSize(1920, 1080);
+    }
+    void DirectX(bool fullScreen, bool vidMem) override {
+      opened_ = RenderScale();
+      FaultPlatform::DirectX(fullScreen, vidMem);
+    }
+    void Present() override {
+      if (!shown_) shown_ = RenderScale();
+      FaultPlatform::Present();
+    }
+    int& opened_;
+    int& shown_;
+  };
+  int opened = 0, shown = 0, status = -1;
+  ScriptedDialog dialog(StartupChoices{}, messages_);
+  std::ostringstream log;
+  std::streambuf* const wasLog = std::cerr.rdbuf(log.rdbuf());
+  try {
+    StartProgram(
+        dialog, [&] { return std::make_unique<SharpPlatform>(messages_, sounds_, opened, shown); },
+        folder_.string());
+  } catch (const ProgramExit& exit) {
+    status = exit.Status;
+  }
+  std::cerr.rdbuf(wasLog);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(shown, 1);
+  const std::string text = log.str();
+  EXPECT_NE(text.find("\"" + built.EntryName(last) + "\" does not match its checksum"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Using res117.pak instead.\n"), std::string::npos) << text;
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"res117-2x.pak", "res117.pak"}));
 }
 
 // A member whose name holds a path separator or ".." is never written

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "app/unpack_resources.h"
@@ -10,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/render_scale.h"
 #include "support/assets_fixture.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 namespace {
@@ -109,6 +111,30 @@ TEST_F(ScaledUnpack, WithoutThePlainArchiveTheStartFails) {
   g.RenderScale = 2;
   EXPECT_THROW(UnpackScaledResources(g, log), UnpackError);
   EXPECT_EQ(g.RenderScale, 1);
+}
+
+// The pictures to decode ahead are named before their files are written, as
+// the folders stand then: the names must be the ones the load opens after.
+TEST(ScaledUnpacking, PicturesNamedBeforeTheirFilesAreWrittenAreThoseLoaded) {
+  for (const char* deck : {"Royal", "Roya2"}) {
+    SCOPED_TRACE(deck);
+    TempFolder app;
+    std::filesystem::copy_file(BuiltPakPath(), app.Path() + kPakFileName);
+    HeadlessPlatform sys;
+    Game g(sys);
+    g.AppPath = app.Path();
+    g.ResolutionTag = "800x600";
+    g.DeckFolder = deck;
+    std::ostringstream log;
+    ScaledUnpacking unpacking(g, log);
+    unpacking.Begin();
+    const std::vector<std::string> named = PictureFiles(g);
+    unpacking.Start();
+    unpacking.Finish();
+    EXPECT_EQ(named, PictureFiles(g));
+    for (const std::string& path : named) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    RemoveUnpackedResources(g);
+  }
 }
 
 }  // namespace

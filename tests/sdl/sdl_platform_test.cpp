@@ -129,35 +129,40 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
 
 // At render scale 2 the texture holds the back buffer's 1600 x 1200 pixels
 // while the logical size stays 800 x 600: a window of 1600 x 1200 shows every
-// pixel as it is.
+// pixel as it is, whether the scale was set before the window opened or after.
 TEST(SdlDisplay, AtScaleTwoTheWindowShowsEveryPixelOfTheBackBuffer) {
-  UseDummyDrivers();
-  std::vector<Captured> messages;
-  SdlPlatform sys(TestOptions(&messages));
-  const auto [dw, dh] = sys.OutputSize(true);  // the dummy desktop
-  EXPECT_GT(dw, 0);
-  EXPECT_GT(dh, 0);
-  EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{800, 600}));
-  sys.SetRenderScale(2);
-  sys.DirectX(false, false);
-  SDL_SetWindowSize(sys.Window(), 1600, 1200);
-  sys.ProcessMessages();
-  int w = 0, h = 0;
-  SDL_RenderGetLogicalSize(sys.Renderer(), &w, &h);
-  EXPECT_EQ(w, 800);
-  EXPECT_EQ(h, 600);
-  Surface& back = sys.BackBuffer();
-  back.Fill({0, 0, 800, 600}, 0x07E0);
-  back.Fill({100, 50, 300, 60}, 0xF81F);
-  back.MutableRow(1199)[1599] = 0x001F;  // one pixel, half a unit wide
-  for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames + 1; ++i) sys.Present();
-  std::vector<Uint16> shown(1600 * 1200);
-  SDL_RenderSetLogicalSize(sys.Renderer(), 0, 0);  // read the window's own pixels
-  ASSERT_EQ(
-      SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 3200), 0)
-      << SDL_GetError();
-  EXPECT_EQ(shown, back.Pixels());
-  EXPECT_TRUE(messages.empty());
+  for (bool afterOpening : {false, true}) {
+    SCOPED_TRACE(afterOpening ? "set after the window opened" : "set before");
+    UseDummyDrivers();
+    std::vector<Captured> messages;
+    SdlPlatform sys(TestOptions(&messages));
+    const auto [dw, dh] = sys.OutputSize(true);  // the dummy desktop
+    EXPECT_GT(dw, 0);
+    EXPECT_GT(dh, 0);
+    EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{800, 600}));
+    if (!afterOpening) sys.SetRenderScale(2);
+    sys.DirectX(false, false);
+    if (afterOpening) sys.SetRenderScale(2);
+    SDL_SetWindowSize(sys.Window(), 1600, 1200);
+    sys.ProcessMessages();
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(sys.Renderer(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    Surface& back = sys.BackBuffer();
+    back.Fill({0, 0, 800, 600}, 0x07E0);
+    back.Fill({100, 50, 300, 60}, 0xF81F);
+    back.MutableRow(1199)[1599] = 0x001F;  // one pixel, half a unit wide
+    for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames + 1; ++i) sys.Present();
+    std::vector<Uint16> shown(1600 * 1200);
+    SDL_RenderSetLogicalSize(sys.Renderer(), 0, 0);  // read the window's own pixels
+    ASSERT_EQ(
+        SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 3200),
+        0)
+        << SDL_GetError();
+    EXPECT_EQ(shown, back.Pixels());
+    EXPECT_TRUE(messages.empty());
+  }
 }
 
 TEST(SdlDisplay, TheSoftwareRendererKeepsTheTableAtScaleOne) {

@@ -115,13 +115,8 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
-  // The texture holds the back buffer's pixels (k per unit) in the window's own
-  // 32-bit format: the frame is converted once, row by row where it changed,
-  // and drawing the texture to the window is then a plain copy. The logical
-  // size stays in units, so the pointer maps back to them.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               BackBuffer().Width(), BackBuffer().Height());
-  if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  MakeFrameTexture();
+  // The logical size stays in units, so the pointer maps back to them.
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
   if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
     Fail("DirectX", 6, SDL_GetError(), kDisplayAdvice);
@@ -132,6 +127,23 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   const int reported =
       (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) ? mode.refresh_rate : 0;
   refresh_hz_ = RefreshRateOrDefault(reported);
+}
+
+// The texture holds the back buffer's pixels (k per unit) in the window's own
+// 32-bit format: the frame is converted once, row by row where it changed,
+// and drawing the texture to the window is then a plain copy.
+void SdlPlatform::MakeFrameTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               BackBuffer().Width(), BackBuffer().Height());
+  if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  upload_cache_.Invalidate();
+  frame_shown_ = false;
+}
+
+void SdlPlatform::SetRenderScale(int32_t k) {
+  Platform::SetRenderScale(k);
+  if (renderer_) MakeFrameTexture();  // the window is open: its texture follows
 }
 
 void SdlPlatform::PlaceWindowed() {

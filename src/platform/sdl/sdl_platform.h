@@ -56,6 +56,7 @@ class SdlPlatform : public Platform {
   // 1 on SDL's software renderer, which fits every frame to the screen on the
   // CPU: a frame of 1600 x 1200 costs about a third of a core while cards move.
   int32_t MaxRenderScale() override;
+  void SetRenderScale(int32_t k) override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // On a thread of its own, while the display opens.
   void DecodeAhead(std::vector<std::string> paths) override;
@@ -117,6 +118,7 @@ class SdlPlatform : public Platform {
   [[noreturn]] void Fail(const std::string& routine, long number, const std::string& description,
                          const std::string& advice);
   void OpenWindow(bool fullScreen);
+  void MakeFrameTexture();
   // The window's size and place when it is not full screen.
   void PlaceWindowed();
   void StartPacingProbe();
