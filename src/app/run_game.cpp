@@ -1,5 +1,9 @@
 #include "app/run_game.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/main_loop.h"
 #include "app/unpack_resources.h"
 #include "flow/deal_setup.h"
@@ -50,6 +54,11 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();
   RemoveUnpackedResources(g);
+#ifdef __GLIBC__
+  // The threads that wrote and decoded have ended, but their heaps still hold
+  // what they freed: it goes back to the system.
+  malloc_trim(0);
+#endif
   while (GameRunning) loop.Pass();
 }
 
