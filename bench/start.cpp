@@ -1,6 +1,6 @@
 // The start-up's work between the Start button and the first frame that does
 // not wait on the display: unpacking the shipped archive into a fresh tree,
-// loading the sounds and pictures from it (decoded ahead on a thread, as while
+// loading the sounds and pictures from it (decoded ahead on threads, as while
 // the window opens, or one by one), and removing the tree.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
