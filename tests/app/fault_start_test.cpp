@@ -255,7 +255,8 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
   PakArchive built;
   ASSERT_TRUE(built.OpenQ2Pak(sharp)) << built.LastError();
   int32_t last = built.NumEntrys();
-  // The last member that is written (placeholders are passed over unread).
+  // The last of the table pictures: a member that is read and checked, as
+  // placeholders are passed over unread.
   while (last > 0 &&
          (built.EntrySize(last) == 0 || built.EntryName(last).rfind("Xitmaps_", 0) != 0))
     --last;
