@@ -5,13 +5,13 @@
 
 #include "app/app_path.h"
 #include "app/match_keeper.h"
+#include "app/queued_game_files.h"
 #include "app/run_game.h"
 #include "app/saved_match.h"
 #include "app/scaled_resources.h"
 #include "app/start_choices.h"
 #include "app/start_failure.h"
 #include "app/unpack_resources.h"
-#include "platform/decode/worker_thread.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -44,15 +44,15 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   }
   if (!choices) throw ProgramExit{0};
   settings = SettingsFromChoices(*choices, settings);
-  // Written while the game starts: a durable write waits on the disk.
-  WorkerThread settingsWriter;
-  settingsWriter.Start([&kept, chosen = settings] { kept.SaveSettings(chosen); });
+  // From here on the files are written beside the game, which goes on.
+  QueuedGameFiles queued(kept);
+  queued.SaveSettings(settings);
   const bool resume = choices->ResumeMatch && saved;
   if (saved && !resume) {
     // A new match instead of the one left: that one is over, unfinished.
     RecordMatchGivenUp(statistics);
-    kept.SaveStatistics(statistics);
-    kept.DeleteSavedMatch();
+    queued.SaveStatistics(statistics);
+    queued.DeleteSavedMatch();
   }
 
   std::unique_ptr<Platform> platform = makePlatform();
@@ -65,7 +65,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     const WindowPlace& w = settings.Window;
     platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};
   }
-  MatchKeeper keeper(kept, statistics);
+  MatchKeeper keeper(queued, statistics);
   g.Observer = &keeper;
   g.RenderScale = ChooseRenderScale(g);
   std::function<void(Game&)> firstDeal;
@@ -84,13 +84,12 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
         firstDeal);
   } catch (const ProgramExit&) {
     unpacking.Abandon();
-    settingsWriter.Wait();
     g.Observer = nullptr;
     if (dialogClosed) {
       // The game has ended: the window's last place is kept with the settings.
       if (const std::optional<Rect>& r = platform->WindowPlace; r && !g.FullScreen)
         settings.Window = {true, r->Left, r->Top, r->Width(), r->Height()};
-      kept.SaveSettings(settings);
+      queued.SaveSettings(settings);
     }
     // A start that ends before the assets are in memory (a damaged picture or
     // sound) takes the unpacked tree with it: nothing of it stays on disk.
@@ -99,7 +98,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   } catch (const std::exception& error) {
     // Nothing runs beside the message box's process when it forks.
     unpacking.Abandon();
-    settingsWriter.Wait();
+    queued.Flush();
     g.Observer = nullptr;
     RemoveUnpackedResources(g);
     // Nothing below reports file errors itself: end the program the platform's

@@ -91,7 +91,7 @@ switch_and_play() {
   expect_view "$window" "$1"
   wait_for_table
   wait_for_full_hand 40
-  play_a_card 40
+  play_a_card 60  # each look is a 1280 x 1024 screenshot: slow on a loaded machine
   press_key F11
   expect_view "$window" "$2"
   shot windowed
