@@ -178,13 +178,22 @@ dialog_shot() {
   import -window "$DIALOG" -crop "x$(($2 - 24))+0+0" +repage "$LAST_SHOT"
 }
 
-# hand_shot NAME: the human's hand as dealt, kept.
+# hand_shot NAME: the human's hand as dealt, kept; taken once it stands still,
+# so that no card flying past (an opponent's exchange) is in the picture.
 hand_shot() {
   xdotool mousemove 400 250
   sleep 0.3
   SHOT=$((SHOT + 1))
   LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
   import -window root -crop 470x165+180+412 +repage "$LAST_SHOT"
+  i=0
+  while [ $i -lt 10 ]; do
+    sleep 0.3
+    import -window root -crop 470x165+180+412 +repage "$WORK/hand-again.png"
+    "$E2E_TOOL" same "$LAST_SHOT" "$WORK/hand-again.png" >/dev/null && return 0
+    cp "$WORK/hand-again.png" "$LAST_SHOT"
+    i=$((i + 1))
+  done
 }
 
 wait_for_dialog() {
