@@ -23,8 +23,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   sys.RandomizeFromClock();
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
-  const int scale = g.RenderScale;
-  sys.SetRenderScale(scale);
+  sys.SetRenderScale(g.RenderScale);
   sys.DirectX(g.FullScreen, g.UseVideoMemory);
   sys.GiveMeInput();
   sys.KeyBoard();
@@ -32,7 +31,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   sys.OpenSound();
   sys.SetSoundMuted(!g.SoundOn);
   unpacking.Finish();
-  if (g.RenderScale != scale) {
+  if (g.RenderScale != sys.RenderScale()) {
     // The archive of that scale was damaged: the next lower one was unpacked.
     sys.SetRenderScale(g.RenderScale);
     sys.DecodeAhead(PictureFiles(g));

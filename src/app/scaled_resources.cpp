@@ -20,13 +20,6 @@ int ChooseRenderScale(Game& g) {
   return RenderScaleFor(w, h, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(), g.Sys->MaxRenderScale());
 }
 
-void UnpackScaledResources(Game& g, std::ostream& log) {
-  ScaledUnpacking unpacking(g, log);
-  unpacking.Begin();
-  unpacking.Start();
-  unpacking.Finish();
-}
-
 void ScaledUnpacking::Begin() {
   for (int k = g_.RenderScale; k > 1; --k) {
     try {

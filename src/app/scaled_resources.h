@@ -20,28 +20,25 @@ std::string ScaledPakName(int k);
 // display shows cheaply.
 int ChooseRenderScale(Game& g);
 
-// Unpacks the archive of g.RenderScale. A missing or damaged archive of a
-// scale above 1 is no error: the next lower one is tried, g.RenderScale
-// follows, and one line on log says so. Scale 1 fails as UnpackResources does.
-void UnpackScaledResources(Game& g, std::ostream& log);
-
-// UnpackScaledResources with the members written on a thread of their own,
-// while the game opens its window. Begin reads the archive and makes the
-// tree, so a missing archive or an unwritable folder is known at once; Start
-// writes the members; Finish waits for them, and when those of a higher
-// scale turn out damaged, unpacks the next lower archive there instead.
+// Unpacks the archive of g.RenderScale, its members written on a thread of
+// their own while the game opens its window. Begin reads the archive and
+// makes the tree, so a missing archive or an unwritable folder is known at
+// once; Start writes the members; Finish waits for them. A missing or damaged
+// archive of a scale above 1 is no error: the next lower one is tried (by
+// Finish when its members turn out damaged), g.RenderScale follows, and one
+// line on log says so. Scale 1 fails as UnpackResources does.
 class ScaledUnpacking {
  public:
   ScaledUnpacking(Game& g, std::ostream& log) : g_(g), log_(log) {}
   ScaledUnpacking(const ScaledUnpacking&) = delete;
   ScaledUnpacking& operator=(const ScaledUnpacking&) = delete;
 
-  // Throws UnpackError as UnpackScaledResources does, having removed the tree.
+  // Throws UnpackError for scale 1, having removed the tree.
   void Begin();
   // Writes the members; then, on the same thread, runs afterwards unless the
   // writing failed.
   void Start(std::function<void()> afterwards = {});
-  // Throws UnpackError as UnpackScaledResources does, having removed the tree.
+  // Throws UnpackError for scale 1, having removed the tree.
   void Finish();
   // Waits for a writing that is no longer wanted (the start failed elsewhere);
   // the caller removes the tree.

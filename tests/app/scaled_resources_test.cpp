@@ -56,6 +56,13 @@ class ScaledUnpack : public ::testing::Test {
   void Archive(int k, std::vector<uint8_t> bytes = {}) {
     WriteBytes(app.Path() + ScaledPakName(k), bytes.empty() ? BuildArchive(Members(k)) : bytes);
   }
+  // The whole unpacking, as the start runs it.
+  void Unpack() {
+    ScaledUnpacking unpacking(g, log);
+    unpacking.Begin();
+    unpacking.Start();
+    unpacking.Finish();
+  }
   std::string TreeScale() const {
     const std::vector<uint8_t> bytes = ReadBytes(g.ResourcePath + "res/Bitmaps/scale.txt");
     return std::string(bytes.begin(), bytes.end());
@@ -70,7 +77,7 @@ class ScaledUnpack : public ::testing::Test {
 TEST_F(ScaledUnpack, TheWantedScaleWhenItsArchiveIsSound) {
   for (int k = 1; k <= 3; ++k) Archive(k);
   g.RenderScale = 3;
-  UnpackScaledResources(g, log);
+  Unpack();
   EXPECT_EQ(g.RenderScale, 3);
   EXPECT_EQ(TreeScale(), "3");
   EXPECT_EQ(log.str(), "");
@@ -83,7 +90,7 @@ TEST_F(ScaledUnpack, AMissingOrDamagedHigherArchiveGivesWayToTheNextLower) {
   truncated.pop_back();
   Archive(3, truncated);
   g.RenderScale = 4;  // and no archive of scale 4 at all
-  UnpackScaledResources(g, log);
+  Unpack();
   EXPECT_EQ(g.RenderScale, 2);
   EXPECT_EQ(TreeScale(), "2");
   // One line for each archive passed over, naming it.
@@ -101,7 +108,7 @@ TEST_F(ScaledUnpack, AnAbortedHigherArchiveLeavesNothingOfItsOwn) {
   odd.push_back({"dummy_unexpected", Bytes("x")});
   Archive(2, BuildArchive(odd));
   g.RenderScale = 2;
-  UnpackScaledResources(g, log);
+  Unpack();
   EXPECT_EQ(g.RenderScale, 1);
   EXPECT_EQ(TreeScale(), "1");
   EXPECT_FALSE(g.UnpackAborted);
@@ -109,7 +116,7 @@ TEST_F(ScaledUnpack, AnAbortedHigherArchiveLeavesNothingOfItsOwn) {
 
 TEST_F(ScaledUnpack, WithoutThePlainArchiveTheStartFails) {
   g.RenderScale = 2;
-  EXPECT_THROW(UnpackScaledResources(g, log), UnpackError);
+  EXPECT_THROW(Unpack(), UnpackError);
   EXPECT_EQ(g.RenderScale, 1);
 }
 

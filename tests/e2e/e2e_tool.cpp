@@ -186,14 +186,13 @@ Move MoveOf(const Surface& before, const Surface& after, int k) {
   const int sx = kHandX + kHandStep * k + 3, sy = kHandY + 3;
   constexpr int w = kHandStep - 5, h = kCardHeight - 6;
   int ink = 0;
-  for (int dy = 0; dy < h; ++dy)
-    for (int dx = 0; dx < w; ++dx) ink += Ink(At(before, sx + dx, sy + dy));
   int left = 0;     // how much of the strip in the hand changed
   int inkGone = 0;  // how much of its ink (a selection frame leaves most of it)
   for (int dy = 0; dy < h; ++dy)
     for (int dx = 0; dx < w; ++dx) {
       const Rgb was = At(before, sx + dx, sy + dy);
       const bool changed = !SamePixel(was, At(after, sx + dx, sy + dy));
+      ink += Ink(was);
       left += changed;
       inkGone += changed && Ink(was);
     }

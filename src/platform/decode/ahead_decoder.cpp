@@ -22,8 +22,8 @@ void AheadDecoder::Start(std::vector<std::string> paths) {
   next_ = 0;
   // Each thread takes up the next file nobody has: the pictures differ in
   // size, so none waits on another's share. One core stays with the caller.
-  const size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(SDL_GetCPUCount() - 1, 1)),
-                                            1, workers_.size());
+  const size_t threads =
+      std::min(static_cast<size_t>(std::max(SDL_GetCPUCount() - 1, 1)), workers_.size());
   for (size_t t = 0; t < threads; ++t)
     workers_[t].Start([this] {
       for (size_t i = next_++; i < results_.size(); i = next_++)
