@@ -115,6 +115,9 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
+  SDL_RendererInfo info{};
+  software_renderer_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
   MakeFrameTexture();
   // The logical size stays in units, so the pointer maps back to them.
   // Letterboxed scaling: the bars are whatever RenderClear paints (black).
@@ -221,9 +224,12 @@ void SdlPlatform::TimeProbeFrame(int64_t presentTicks) {
 // once. Two clocks waiting in turn would drift apart into skipped frames.
 void SdlPlatform::Present() {
   if (!renderer_) return;
-  const bool changed = UploadFrame();
-  if (!changed && frame_shown_ && !probing_) return;  // the screen already shows it
-  DrawTexture();
+  const RowSpan rows = UploadFrame();
+  if (rows.Empty() && frame_shown_ && !probing_) return;  // the screen already shows it
+  if (frame_shown_ && CopiesInPlace())
+    DrawRows(rows);
+  else
+    DrawTexture();
   const int64_t before = Counter();
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
@@ -240,16 +246,16 @@ void SdlPlatform::ShowFrameAgain() {
   frame_shown_ = true;
 }
 
-bool SdlPlatform::UploadFrame() {
+RowSpan SdlPlatform::UploadFrame() {
   const RowSpan rows = upload_cache_.ChangedRows(BackBuffer());
-  if (rows.Empty()) return false;
+  if (rows.Empty()) return rows;
   const Surface& frame = BackBuffer();
   const SDL_Rect area{0, rows.First, frame.Width(), rows.Last - rows.First};
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) {
     upload_cache_.Invalidate();  // try again whole with the next frame
-    return false;
+    return {};
   }
   for (int32_t y = rows.First; y < rows.Last; ++y) {
     auto* out = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) +
@@ -258,12 +264,28 @@ bool SdlPlatform::UploadFrame() {
   }
   SDL_UnlockTexture(texture_);
   ++frame_uploads_;
-  return true;
+  return rows;
 }
 
 void SdlPlatform::DrawTexture() {
   SDL_RenderClear(renderer_);  // also paints the letterbox bars
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+}
+
+// SDL's software renderer draws into the window's own pixels, which keep the
+// last frame between presents. When the texture covers them one to one, there
+// are no bars to paint and the rows that did not change are already there.
+bool SdlPlatform::CopiesInPlace() const {
+  if (!software_renderer_) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  return w == BackBuffer().Width() && h == BackBuffer().Height();
+}
+
+void SdlPlatform::DrawRows(const RowSpan& rows) {
+  if (rows.Empty()) return;
+  const SDL_Rect band{0, rows.First, BackBuffer().Width(), rows.Last - rows.First};
+  SDL_RenderCopy(renderer_, texture_, &band, &band);
 }
 
 bool SdlPlatform::DisplayReady() {

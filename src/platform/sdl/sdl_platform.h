@@ -123,8 +123,12 @@ class SdlPlatform : public Platform {
   void PlaceWindowed();
   void StartPacingProbe();
   void TimeProbeFrame(int64_t presentTicks);
-  bool UploadFrame();
+  // Converts and uploads the rows that changed since the last upload.
+  RowSpan UploadFrame();
   void DrawTexture();
+  bool CopiesInPlace() const;
+  // Copies only these rows of the texture to the window.
+  void DrawRows(const RowSpan& rows);
   // Presents the frame in the back buffer again (the window lost its picture).
   void ShowFrameAgain();
   void HandleEvent(const SDL_Event& event);
@@ -162,6 +166,7 @@ class SdlPlatform : public Platform {
   AheadDecoder ahead_;
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
+  bool software_renderer_ = false;
   bool frame_shown_ = false;  // the screen shows the last uploaded frame
   bool repaint_ = false;      // the window lost its picture since the last present
   PacingMode pacing_ = PacingMode::OwnTimer;
