@@ -63,6 +63,9 @@ class Platform {
   // Display.
   virtual void DirectX(bool FullScreen, bool UseVideoMemory) = 0;
   virtual void Present() = 0;
+  // Presents a frame in which everything drawn since the last present lies
+  // inside `changed` (units): the display need look nowhere else for changes.
+  virtual void PresentChanged(const Rect& /*changed*/) { Present(); }
   // False while the window cannot be shown (minimised, hidden).
   virtual bool DisplayReady() = 0;
   // Blocks until a window event arrives (used while the display is not ready).

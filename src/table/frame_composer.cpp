@@ -80,6 +80,13 @@ bool FrameComposer::Finish(Surface& target) {
   return true;
 }
 
+Rect FrameComposer::ChangedBounds() const {
+  if (changed_.empty()) return {};
+  Rect bounds = changed_.front();
+  for (const Rect& r : changed_) bounds = Union(bounds, r);
+  return bounds;
+}
+
 void FrameComposer::MarkChanged(const BlitOp& op, const Rect& clip) {
   Rect r = Intersect(Footprint(op), clip);
   if (IsEmpty(r)) return;

@@ -28,6 +28,8 @@ class FrameComposer {
 
   // This frame's changed rectangles (none when nothing changed).
   const std::vector<Rect>& Changed() const { return changed_; }
+  // The smallest rectangle holding them all (empty when nothing changed).
+  Rect ChangedBounds() const;
   int64_t FramesChanged() const { return frames_changed_; }
 
  private:

@@ -10,7 +10,8 @@ void BeginFrame(Game& g) {
 }
 
 void PresentFrame(Game& g) {
-  if (!g.Composer || g.Composer->Finish(g.Sys->BackBuffer())) g.Sys->Present();
+  if (!g.Composer) return g.Sys->Present();
+  if (g.Composer->Finish(g.Sys->BackBuffer())) g.Sys->PresentChanged(g.Composer->ChangedBounds());
 }
 
 }  // namespace zandivar

@@ -276,6 +276,7 @@ int Game(Display* d, char** program, int startX, int startY) {
   const unsigned long long table = ScreenHash(d);
   while (ScreenHash(d) == table && NowMs() - tableAt < 20000) NapUs(20000);
   std::printf("dealing_cpu_percent %.2f\n", CpuPercent(child, 3.0));
+  std::fflush(stdout);
 
   // Play on to the human's first card: a right click on the baize passes the
   // exchange when it is the human's turn; once the screen stands still and an

@@ -68,6 +68,22 @@ TEST(FrameUpload, OnlyTheRowsThatChangedAreUploadedAgain) {
   EXPECT_EQ(cache.ChangedRows(Surface(6, 8)).Last, 8);  // same pixels, other shape
 }
 
+TEST(FrameUpload, RowsNamedAsChangedAreComparedAndTrimmedButAFirstFrameGoesUpWhole) {
+  Surface frame(8, 6);
+  FrameUploadCache cache;
+  auto rows = [&](RowSpan within) {
+    const RowSpan r = cache.ChangedRows(frame, within);
+    return std::pair{r.First, r.Empty() ? r.First : r.Last};
+  };
+  EXPECT_EQ(rows({2, 3}), std::pair(0, 6));
+  frame.Fill({0, 1, 8, 5}, 0);  // drawn again over rows 1 to 4, one pixel changed
+  frame.MutableRow(3)[2] = 4;
+  EXPECT_EQ(rows({1, 5}), std::pair(3, 4));
+  EXPECT_TRUE(cache.ChangedRows(frame, {1, 5}).Empty());
+  frame.MutableRow(5)[0] = 4;
+  EXPECT_EQ(rows({-2, 60}), std::pair(5, 6));  // clamped to the frame
+}
+
 TEST(FrameUpload, ExpandsEachChannelFillingItsLowBitsFromItsTopBits) {
   const Pixel in[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410};
   uint32_t out[6] = {};

@@ -118,13 +118,14 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   SDL_SetWindowSize(sys.Window(), 800, 600);
   sys.ProcessMessages();
   EXPECT_EQ(sys.FramesDrawn(), drawn + 4);
-  // Frames that change a band of rows each: the window keeps the rest.
+  // Frames that change a band of rows each: the window keeps the rest, also
+  // when the frame says where it was drawn.
   back.Fill({0, 300, 800, 310}, 0x001F);
   sys.Present();
   back.Fill({250, 0, 260, 600}, 0xFFE0);
   sys.Present();
   back.Fill({0, 305, 800, 306}, 0x07E0);
-  sys.Present();
+  sys.PresentChanged({0, 305, 800, 306});
   EXPECT_EQ(sys.FramesDrawn(), drawn + 7);
 
   // Read back what the software renderer drew into the 800 x 600 window.

@@ -1,5 +1,6 @@
 #include "platform/sdl/frame_upload.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -8,7 +9,7 @@
 
 namespace zandivar {
 
-RowSpan FrameUploadCache::ChangedRows(const Surface& frame) {
+RowSpan FrameUploadCache::ChangedRows(const Surface& frame, RowSpan within) {
   const std::vector<Pixel>& pixels = frame.Pixels();
   const int32_t w = frame.Width(), h = frame.Height();
   if (!valid_ || width_ != w || last_.size() != pixels.size()) {
@@ -22,8 +23,8 @@ RowSpan FrameUploadCache::ChangedRows(const Surface& frame) {
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
     return std::memcmp(last_.data() + at, pixels.data() + at, rowBytes) == 0;
   };
-  RowSpan rows{0, h};
-  while (rows.First < h && same(rows.First)) ++rows.First;
+  RowSpan rows{std::clamp(within.First, 0, h), std::clamp(within.Last, 0, h)};
+  while (rows.First < rows.Last && same(rows.First)) ++rows.First;
   while (rows.Last > rows.First && same(rows.Last - 1)) --rows.Last;
   if (rows.Empty()) return {0, 0};
   const size_t at = static_cast<size_t>(rows.First) * static_cast<size_t>(w);

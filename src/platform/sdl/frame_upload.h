@@ -20,7 +20,10 @@ class FrameUploadCache {
  public:
   // The rows in which frame differs from the last one uploaded (all of them
   // when nothing valid was uploaded yet); they are remembered as uploaded.
-  RowSpan ChangedRows(const Surface& frame);
+  // Only the rows of `within` are compared: the caller knows the others are
+  // as uploaded.
+  RowSpan ChangedRows(const Surface& frame, RowSpan within);
+  RowSpan ChangedRows(const Surface& frame) { return ChangedRows(frame, {0, frame.Height()}); }
   // The display lost what was uploaded: the next frame is sent whole.
   void Invalidate() { valid_ = false; }
 

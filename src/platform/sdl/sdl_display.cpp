@@ -223,8 +223,17 @@ void SdlPlatform::TimeProbeFrame(int64_t presentTicks) {
 // whose presents block it waits for the next refresh, otherwise it returns at
 // once. Two clocks waiting in turn would drift apart into skipped frames.
 void SdlPlatform::Present() {
+  PresentRows({0, BackBuffer().Height()});
+}
+
+void SdlPlatform::PresentChanged(const Rect& changed) {
+  const int32_t k = RenderScale();
+  PresentRows({changed.Top * k, changed.Bottom * k});
+}
+
+void SdlPlatform::PresentRows(RowSpan within) {
   if (!renderer_) return;
-  const RowSpan rows = UploadFrame();
+  const RowSpan rows = UploadFrame(within);
   if (rows.Empty() && frame_shown_ && !probing_) return;  // the screen already shows it
   if (frame_shown_ && CopiesInPlace())
     DrawRows(rows);
@@ -239,15 +248,15 @@ void SdlPlatform::Present() {
 
 void SdlPlatform::ShowFrameAgain() {
   if (!renderer_) return;
-  UploadFrame();
+  UploadFrame({0, BackBuffer().Height()});
   DrawTexture();
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
 }
 
-RowSpan SdlPlatform::UploadFrame() {
-  const RowSpan rows = upload_cache_.ChangedRows(BackBuffer());
+RowSpan SdlPlatform::UploadFrame(RowSpan within) {
+  const RowSpan rows = upload_cache_.ChangedRows(BackBuffer(), within);
   if (rows.Empty()) return rows;
   const Surface& frame = BackBuffer();
   const SDL_Rect area{0, rows.First, frame.Width(), rows.Last - rows.First};

@@ -47,6 +47,7 @@ class SdlPlatform : public Platform {
   static void PrepareDisplay();
   void DirectX(bool FullScreen, bool UseVideoMemory) override;
   void Present() override;
+  void PresentChanged(const Rect& changed) override;
   bool DisplayReady() override;
   void WaitForWindowEvent() override;
   void ProcessMessages() override;
@@ -123,8 +124,10 @@ class SdlPlatform : public Platform {
   void PlaceWindowed();
   void StartPacingProbe();
   void TimeProbeFrame(int64_t presentTicks);
-  // Converts and uploads the rows that changed since the last upload.
-  RowSpan UploadFrame();
+  // Presents the back buffer, whose rows outside `within` are as last uploaded.
+  void PresentRows(RowSpan within);
+  // Converts and uploads the rows of `within` that changed since the last upload.
+  RowSpan UploadFrame(RowSpan within);
   void DrawTexture();
   bool CopiesInPlace() const;
   // Copies only these rows of the texture to the window.
