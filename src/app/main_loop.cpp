@@ -32,6 +32,12 @@ void MainLoop::Pass() {
     while (sys.GetTickCount() < due && !sys.CloseRequested()) sys.WaitForEvents(due);
   }
   if (sys.CloseRequested()) QuitGame(g_);
+  if (follower_ && follower_->Follow(sys.GetTickCount())) {
+    // Every picture changed: the frame is composed whole, and the step clock
+    // does not race to make up for the loading.
+    composer_.Invalidate();
+    clock_.Restart(sys.GetTickCount());
+  }
 
   Take(before_);
   const int64_t changed = composer_.FramesChanged();
@@ -64,6 +70,7 @@ int64_t MainLoop::WakeTick() const {
   int64_t wake = sys.NextMinuteTick();  // the clock on the table
   // A timed pause ends in the first step after its last millisecond.
   if (g_.GameState == kStatePaused) wake = std::min(wake, g_.DelayStart + g_.DelayLength + 1);
+  if (follower_) wake = std::min(wake, follower_->WakeTick());
   return wake;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/render_scale_follower.h"
 #include "app/step_clock.h"
 #include "state/game.h"
 #include "table/frame_composer.h"
@@ -25,6 +26,8 @@ class MainLoop {
   void Pass();
   // The last pass changed nothing: the next one sleeps first.
   bool StandingStill() const { return still_; }
+  // From the next pass on, the table's render scale follows the output.
+  void FollowOutput(RenderScaleFollower& follower) { follower_ = &follower; }
 
  private:
   // What a step reads and writes: equal before and after a pass means the
@@ -42,6 +45,7 @@ class MainLoop {
   Game& g_;
   FrameComposer composer_;
   StepClock clock_;
+  RenderScaleFollower* follower_ = nullptr;
   Logic before_;
   bool started_ = false;
   bool still_ = false;

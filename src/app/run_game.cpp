@@ -49,6 +49,8 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
   MainLoop loop(g);
+  RenderScaleFollower follower(g, unpacking.Log());
+  loop.FollowOutput(follower);
   // Everything is in memory now: the unpacked files go once the first frame
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();

@@ -15,9 +15,13 @@ std::string ScaledPakName(int k) {
 }
 
 int ChooseRenderScale(Game& g) {
+  return RenderScaleCovering(g, g.Sys->OutputSize(g.FullScreen));
+}
+
+int RenderScaleCovering(Game& g, std::pair<int32_t, int32_t> output) {
   if (!g.SharpTable) return 1;
-  const auto [w, h] = g.Sys->OutputSize(g.FullScreen);
-  return RenderScaleFor(w, h, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(), g.Sys->MaxRenderScale());
+  return RenderScaleFor(output.first, output.second, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(),
+                        g.Sys->MaxRenderScale());
 }
 
 void ScaledUnpacking::Begin() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 #include "app/unpack_resources.h"
 #include "platform/decode/worker_thread.h"
@@ -19,6 +20,8 @@ std::string ScaledPakName(int k);
 // the smallest that covers the output the display opens on, at most what the
 // display shows cheaply.
 int ChooseRenderScale(Game& g);
+// The same for an output of this size in physical pixels.
+int RenderScaleCovering(Game& g, std::pair<int32_t, int32_t> output);
 
 // Unpacks the archive of g.RenderScale, its members written on a thread of
 // their own while the game opens its window. Begin reads the archive and
@@ -31,6 +34,7 @@ class ScaledUnpacking {
  public:
   ScaledUnpacking(Game& g, std::ostream& log) : g_(g), log_(log) {}
   ScaledUnpacking(const ScaledUnpacking&) = delete;
+  std::ostream& Log() const { return log_; }
   ScaledUnpacking& operator=(const ScaledUnpacking&) = delete;
 
   // Throws UnpackError for scale 1, having removed the tree.

@@ -103,6 +103,9 @@ class Platform {
   virtual std::pair<int32_t, int32_t> OutputSize(bool fullScreen) = 0;
   // The largest render scale the display shows cheaply enough.
   virtual int32_t MaxRenderScale() { return kMaxRenderScale; }
+  // The open display's output in physical pixels now (the window, or the
+  // desktop in full screen); {0, 0} while none is open or it is unknown.
+  virtual std::pair<int32_t, int32_t> ShownOutputSize() { return {0, 0}; }
 
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }

@@ -35,6 +35,9 @@ class HeadlessPlatform : public Platform {
   bool CloseRequested() const override { return close_requested_; }
   std::pair<int32_t, int32_t> OutputSize(bool /*fullScreen*/) override { return output_size_; }
   int32_t MaxRenderScale() override { return max_scale_; }
+  std::pair<int32_t, int32_t> ShownOutputSize() override {
+    return display_open_ ? output_size_ : std::pair<int32_t, int32_t>{0, 0};
+  }
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
 
   void GiveMeInput() override {}

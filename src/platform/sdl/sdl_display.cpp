@@ -81,6 +81,12 @@ std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
   return {mode.w, mode.h};
 }
 
+std::pair<int32_t, int32_t> SdlPlatform::ShownOutputSize() {
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {0, 0};
+  return {w, h};
+}
+
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

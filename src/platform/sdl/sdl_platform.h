@@ -57,6 +57,7 @@ class SdlPlatform : public Platform {
   // 1 on SDL's software renderer, which fits every frame to the screen on the
   // CPU: a frame of 1600 x 1200 costs about a third of a core while cards move.
   int32_t MaxRenderScale() override;
+  std::pair<int32_t, int32_t> ShownOutputSize() override;
   void SetRenderScale(int32_t k) override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // On a thread of its own, while the display opens.

@@ -1,0 +1,63 @@
+#include "app/render_scale_follower.h"
+
+#include <ostream>
+
+#include "app/scaled_resources.h"
+#include "app/unpack_resources.h"
+#include "platform/platform.h"
+#include "table/load_assets.h"
+
+namespace zandivar {
+
+bool RenderScaleFollower::Follow(int64_t now) {
+  Platform& sys = *g_.Sys;
+  const auto output = sys.ShownOutputSize();
+  if (!g_.SharpTable || output.first <= 0 || output.second <= 0) return false;
+  const int k = RenderScaleCovering(g_, output);
+  if (k != wanted_) {
+    wanted_ = k;
+    since_ = now;
+  }
+  if (k == g_.RenderScale || k == tried_) {
+    // Met, or tried already: a later change of the output tries again.
+    if (k == g_.RenderScale) tried_ = 0;
+    return false;
+  }
+  if (now - since_ < kRescaleSettleMs || sys.GamePaused) return false;
+  tried_ = k;
+  return Rescale(k);
+}
+
+int64_t RenderScaleFollower::WakeTick() const {
+  if (wanted_ == 0 || wanted_ == g_.RenderScale || wanted_ == tried_) return kNoDeadline;
+  return since_ + kRescaleSettleMs;
+}
+
+bool RenderScaleFollower::Rescale(int k) {
+  Platform& sys = *g_.Sys;
+  const int before = g_.RenderScale;
+  g_.RenderScale = k;
+  try {
+    // The pictures are decoded as their files are written, as at the start.
+    ScaledUnpacking unpacking(g_, log_);
+    unpacking.Begin();
+    unpacking.Start([&sys, pictures = PictureFiles(g_)] { sys.DecodeAhead(pictures); });
+    unpacking.Finish();
+  } catch (const UnpackError& e) {
+    g_.RenderScale = before;
+    sys.DecodeAhead({});
+    log_ << "Zandivar: " << e.what() << " The table stays at scale " << before << ".\n";
+    return false;
+  }
+  const bool changed = g_.RenderScale != before;
+  if (changed) {
+    sys.SetRenderScale(g_.RenderScale);
+    LoadImages(g_);
+  }
+  sys.KeepDecodedPicture("", nullptr);
+  sys.DecodeAhead({});
+  RemoveUnpackedResources(g_);
+  return changed;
+}
+
+}  // namespace zandivar
