@@ -58,7 +58,8 @@ TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
 
 // The window opens where it was last; a place off every display (a monitor
 // since removed) opens centred at 800 x 600 instead. Either way the window's
-// place is known while it is open.
+// place is known while it is open, and its size beforehand, for the scale the
+// table is drawn at.
 TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceWhenItIsOnADisplay) {
   UseDummyDrivers();
   struct Case {
@@ -70,11 +71,13 @@ TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceWhenItIsOnADisplay) {
     std::vector<Captured> messages;
     SdlPlatform sys(TestOptions(&messages));
     sys.WindowPlace = c.Asked;
+    EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{c.Width, c.Height}));
     sys.DirectX(false, false);
     int w = 0, h = 0;
     SDL_GetWindowSize(sys.Window(), &w, &h);
     EXPECT_EQ(w, c.Width);
     EXPECT_EQ(h, c.Height);
+    EXPECT_EQ(sys.ShownOutputSize(), (std::pair<int32_t, int32_t>{c.Width, c.Height}));
     ASSERT_TRUE(sys.WindowPlace);
     EXPECT_EQ(sys.WindowPlace->Width(), c.Width);
     if (c.Width == 900) {

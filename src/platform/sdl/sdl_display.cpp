@@ -70,11 +70,20 @@ int32_t SdlPlatform::MaxRenderScale() {
 }
 
 std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
-  // The window opens at the logical size; on X11 its pixels are the screen's.
-  if (!fullScreen) return {ScreenWidth(), ScreenHeight()};
   if (!video_started_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
     video_started_ = true;
+  }
+  if (!fullScreen) {
+    // Where OpenWindow puts the window: at its remembered size, or at the size
+    // for the first display's work area (its frame is not known yet). On X11
+    // the window's pixels are the screen's.
+    if (WindowPlace && OnSomeDisplay(*WindowPlace))
+      return {WindowPlace->Width(), WindowPlace->Height()};
+    SDL_Rect work{};
+    if (SDL_GetDisplayUsableBounds(0, &work) != 0) work = {};
+    const WindowSize size = WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+    return {size.Width, size.Height};
   }
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
