@@ -34,8 +34,9 @@ class ScaledUnpacking {
  public:
   ScaledUnpacking(Game& g, std::ostream& log) : g_(g), log_(log) {}
   ScaledUnpacking(const ScaledUnpacking&) = delete;
-  std::ostream& Log() const { return log_; }
   ScaledUnpacking& operator=(const ScaledUnpacking&) = delete;
+  // Where a scale passed over is told.
+  std::ostream& Log() const { return log_; }
 
   // Throws UnpackError for scale 1, having removed the tree.
   void Begin();
