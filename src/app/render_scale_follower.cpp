@@ -10,20 +10,20 @@
 namespace zandivar {
 
 bool RenderScaleFollower::Follow(int64_t now) {
+  if (!g_.SharpTable) return false;
   Platform& sys = *g_.Sys;
   const auto output = sys.ShownOutputSize();
-  if (!g_.SharpTable || output.first <= 0 || output.second <= 0) return false;
+  if (output.first <= 0 || output.second <= 0) return false;
   const int k = RenderScaleCovering(g_, output);
   if (k != wanted_) {
     wanted_ = k;
     since_ = now;
   }
-  if (k == g_.RenderScale || k == tried_) {
-    // Met, or tried already: a later change of the output tries again.
-    if (k == g_.RenderScale) tried_ = 0;
+  if (k == g_.RenderScale) {
+    tried_ = 0;  // met: a scale tried in vain may be tried again after a change
     return false;
   }
-  if (now - since_ < kRescaleSettleMs || sys.GamePaused) return false;
+  if (k == tried_ || now - since_ < kRescaleSettleMs || sys.GamePaused) return false;
   tried_ = k;
   return Rescale(k);
 }

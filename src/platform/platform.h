@@ -95,7 +95,7 @@ class Platform {
 
   // Draws the table at k pixels a unit from now on: the back buffer becomes
   // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.
-  // Set before the display opens, or after it while nothing has been drawn.
+  // Set before the display opens, or after it when the next frame is drawn whole.
   virtual void SetRenderScale(int32_t k);
   int32_t RenderScale() const { return back_buffer_.Scale(); }
   // The output's size in physical pixels when the display opens as asked: the

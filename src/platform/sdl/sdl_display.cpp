@@ -10,7 +10,6 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
-#include "platform/sdl/window_size.h"
 
 namespace zandivar {
 namespace {
@@ -80,9 +79,7 @@ std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
     // the window's pixels are the screen's.
     if (WindowPlace && OnSomeDisplay(*WindowPlace))
       return {WindowPlace->Width(), WindowPlace->Height()};
-    SDL_Rect work{};
-    if (SDL_GetDisplayUsableBounds(0, &work) != 0) work = {};
-    const WindowSize size = WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+    const WindowSize size = WindowedSize(0);
     return {size.Width, size.Height};
   }
   SDL_DisplayMode mode{};
@@ -164,18 +161,23 @@ void SdlPlatform::SetRenderScale(int32_t k) {
   if (renderer_) MakeFrameTexture();  // the window is open: its texture follows
 }
 
-void SdlPlatform::PlaceWindowed() {
-  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+WindowSize SdlPlatform::WindowedSize(int display) const {
   SDL_Rect work{};
   if (SDL_GetDisplayUsableBounds(display, &work) != 0) work = {};
   // The frame the window manager adds must fit too (known once it has framed
   // the window; a window switched back from full screen has been).
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && work.w > 0) {
+  if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+      work.w > 0) {
     work.w -= left + right;
     work.h -= top + bottom;
   }
-  const WindowSize size = WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+  return WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+}
+
+void SdlPlatform::PlaceWindowed() {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  const WindowSize size = WindowedSize(display);
   SDL_SetWindowSize(window_, size.Width, size.Height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display));
@@ -299,11 +301,10 @@ void SdlPlatform::DrawTexture() {
 // SDL's software renderer draws into the window's own pixels, which keep the
 // last frame between presents. When the texture covers them one to one, there
 // are no bars to paint and the rows that did not change are already there.
-bool SdlPlatform::CopiesInPlace() const {
-  if (!software_renderer_) return false;
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
-  return w == BackBuffer().Width() && h == BackBuffer().Height();
+bool SdlPlatform::CopiesInPlace() {
+  return software_renderer_ &&
+         ShownOutputSize() ==
+             std::pair<int32_t, int32_t>{BackBuffer().Width(), BackBuffer().Height()};
 }
 
 void SdlPlatform::DrawRows(const RowSpan& rows) {

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_upload.h"
+#include "platform/sdl/window_size.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -123,6 +124,9 @@ class SdlPlatform : public Platform {
   void MakeFrameTexture();
   // The window's size and place when it is not full screen.
   void PlaceWindowed();
+  // The size a window opens at on this display's work area, less the frame
+  // the window manager gives the open window.
+  WindowSize WindowedSize(int display) const;
   void StartPacingProbe();
   void TimeProbeFrame(int64_t presentTicks);
   // Presents the back buffer, whose rows outside `within` are as last uploaded.
@@ -130,7 +134,7 @@ class SdlPlatform : public Platform {
   // Converts and uploads the rows of `within` that changed since the last upload.
   RowSpan UploadFrame(RowSpan within);
   void DrawTexture();
-  bool CopiesInPlace() const;
+  bool CopiesInPlace();
   // Copies only these rows of the texture to the window.
   void DrawRows(const RowSpan& rows);
   // Presents the frame in the back buffer again (the window lost its picture).
