@@ -41,7 +41,8 @@ bool RenderScaleFollower::Rescale(int k) {
     // The pictures are decoded as their files are written, as at the start.
     ScaledUnpacking unpacking(g_, log_);
     unpacking.Begin();
-    unpacking.Start([&sys, pictures = PictureFiles(g_)] { sys.DecodeAhead(pictures); });
+    unpacking.Start(
+        [&sys, this, names = PictureNames(g_)] { sys.DecodeAhead(AssetPaths(g_, names)); });
     unpacking.Finish();
   } catch (const UnpackError& e) {
     g_.RenderScale = before;

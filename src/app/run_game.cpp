@@ -18,8 +18,8 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
              const std::function<void(Game&)>& setUpFirstDeal) {
   Platform& sys = *g.Sys;
   // Opening the window mostly waits on the display: meanwhile the members are
-  // written, and then the pictures decoded.
-  unpacking.Start([&sys, pictures = PictureFiles(g)] { sys.DecodeAhead(pictures); });
+  // written, and then the pictures found on disk and decoded.
+  unpacking.Start([&sys, &g, names = PictureNames(g)] { sys.DecodeAhead(AssetPaths(g, names)); });
   sys.RandomizeFromClock();
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();

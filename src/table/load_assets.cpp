@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap_font.h"
@@ -36,17 +38,17 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
   return name;
 }
 
-// scale: the picture's pixels per unit.
-void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& rel, bool keyed,
+// path: as AssetPath spells it; scale: the picture's pixels per unit.
+void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& path, bool keyed,
                  int scale) {
-  g.Sys->CreateSurfaceFromFile(var, AssetPath(g, rel), g.UseVideoMemory);
+  g.Sys->CreateSurfaceFromFile(var, path, g.UseVideoMemory);
   var->SetScale(scale);
   if (keyed) SetSurfaceColorKey(*var, 2);
 }
 
-void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& rel, int scale) {
+void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& path, int scale) {
   if (!font) font = std::make_unique<clsDXBitmapFont>();
-  font->CreateSpriteFromFile(*g.Sys, AssetPath(g, rel), 19, 27, 20, g.UseVideoMemory);
+  font->CreateSpriteFromFile(*g.Sys, path, 19, 27, 20, g.UseVideoMemory);
   font->dds->SetScale(scale);
   font->SetTransColor(2);
 }
@@ -84,19 +86,39 @@ std::string AssetPath(const Game& g, const std::string& rel) {
   return result;
 }
 
+std::vector<std::string> AssetPaths(const Game& g, const std::vector<std::string>& rels) {
+  // The files of one folder share its match: each folder is looked up once.
+  std::map<std::string, std::string> folders;
+  std::vector<std::string> paths;
+  paths.reserve(rels.size());
+  for (const std::string& rel : rels) {
+    const size_t slash = rel.rfind('/');
+    if (slash == std::string::npos) {
+      paths.push_back(AssetPath(g, rel));
+      continue;
+    }
+    const std::string folder = rel.substr(0, slash);
+    auto it = folders.find(folder);
+    if (it == folders.end()) it = folders.emplace(folder, AssetPath(g, folder)).first;
+    const std::string& onDisk = it->second;
+    paths.push_back(onDisk + '/' + MatchEntry(onDisk, rel.substr(slash + 1)));
+  }
+  return paths;
+}
+
 void LoadSounds(Game& g) {
   Platform& sys = *g.Sys;
   const std::string dir = "res/sounds/";
-  sys.LoadSound(g.SndCardFlip1, AssetPath(g, dir + "CARD_FLIP.WAV"));
-  sys.LoadSound(g.SndCardFlip2, AssetPath(g, dir + "CARD_FLIP2.WAV"));
-  sys.LoadSound(g.SndCardFlip3, AssetPath(g, dir + "CARD_FLIP3.WAV"));
-  sys.LoadSound(g.SndSign1, AssetPath(g, dir + "SIGN1.WAV"));
-  sys.LoadSound(g.SndSign2, AssetPath(g, dir + "SIGN2.WAV"));
-  sys.LoadSound(g.SndSign3, AssetPath(g, dir + "SIGN3.WAV"));
-  sys.LoadSound(g.SndShuffle, AssetPath(g, dir + "SHUFFLE.WAV"));
-  sys.LoadSound(g.SndIntro, AssetPath(g, dir + "INTRO.WAV"));
-  sys.LoadSound(g.SndWinGame, AssetPath(g, dir + "WIN_GAME.WAV"));
-  sys.LoadSound(g.SndLoseGame, AssetPath(g, dir + "LOSE_GAME.WAV"));
+  const std::pair<SoundBuffer&, const char*> sounds[] = {
+      {g.SndCardFlip1, "CARD_FLIP.WAV"},  {g.SndCardFlip2, "CARD_FLIP2.WAV"},
+      {g.SndCardFlip3, "CARD_FLIP3.WAV"}, {g.SndSign1, "SIGN1.WAV"},
+      {g.SndSign2, "SIGN2.WAV"},          {g.SndSign3, "SIGN3.WAV"},
+      {g.SndShuffle, "SHUFFLE.WAV"},      {g.SndIntro, "INTRO.WAV"},
+      {g.SndWinGame, "WIN_GAME.WAV"},     {g.SndLoseGame, "LOSE_GAME.WAV"}};
+  std::vector<std::string> names;
+  for (const auto& sound : sounds) names.push_back(dir + sound.second);
+  const std::vector<std::string> paths = AssetPaths(g, names);
+  for (size_t i = 0; i < paths.size(); ++i) sys.LoadSound(sounds[i].first, paths[i]);
 }
 
 namespace {
@@ -142,32 +164,44 @@ std::vector<PictureLoad> PictureLoads(Game& g) {
   return loads;
 }
 
+std::vector<std::string> NamesOf(const std::vector<PictureLoad>& loads) {
+  std::vector<std::string> names;
+  for (const PictureLoad& load : loads) names.push_back(load.File);
+  return names;
+}
+
 }  // namespace
 
 std::string LoadedDeckFolder(const Game& g) {
   return g.DeckFolder == "Roya2" ? "Roya2" : "Royal";
 }
 
+std::vector<std::string> PictureNames(Game& g) {
+  return NamesOf(PictureLoads(g));
+}
+
 std::vector<std::string> PictureFiles(Game& g) {
-  std::vector<std::string> files;
-  for (const PictureLoad& load : PictureLoads(g)) files.push_back(AssetPath(g, load.File));
-  return files;
+  return AssetPaths(g, PictureNames(g));
 }
 
 void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
-  LoadPicture(g, g.Background,
-              large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp", false, 1);
+  LoadPicture(
+      g, g.Background,
+      AssetPath(g, large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp"), false,
+      1);
   // The pictures' scale is the table picture's, so a tree always loads at the
   // scale it was unpacked for; blits onto a back buffer of another scale
   // resample.
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
   g.Background->SetScale(scale);
-  for (const PictureLoad& load : PictureLoads(g)) {
-    if (load.Picture)
-      LoadPicture(g, *load.Picture, load.File, true, scale);
+  const std::vector<PictureLoad> loads = PictureLoads(g);
+  const std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
+  for (size_t i = 0; i < loads.size(); ++i) {
+    if (loads[i].Picture)
+      LoadPicture(g, *loads[i].Picture, paths[i], true, scale);
     else
-      LoadFont(g, *load.Font, load.File, scale);
+      LoadFont(g, *loads[i].Font, paths[i], scale);
   }
   // The score rows use the hand font's sheet too: decoded once, copied.
   for (int i = 0; i <= 10; ++i) CopyFont(*g.FontHand, g.RowFonts[i]);

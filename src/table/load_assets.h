@@ -16,9 +16,11 @@ void LoadImages(Game& g);
 // The deck folder LoadImages loads: "Roya2" for the second deck, "Royal" for
 // any other name.
 std::string LoadedDeckFolder(const Game& g);
-// The files LoadImages decodes after the table picture, in its order and as it
-// spells them (a file loaded twice is listed twice). Sets what LoadImages sets
-// before it loads: CardHeight and the card tables.
+// The files LoadImages decodes after the table picture, in its order and
+// relative to the resource root (a file loaded twice is listed twice). Sets
+// what LoadImages sets before it loads: CardHeight and the card tables.
+std::vector<std::string> PictureNames(Game& g);
+// The same files as LoadImages spells them: AssetPaths of PictureNames.
 std::vector<std::string> PictureFiles(Game& g);
 
 // The folder that holds the unpacked "res" tree: ResourcePath when set
@@ -27,5 +29,9 @@ std::string ResourceRoot(const Game& g);
 // ResourceRoot + rel ('/'-separated), each folder and file name matched without
 // regard to case against what is on disk; names not found are kept as given.
 std::string AssetPath(const Game& g, const std::string& rel);
+// AssetPath of each of rels, each folder looked up once. Reads nothing of g
+// but its resource root, so a thread of its own may call it while the game
+// goes on.
+std::vector<std::string> AssetPaths(const Game& g, const std::vector<std::string>& rels);
 
 }  // namespace zandivar

@@ -120,9 +120,10 @@ TEST_F(ScaledUnpack, WithoutThePlainArchiveTheStartFails) {
   EXPECT_EQ(g.RenderScale, 1);
 }
 
-// The pictures to decode ahead are named before their files are written, as
-// the folders stand then: the names must be the ones the load opens after.
-TEST(ScaledUnpacking, PicturesNamedBeforeTheirFilesAreWrittenAreThoseLoaded) {
+// The pictures to decode ahead are named before their files are written and
+// found on disk by the writing thread: the paths must be the ones the load
+// opens after.
+TEST(ScaledUnpacking, PicturesDecodedAheadAreThoseLoaded) {
   for (const char* deck : {"Royal", "Roya2"}) {
     SCOPED_TRACE(deck);
     TempFolder app;
@@ -135,11 +136,11 @@ TEST(ScaledUnpacking, PicturesNamedBeforeTheirFilesAreWrittenAreThoseLoaded) {
     std::ostringstream log;
     ScaledUnpacking unpacking(g, log);
     unpacking.Begin();
-    const std::vector<std::string> named = PictureFiles(g);
-    unpacking.Start();
+    std::vector<std::string> found;
+    unpacking.Start([&g, &found, names = PictureNames(g)] { found = AssetPaths(g, names); });
     unpacking.Finish();
-    EXPECT_EQ(named, PictureFiles(g));
-    for (const std::string& path : named) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(found, PictureFiles(g));
+    for (const std::string& path : found) EXPECT_TRUE(std::filesystem::exists(path)) << path;
     RemoveUnpackedResources(g);
   }
 }

@@ -217,6 +217,17 @@ TEST(AssetPath, MatchesFolderAndFileNamesWithoutRegardToCase) {
   t.g.ResourcePath = root;
 }
 
+TEST(AssetPath, ManyAtOnceAreSpeltAsOneByOne) {
+  UnpackedFolder t;
+  const std::vector<std::string> rels = {
+      "res/bitmaps/MOUSE.BMP", "res/sounds/card_flip.wav", "res/bitmaps/line_horz.bmp",
+      "res/bitmaps/none.bmp",  "res/none/x.bmp",           "RES",
+      "res/Royal/ac.bmp",      "res/royal/AC.BMP"};
+  std::vector<std::string> oneByOne;
+  for (const std::string& rel : rels) oneByOne.push_back(AssetPath(t.g, rel));
+  EXPECT_EQ(AssetPaths(t.g, rels), oneByOne);
+}
+
 TEST(QuitGame, ReleasesTheAssetsAndEndsWithoutAMessage) {
   LoadedAssets a;
   ASSERT_EQ(a.Error(), "");
