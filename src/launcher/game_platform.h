@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "app/gtk/window_icon.h"
 #include "app/startup_dialog.h"
@@ -14,20 +13,21 @@ namespace zandivar {
 // opens and while it is up alike.
 class GamePlatform final : public SdlPlatform {
  public:
-  GamePlatform(StartupDialog& dialog, std::string dataFolder)
-      : dialog_(dialog), data_folder_(std::move(dataFolder)) {}
+  GamePlatform(StartupDialog& dialog, const std::string& dataFolder)
+      : SdlPlatform(Options(dataFolder)), dialog_(dialog) {}
 
-  void DirectX(bool FullScreen, bool UseVideoMemory) override {
-    SdlPlatform::DirectX(FullScreen, UseVideoMemory);
-    SetWindowIcon(data_folder_ + WindowIconFileName);
-  }
   void MessageBox(const std::string& text, const std::string& /*caption*/) override {
     dialog_.ShowError(text);
   }
 
  private:
+  static SdlPlatformOptions Options(const std::string& dataFolder) {
+    SdlPlatformOptions options;
+    options.WindowIcon = dataFolder + WindowIconFileName;
+    return options;
+  }
+
   StartupDialog& dialog_;
-  std::string data_folder_;
 };
 
 }  // namespace zandivar

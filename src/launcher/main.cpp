@@ -51,14 +51,14 @@ int main(int argc, char** argv) {
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
   // The dialog and every message box run in a process of their own: the game
   // never loads GTK. While the player looks at the dialog, the game connects to
-  // the display, so that its window opens sooner after Start.
+  // the display and opens its window hidden, so that it shows sooner after Start.
   DialogProcess dialog(
       [&dataFolder]() -> std::unique_ptr<StartupDialog> {
         if (!InitDialogToolkit()) return nullptr;
         SetDefaultWindowIcon(dataFolder);
         return std::make_unique<FrmStartup>();
       },
-      &SdlPlatform::PrepareDisplay);
+      [&dataFolder] { SdlPlatform::PrepareDisplay(dataFolder + WindowIconFileName); });
   // The box also says it on standard error.
   auto fatal = [&dialog](const std::string& text) { dialog.ShowError(text); };
   try {

@@ -50,12 +50,16 @@ inline constexpr uint8_t kKeyF1 = 59;
 inline constexpr uint8_t kKeyLeft = 0xCB;
 inline constexpr uint8_t kKeyRight = 0xCD;
 
+// The logical display's size unless a platform is made with another.
+inline constexpr int32_t kDefaultScreenWidth = 800;
+inline constexpr int32_t kDefaultScreenHeight = 600;
+
 // Everything the game needs from the machine: display, surfaces, input, sound,
 // message boxes, the millisecond tick, local time and the random source.
 // Game logic reaches the machine only through this interface.
 class Platform {
  public:
-  Platform(int32_t screenWidth = 800, int32_t screenHeight = 600);
+  Platform(int32_t screenWidth = kDefaultScreenWidth, int32_t screenHeight = kDefaultScreenHeight);
   virtual ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
@@ -31,12 +33,73 @@ bool HasGpuRenderNode() {
   return false;
 }
 
+// Opened hidden, so that the first thing shown is the window in its mode, and
+// with its icon, which the window manager then reads once as it frames it.
+SDL_Window* OpenHiddenWindow(int w, int h, const std::string& iconFile) {
+  SDL_Window* window = SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window || iconFile.empty()) return window;
+  // A missing icon is not worth stopping the game for.
+  if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  return window;
+}
+
+void ChooseRenderer() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Without a GPU, OpenGL would run on Mesa's software rasteriser, which costs
+  // far more memory and start-up time than SDL's own software renderer for the
+  // one scaled copy a frame needs. SDL_RENDER_DRIVER still overrides this.
+  // The software renderer's window surface must not go through OpenGL either.
+  if (!HasGpuRenderNode()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
+// The texture holds the back buffer's pixels (k per unit) in the window's own
+// 32-bit format: the frame is converted once, row by row where it changed,
+// and drawing the texture to the window is then a plain copy.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h) {
+  return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+}
+
+// What PrepareDisplay made, until a DirectX takes it.
+struct PreparedDisplay {
+  SDL_Window* Window = nullptr;
+  SDL_Renderer* Renderer = nullptr;
+  SDL_Texture* Texture = nullptr;
+};
+PreparedDisplay& Prepared() {
+  static PreparedDisplay prepared;
+  return prepared;
+}
+
 }  // namespace
 
-void SdlPlatform::PrepareDisplay() {
+void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   // Its own reference to the video subsystem: it lasts as long as the process.
   static const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  (void)started;
+  PreparedDisplay& prepared = Prepared();
+  if (!started || prepared.Window) return;
+  ChooseRenderer();
+  // At the table's first size: DirectX sets the window's as it places it, and
+  // makes a texture of another size when the table is drawn sharper.
+  const int w = kDefaultScreenWidth, h = kDefaultScreenHeight;
+  prepared.Window = OpenHiddenWindow(w, h, windowIcon);
+  if (prepared.Window) prepared.Renderer = MakeRenderer(prepared.Window);
+  if (prepared.Renderer) prepared.Texture = MakeTexture(prepared.Renderer, w, h);
+  // The blank cursor the game shows over its window: the first one made reads
+  // the display's cursor theme.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_ShowCursor(SDL_ENABLE);
 }
 
 void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live in memory*/) {
@@ -95,18 +158,12 @@ std::pair<int32_t, int32_t> SdlPlatform::ShownOutputSize() {
 
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Without a GPU, OpenGL would run on Mesa's software rasteriser, which costs
-  // far more memory and start-up time than SDL's own software renderer for the
-  // one scaled copy a frame needs. SDL_RENDER_DRIVER still overrides this.
-  // The software renderer's window surface must not go through OpenGL either.
-  if (!HasGpuRenderNode()) {
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  }
-  // Opened hidden, so that the first thing shown is the window in its mode.
-  window_ = SDL_CreateWindow("Zandivar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  ChooseRenderer();
+  PreparedDisplay& prepared = Prepared();
+  window_ = std::exchange(prepared.Window, nullptr);
+  renderer_ = std::exchange(prepared.Renderer, nullptr);
+  texture_ = std::exchange(prepared.Texture, nullptr);
+  if (!window_) window_ = OpenHiddenWindow(w, h, options_.WindowIcon);
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
@@ -124,8 +181,7 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   else
     NoteWindowPlace();
 
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = MakeRenderer(window_);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
   SDL_RendererInfo info{};
   software_renderer_ =
@@ -144,13 +200,16 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   refresh_hz_ = RefreshRateOrDefault(reported);
 }
 
-// The texture holds the back buffer's pixels (k per unit) in the window's own
-// 32-bit format: the frame is converted once, row by row where it changed,
-// and drawing the texture to the window is then a plain copy.
+// A texture of the back buffer's size is kept, as the one made ahead is.
 void SdlPlatform::MakeFrameTexture() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               BackBuffer().Width(), BackBuffer().Height());
+  const int w = BackBuffer().Width(), h = BackBuffer().Height();
+  int madeW = 0, madeH = 0;
+  if (texture_ && (SDL_QueryTexture(texture_, nullptr, nullptr, &madeW, &madeH) != 0 ||
+                   madeW != w || madeH != h)) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  if (!texture_) texture_ = MakeTexture(renderer_, w, h);
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   upload_cache_.Invalidate();
   frame_shown_ = false;

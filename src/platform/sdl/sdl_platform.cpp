@@ -38,14 +38,6 @@ void SdlPlatform::DecodeAhead(std::vector<std::string> paths) {
   ahead_.Start(std::move(paths));
 }
 
-void SdlPlatform::SetWindowIcon(const std::string& pngPath) {
-  if (!window_) return;
-  SDL_Surface* icon = IMG_Load(pngPath.c_str());
-  if (!icon) return;  // a missing icon is not worth stopping the game for
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
-}
-
 int64_t SdlPlatform::GetTickCount() {
   return static_cast<int64_t>(SDL_GetTicks64());
 }

@@ -27,6 +27,8 @@ struct SdlPlatformOptions {
   bool AllowInvisibleDisplay = false;
   // When set, receives message-box texts instead of a box on the screen.
   std::function<void(const std::string& text, const std::string& caption)> MessageSink;
+  // A PNG file the window shows as its icon; without one it keeps the default.
+  std::string WindowIcon;
 };
 
 // F11, or Enter with Alt: switches between full screen and a window.
@@ -42,10 +44,11 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   // Display (sdl_display.cpp).
-  // Connects to the display ahead of the first DirectX, for example while the
-  // options dialog is up: the connection is a good part of opening the window.
-  // Shows nothing; a failure is left for DirectX to report.
-  static void PrepareDisplay();
+  // Connects to the display and opens the window hidden, with the icon in the
+  // PNG file windowIcon, ahead of the first DirectX, for example while the
+  // options dialog is up: DirectX then only places and shows it. Shows
+  // nothing; a failure is left for DirectX to report.
+  static void PrepareDisplay(const std::string& windowIcon);
   void DirectX(bool FullScreen, bool UseVideoMemory) override;
   void Present() override;
   void PresentChanged(const Rect& changed) override;
@@ -63,9 +66,6 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // On a thread of its own, while the display opens.
   void DecodeAhead(std::vector<std::string> paths) override;
-  // Gives the open window the icon in a PNG file; without the file it keeps
-  // the default one.
-  void SetWindowIcon(const std::string& pngPath);
 
   // Input (sdl_input.cpp).
   void GiveMeInput() override;
