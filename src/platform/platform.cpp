@@ -49,7 +49,14 @@ void Platform::KeepDecodedPicture(const std::string& path, std::unique_ptr<Surfa
 }
 
 void Platform::SetRenderScale(int32_t k) {
-  Surface scaled(screen_width_ * std::max(k, 1), screen_height_ * std::max(k, 1));
+  const int32_t w = screen_width_ * std::max(k, 1), h = screen_height_ * std::max(k, 1);
+  if (back_buffer_.Width() == w && back_buffer_.Height() == h) {
+    // The same scale keeps its memory, cleared as a new buffer would be.
+    back_buffer_.SetScale(k);
+    back_buffer_.Fill(back_buffer_.ClipRect, 0);
+    return;
+  }
+  Surface scaled(w, h);
   scaled.SetScale(k);
   back_buffer_ = std::move(scaled);
 }

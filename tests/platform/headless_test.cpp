@@ -39,6 +39,26 @@ TEST(HeadlessPlatform, SameSeedSameNumbers) {
   EXPECT_NE(a.Rnd(), c.Rnd());
 }
 
+// A back buffer drawn on and clipped comes back cleared and whole, at the same
+// scale as at another.
+TEST(Platform, RenderScaleGivesAClearedWholeBackBuffer) {
+  for (int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    HeadlessPlatform sys;
+    sys.SetRenderScale(k);
+    Surface& back = sys.BackBuffer();
+    back.Fill({10, 10, 20, 20}, 0x1234);
+    back.ClipRect = {0, 0, 5, 5};
+    for (int again : {k, 3 - k}) {
+      sys.SetRenderScale(again);
+      EXPECT_EQ(sys.RenderScale(), again);
+      EXPECT_EQ(sys.BackBuffer().Width(), 800 * again);
+      EXPECT_EQ(sys.BackBuffer().ClipRect, (Rect{0, 0, 800, 600}));
+      EXPECT_EQ(sys.BackBuffer().Row(15 * again)[15 * again], 0);
+    }
+  }
+}
+
 TEST(ExitDX, EmptyMessageEndsWithoutAMessageBox) {
   HeadlessPlatform sys;
   sys.SetSystemCursor(false);

@@ -353,7 +353,9 @@ RowSpan SdlPlatform::UploadFrame(RowSpan within) {
 }
 
 void SdlPlatform::DrawTexture() {
-  SDL_RenderClear(renderer_);  // also paints the letterbox bars
+  // Paints the letterbox bars, where there are any: a texture one to one with
+  // SDL's software renderer covers every pixel.
+  if (!CopiesInPlace()) SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
