@@ -158,12 +158,14 @@ std::pair<int32_t, int32_t> SdlPlatform::ShownOutputSize() {
 
 void SdlPlatform::OpenWindow(bool fullScreen) {
   const int w = ScreenWidth(), h = ScreenHeight();
-  ChooseRenderer();
   PreparedDisplay& prepared = Prepared();
   window_ = std::exchange(prepared.Window, nullptr);
   renderer_ = std::exchange(prepared.Renderer, nullptr);
   texture_ = std::exchange(prepared.Texture, nullptr);
-  if (!window_) window_ = OpenHiddenWindow(w, h, options_.WindowIcon);
+  if (!window_) {
+    ChooseRenderer();  // else PrepareDisplay has chosen it
+    window_ = OpenHiddenWindow(w, h, options_.WindowIcon);
+  }
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
