@@ -86,8 +86,7 @@ expect_view() {
 switch_and_play() {
   GAME_ARGS=--play
   start_game "$APPDIR/zandivar"
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
-  [ -n "$window" ] || fail "no game window"
+  window=$(find_window 20 '^Zandivar$') || fail "no game window"
   expect_view "$window" "$1"
   wait_for_table
   wait_for_full_hand 40
@@ -296,7 +295,7 @@ case "$scenario" in
     has_icon "$DIALOG" "the options dialog"
     click_dialog Command1
     wait_for_table
-    has_icon "$(xdotool search --onlyvisible --name '^Zandivar$' | head -n 1)" "the game window"
+    has_icon "$(find_window 10 '^Zandivar$')" "the game window"
     wait_for_full_hand 40
     quit_with_escape
     chmod -R u+w "$PREFIX"

@@ -196,10 +196,22 @@ hand_shot() {
   done
 }
 
+# find_window SECONDS TITLE: the first shown window whose title matches the
+# pattern, printed. Each search is a new one, since a search fails outright
+# when a window goes away while xdotool walks the tree.
+find_window() {
+  fw_tries=$(($1 * 10))
+  while [ $fw_tries -gt 0 ]; do
+    fw_window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || true
+    [ -n "$fw_window" ] && echo "$fw_window" && return 0
+    fw_tries=$((fw_tries - 1))
+    sleep 0.1
+  done
+  return 1
+}
+
 wait_for_dialog() {
-  DIALOG=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zandivar \(Freeware\)$' |
-    head -n 1) || true
-  [ -n "$DIALOG" ] || fail "the options dialog did not appear"
+  DIALOG=$(find_window 20 '^Zandivar \(Freeware\)$') || fail "the options dialog did not appear"
   sleep 0.5  # let it draw
   shot dialog
   "$E2E_TOOL" dialog "$LAST_SHOT" || fail "the screen does not show the dialog"
@@ -232,8 +244,7 @@ only_files() {
 # wait_for_box NAME WHY: a box of the game's (a message or a question) in BOX,
 # its screenshot kept as NAME; without one the test fails with WHY.
 wait_for_box() {
-  BOX=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zandivar$' | head -n 1) || true
-  [ -n "$BOX" ] || fail "$2"
+  BOX=$(find_window 10 '^Zandivar$') || fail "$2"
   sleep 0.5
   shot "$1"
 }
