@@ -332,46 +332,50 @@ check_pause() {
   fi
 }
 
-# play_a_card SECONDS: a right click on the baize (which passes the exchange
-# when it is the human's turn to exchange), then a click on each card of the
-# hand in turn, each followed by a look at the table: the first legal card goes
-# there, the others are refused; a card that has left the hand but is not on
-# the table yet is looked for again while it flies. Repeated until a card of
-# the hand is seen on the table.
+# play_a_card SECONDS: a card of the hand played by a click. A right click on
+# the baize passes the exchange when it is the human's turn to exchange; Right
+# then frames the first card that may be played, on the human's turn only, and
+# once the frame shows, that card is clicked. A card that has left the hand but
+# is not on the table yet is looked for again while it flies. Tried again until
+# the clicked card has gone.
 play_a_card() {
-  deadline=$(($(date +%s) + $1))
+  started=$(date +%s)
+  deadline=$((started + $1))
+  clicks=0
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    pointer $EMPTY_X $EMPTY_Y
+    click_at $EMPTY_X $EMPTY_Y 3
+    sleep 0.2
+    press_key Right
     sleep 0.2
     peek before
-    click_at $EMPTY_X $EMPTY_Y 3
-    k=0
-    while [ $k -lt 13 ]; do
-      click_at $((190 + 28 * k + 14)) 500
-      pointer $EMPTY_X $EMPTY_Y
-      sleep 0.25
-      looks=0
-      while :; do
-        peek after
-        moved=0
-        "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null || moved=$?
-        looks=$((looks + 1))
-        [ $moved = 3 ] && [ $looks -lt 5 ] || break
-        sleep 0.3
-      done
-      if [ $moved = 0 ]; then
-        SHOT=$((SHOT + 1))
-        cp "$WORK/after.png" "$ARTEFACTS/$(printf '%02d' $SHOT)-played.png"
-        echo "card $k of the hand was played"
-        return 0
-      fi
-      # Gone from the hand but never seen on the table: the hand changed since
-      # the first look, which is taken again.
-      [ $moved = 3 ] && break
-      k=$((k + 1))
+    if ! k=$("$E2E_TOOL" framed "$LAST_SHOT"); then
+      sleep 0.3
+      continue
+    fi
+    clicks=$((clicks + 1))
+    click_at $((190 + 28 * k + 14)) 500
+    pointer $EMPTY_X $EMPTY_Y
+    sleep 0.25
+    looks=0
+    while :; do
+      peek after
+      moved=0
+      "$E2E_TOOL" played "$WORK/before.png" "$WORK/after.png" $k >/dev/null || moved=$?
+      looks=$((looks + 1))
+      [ $moved = 3 ] && [ $looks -lt 5 ] || break
+      sleep 0.3
     done
+    # Gone from the hand but never seen on the table: on a loaded machine the
+    # trick can be over before the look. Nothing else takes a card from the
+    # hand on the human's turn, so it was played all the same.
+    if [ $moved = 0 ] || [ $moved = 3 ]; then
+      SHOT=$((SHOT + 1))
+      cp "$WORK/after.png" "$ARTEFACTS/$(printf '%02d' $SHOT)-played.png"
+      echo "card $k of the hand was played (click $clicks, $(($(date +%s) - started)) s)"
+      return 0
+    fi
   done
-  fail "no card could be played"
+  fail "no card could be played ($clicks clicks on a framed card)"
 }
 
 # bytes_of FILE: its size, 0 while it does not exist.

@@ -25,7 +25,8 @@ using zandivar::Surface;
 // The table as ComputeLayout places it on the 800 x 600 screen.
 constexpr int kHandX = 190, kHandStep = 28, kHandY = 420;
 constexpr int kCardWidth = 102, kCardHeight = 153;
-constexpr int kWonPileX = 650;  // the human's won pile lies right of here
+constexpr int kWonPileX = 650;     // the human's won pile lies right of here
+constexpr int kKeyFrameRise = 12;  // the keyboard's frame above its card
 
 struct Rgb {
   int R, G, B;  // 8-bit, from the 5-6-5 screen
@@ -227,6 +228,25 @@ int PlayedCard(const Surface& before, const Surface& after, int only) {
   return 1;
 }
 
+// The hand slot the keyboard's frame is on, printed. The frame rides
+// kKeyFrameRise pixels above its card, so its 3-pixel top bar is the one run
+// of white as wide as half a card across the baize above the hand. Exit
+// status 1: no card is framed.
+int FramedCard(const Surface& s) {
+  constexpr int y = kHandY - kKeyFrameRise + 1;
+  int run = 0;
+  for (int x = kHandX - 10; x < kWonPileX; ++x) {
+    const Rgb c = At(s, x, y);
+    run = std::min({c.R, c.G, c.B}) > 160 ? run + 1 : 0;
+    if (run == kCardWidth / 2) {
+      const int left = x - run + 1;
+      std::printf("%d\n", (left - kHandX + kHandStep / 2) / kHandStep);
+      return 0;
+    }
+  }
+  return 1;
+}
+
 // The score page is up: the middle of the screen is its cream paper.
 int LooksLikeScorePage(const Surface& s) {
   int paper = 0, total = 0;
@@ -378,7 +398,7 @@ int Sharper(const Surface& soft, const Surface& sharp, int x, int y, int w, int 
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG |\n"
-               "       hand PNG | scores PNG | played BEFORE AFTER [K] | same A B |\n"
+               "       hand PNG | scores PNG | framed PNG | played BEFORE AFTER [K] | same A B |\n"
                "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT] | fitted PNG |\n"
                "       shrink PNG OUT X Y W H | sharper SOFT SHARP X Y W H\n");
   return 2;
@@ -392,13 +412,14 @@ int main(int argc, char** argv) {
   if (const char* t = std::getenv("E2E_TOLERANCE")) g_tolerance = std::atoi(t);
   if (command == "layout") return Layout(argc == 3 ? std::atoi(argv[2]) : 0);
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
-  if (argc == 3 &&
-      (command == "dialog" || command == "table" || command == "hand" || command == "scores")) {
+  if (argc == 3 && (command == "dialog" || command == "table" || command == "hand" ||
+                    command == "scores" || command == "framed")) {
     auto s = Load(argv[2]);
     if (!s) return 2;
     if (command == "dialog") return LooksLikeDialog(*s);
     if (command == "table") return LooksLikeTable(*s);
     if (command == "scores") return LooksLikeScorePage(*s);
+    if (command == "framed") return FramedCard(*s);
     return HandCount(*s);
   }
   if (command == "damage" && (argc == 5 || argc == 6))
