@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -71,6 +72,21 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h) {
   return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
 }
 
+// Writes a texture made ahead once, black, so that the first frame's upload
+// goes to pages it already has and finds its conversion table made.
+void TouchTexture(SDL_Texture* texture) {
+  void* pixels = nullptr;
+  int pitch = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &h) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+    return;
+  std::memset(pixels, 0, static_cast<size_t>(pitch) * static_cast<size_t>(h));
+  SDL_UnlockTexture(texture);
+  const Pixel black = 0;
+  uint32_t out = 0;
+  ExpandRowToXrgb(&black, &out, 1);
+}
+
 // What PrepareDisplay made, until a DirectX takes it.
 struct PreparedDisplay {
   SDL_Window* Window = nullptr;
@@ -96,6 +112,7 @@ void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   prepared.Window = OpenHiddenWindow(w, h, windowIcon);
   if (prepared.Window) prepared.Renderer = MakeRenderer(prepared.Window);
   if (prepared.Renderer) prepared.Texture = MakeTexture(prepared.Renderer, w, h);
+  if (prepared.Texture) TouchTexture(prepared.Texture);
   // The blank cursor the game shows over its window: the first one made reads
   // the display's cursor theme.
   SDL_ShowCursor(SDL_DISABLE);
