@@ -41,8 +41,7 @@ bool RenderScaleFollower::Rescale(int k) {
     // The pictures are decoded as their files are written, as at the start.
     ScaledUnpacking unpacking(g_, log_);
     unpacking.Begin();
-    unpacking.Start(
-        [&sys, this, names = PictureNames(g_)] { sys.DecodeAhead(AssetPaths(g_, names)); });
+    unpacking.StartDecodingPictures();
     unpacking.Finish();
   } catch (const UnpackError& e) {
     g_.RenderScale = before;

@@ -19,7 +19,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   Platform& sys = *g.Sys;
   // Opening the window mostly waits on the display: meanwhile the members are
   // written, and then the pictures found on disk and decoded.
-  unpacking.Start([&sys, &g, names = PictureNames(g)] { sys.DecodeAhead(AssetPaths(g, names)); });
+  unpacking.StartDecodingPictures();
   sys.RandomizeFromClock();
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/render_scale.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 
@@ -49,6 +50,10 @@ void ScaledUnpacking::Start(std::function<void()> afterwards) {
     }
     if (afterwards) afterwards();
   });
+}
+
+void ScaledUnpacking::StartDecodingPictures() {
+  Start([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(AssetPaths(g_, names)); });
 }
 
 void ScaledUnpacking::Finish() {

@@ -43,6 +43,9 @@ class ScaledUnpacking {
   // Writes the members; then, on the same thread, runs afterwards unless the
   // writing failed.
   void Start(std::function<void()> afterwards = {});
+  // Start, then on the same thread the files LoadImages loads are found on
+  // disk and decoded ahead.
+  void StartDecodingPictures();
   // Throws UnpackError for scale 1, having removed the tree.
   void Finish();
   // Waits for a writing that is no longer wanted (the start failed elsewhere);
