@@ -1,13 +1,11 @@
 #include "flow/aid_pages.h"
 
 #include "flow/play_aids.h"
-#include "flow/status_text.h"
+#include "flow/shown_frame.h"
 #include "flow/update_frame.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
-#include "table/aid_drawing.h"
 #include "table/aid_hits.h"
-#include "table/draw_table.h"
 
 namespace zandivar {
 namespace {
@@ -21,17 +19,14 @@ bool AnyKeyAtAll(const Game& g) {
 void DrawPage(Game& g) {
   if (!g.DrawingEnabled) return;
   WaitForDisplay(g);
-  if (g.ScoresShown) {
-    DrawRunningScores(g);
-  } else {
-    DrawBackground(g);
-    DrawScorePageTab(g);
-    if (g.ShowHints) g.Status = StatusLineText(g);
-    DrawTable(g);
-    DrawKeysPanel(g);
-  }
-  DrawCursor(g);
-  g.Sys->Present();
+  PresentShownFrame(g);
+}
+
+// The page is gone: a pause under way shows its frame again.
+void ClosePage(Game& g) {
+  g.KeysPanelShown = false;
+  g.ScoresShown = false;
+  g.PausedFrameShown = false;
 }
 
 }  // namespace
@@ -40,14 +35,14 @@ bool ShowAidPages(Game& g) {
   Platform& sys = *g.Sys;
   if (g.KeysPanelShown) {
     if (AnyKeyAtAll(g)) {
-      g.KeysPanelShown = false;
+      ClosePage(g);
       return true;  // the key only closes the panel
     }
   } else if (KeyPressed(g, kKeyF1)) {
     g.KeysPanelShown = true;
   } else if (g.ScoresShown) {
     if (KeyPressed(g, kKeyTab) || LeftPressed(g)) {
-      g.ScoresShown = false;
+      ClosePage(g);
       g.SwallowLeft = g.LeftSeen;
       return true;
     }

@@ -77,15 +77,7 @@ void HandleAidKeys(Game& g) {
                               HumanWonPileAt(g, sys.MouseX, sys.MouseY)));
 }
 
-void ShowPauseSign(Game& g) {
-  if (!g.ShowHints || !g.DrawingEnabled || g.PauseSignDrawn) return;
-  DrawPauseSign(g);
-  g.Sys->Present();
-  g.PauseSignDrawn = true;
-}
-
 void DrawAidsOverTable(Game& g) {
-  g.PauseSignDrawn = false;
   if (g.GameState == kStateEndOfMatch) return;
   DrawHintFrames(g);
   DrawKeyFrame(g);

@@ -20,8 +20,6 @@ bool LeftPressed(const Game& g);
 // sound, H asks for a hint, L or the right button on the human's won pile
 // shows the last trick. A hint is dropped once its turn is over.
 void HandleAidKeys(Game& g);
-// While paused: the pause sign, drawn over the last frame once per pause.
-void ShowPauseSign(Game& g);
 // Over the drawn table: the last trick while it is asked for, the hint's and
 // the keyboard's frames.
 void DrawAidsOverTable(Game& g);

@@ -10,7 +10,7 @@
 #include "flow/keyboard_play.h"
 #include "flow/mouse_moves.h"
 #include "flow/play_aids.h"
-#include "flow/status_text.h"
+#include "flow/shown_frame.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/draw_table.h"
@@ -80,30 +80,25 @@ void UpdateFrame(Game& g) {
     }
   }
 
-  // 8. Paused: nothing is drawn, stepped or moved.
+  // 8. Paused: nothing is stepped or moved, and the screen keeps the paused frame.
   if (sys.GamePaused) {
-    ShowPauseSign(g);
+    ShowPausedFrame(g);
     return;
   }
 
-  // 9-13. Wait for the display, background, one state step, score page tab, table.
+  // 9-13. Wait for the display, one state step, then the table as it stands.
   WaitForDisplay(g);
+  StepGameState(g);
   if (g.DrawingEnabled) {
     BeginFrame(g);
-    DrawBackground(g);
-  }
-  StepGameState(g);
-  if (g.DrawingEnabled) DrawScorePageTab(g);
-  // The menu entries are placed even when nothing is drawn, so they take clicks
-  // where they would be seen.
-  if (g.DrawingEnabled) {
-    if (g.ShowHints) g.Status = StatusLineText(g);
-    DrawTable(g);
+    DrawTableScene(g);
+    // With the aids off, the last table frame is what a pause shows.
+    g.PausedFrameShown = !g.ShowHints;
   } else if (g.ContractMenuOpen) {
+    // The menu entries are placed even when nothing is drawn, so they take
+    // clicks where they would be seen.
     PlaceMenuButtons(g);
   }
-
-  if (g.DrawingEnabled) DrawAidsOverTable(g);
 
   // 14. The human's pending action.
   if (g.GameState == kStateSelectDiscard) {

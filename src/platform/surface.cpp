@@ -18,6 +18,7 @@ void Surface::SetColorKey(Pixel key) {
 }
 
 void Surface::SetScale(int32_t k) {
+  Touch();
   scale_ = std::max(k, 1);
   ClipRect = Rect{0, 0, LogicalWidth(), LogicalHeight()};
 }

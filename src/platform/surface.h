@@ -41,14 +41,17 @@ class Surface {
   void SetScale(int32_t k);
   const Pixel* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
   Pixel* MutableRow(int32_t y) {
-    runs_valid_ = false;
+    Touch();
     return pixels_.data() + static_cast<size_t>(y) * width_;
   }
   const std::vector<Pixel>& Pixels() const { return pixels_; }
   std::vector<Pixel>& MutablePixels() {
-    runs_valid_ = false;
+    Touch();
     return pixels_;
   }
+  // Counts the writes to the pixels (and changes of scale): equal counts mean
+  // the picture is as it was.
+  uint64_t Writes() const { return writes_; }
 
   bool HasColorKey() const { return has_key_; }
   Pixel ColorKey() const { return key_; }
@@ -85,6 +88,10 @@ class Surface {
   }
 
  private:
+  void Touch() {
+    runs_valid_ = false;
+    ++writes_;
+  }
   void BuildRuns() const;
   int32_t FindCoreInset() const;
 
@@ -94,6 +101,7 @@ class Surface {
   std::vector<Pixel> pixels_;
   bool has_key_ = false;
   Pixel key_ = 0;
+  uint64_t writes_ = 0;
   mutable bool runs_valid_ = false;
   // All rows' spans in one array; row y owns [row_first_[y], row_first_[y + 1]).
   mutable std::vector<Span> runs_;

@@ -44,8 +44,9 @@ struct AidStore {
   std::string HintState;
   int HintCardsPlayed = 0;
 
-  // The pause sign has been drawn for the pause under way.
-  bool PauseSignDrawn = false;
+  // While paused, the screen shows the paused frame: the last table frame
+  // with the aids off, the table with the pause sign once it is drawn.
+  bool PausedFrameShown = false;
 
   // The keyboard's frame: the HandHuman entry Enter acts on, -1 for none.
   int KeyFrame = -1;

@@ -45,6 +45,7 @@ void FrameComposer::Begin(Surface& target) {
 bool FrameComposer::Finish(Surface& target) {
   target.Recording = nullptr;
   changed_.clear();
+  if (target.Writes() != target_writes_) valid_ = false;  // drawn on behind our back
   const Rect clip = Intersect(target.ClipRect, {0, 0, target.Width(), target.Height()});
   if (!valid_) {
     if (!IsEmpty(clip)) changed_.push_back(clip);
@@ -75,6 +76,7 @@ bool FrameComposer::Finish(Surface& target) {
   for (const Rect& r : changed_) Compose(target, r);
   last_.swap(current_);
   valid_ = true;
+  target_writes_ = target.Writes();
   if (changed_.empty()) return false;
   ++frames_changed_;
   return true;

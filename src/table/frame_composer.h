@@ -15,13 +15,16 @@ namespace zandivar {
 // it. Every pixel outside them comes from the same blits in the same order as
 // before, so the result is what drawing the whole frame gives. Rectangles are
 // in the target's own units and applied through its clip, so the composition
-// does not depend on how the target maps them to pixels.
+// does not depend on how the target maps them to pixels. Anything drawn on the
+// target between two frames other than by the composer (a picture presented
+// over the table) makes the next frame whole, so no such pixel stays behind.
 class FrameComposer {
  public:
   // Starts a frame: blits to target are recorded from now on, not drawn.
   void Begin(Surface& target);
   // Ends the recording and draws the changed rectangles into target. True when
-  // anything changed (the first frame, or after Invalidate, is drawn whole).
+  // anything changed (the first frame, a frame after Invalidate and one after
+  // the target was drawn on elsewhere are drawn whole).
   bool Finish(Surface& target);
   // The target's pictures were lost or changed behind the composer's back.
   void Invalidate() { valid_ = false; }
@@ -40,6 +43,8 @@ class FrameComposer {
   std::vector<BlitOp> current_;
   std::vector<Rect> changed_;
   bool valid_ = false;
+  // The target's write count as the last frame left it.
+  uint64_t target_writes_ = 0;
   int64_t frames_changed_ = 0;
 };
 

@@ -185,10 +185,10 @@ TEST_F(PlayAids, MSwitchesTheSoundOffAndOnThroughThePlatform) {
   ASSERT_TRUE(PlayUntil([&](const Game&) { return sys.Sounds().size() > muted; }, true));
 }
 
-TEST_F(PlayAids, PauseSignIsPresentedOnceAndOnlyWithHintsOn) {
-  for (const bool hints : {false, true}) {
+TEST_F(PlayAids, PauseSignIsPresentedOnceAPauseAndOnlyWithHintsOn) {
+  g.DrawingEnabled = true;
+  for (const bool hints : {false, true, true}) {
     g.ShowHints = hints;
-    g.DrawingEnabled = true;
     m.Frame();
     const int64_t presented = sys.FramesPresented();
     PressKey(kKeyP);  // two frames, both paused
@@ -197,7 +197,6 @@ TEST_F(PlayAids, PauseSignIsPresentedOnceAndOnlyWithHintsOn) {
     EXPECT_EQ(sys.FramesPresented(), presented + (hints ? 1 : 0)) << hints;
     PressKey(kKeyP);
     ASSERT_FALSE(sys.GamePaused);
-    EXPECT_FALSE(g.PauseSignDrawn);
   }
   ExpectRulesKept();
 }
