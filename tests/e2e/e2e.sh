@@ -23,6 +23,9 @@
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
 #   keys           M silences the sound (its mix written by SDL's disk driver), then a
 #                  whole deal played with keys only, to the score page
+#   overlays       --play; while the human is due, Tab twice, F1 then a key,
+#                  and P twice each leave the screen as it was (but the clock)
+#   overlays-wm    the same full screen at 1920 x 1080 under a window manager
 #   sharp          a 1920 x 1080 screen with a window manager: the table drawn at
 #                  scale 2 fitted to 1440 x 1080, sharper than with "Sharp table"
 #                  unticked, and a card played by a click on its strip
@@ -39,7 +42,7 @@ mkdir -p "$ARTEFACTS"
 case "$scenario" in
   fullscreen-switch*) start_xvfb 1280x1024 ;;
   window-manager) start_xvfb 1024x768 && start_window_manager ;;
-  sharp) start_xvfb 1920x1080 && start_window_manager ;;
+  sharp | overlays-wm) start_xvfb 1920x1080 && start_window_manager ;;
   *) start_xvfb ;;
 esac
 
@@ -102,8 +105,53 @@ switch_and_play() {
   quit_with_escape
 }
 
+# without_clock IN OUT: the picture with the clock painted over.
+without_clock() {
+  convert "$1" -fill black -draw 'rectangle 690,565 799,599' "$2"
+}
+
+# wait_for_still SECONDS: looks half a second apart show the same picture for
+# two and a half seconds, longer than any of the game's timed pauses.
+wait_for_still() {
+  i=0
+  same=0
+  peek still-a
+  while [ $same -lt 5 ]; do
+    sleep 0.5
+    peek still-b
+    if "$E2E_TOOL" same "$WORK/still-a.png" "$WORK/still-b.png" >/dev/null; then
+      same=$((same + 1))
+    else
+      same=0
+      cp "$WORK/still-b.png" "$WORK/still-a.png"
+    fi
+    i=$((i + 1))
+    [ $i -gt $(($1 * 2)) ] && fail "the table never stood still"
+  done
+  return 0
+}
+
+# check_overlays_leave_no_trace: at a still table each pair of keys opens a
+# page or sign and closes it again; the screen is then as before, but the clock.
+check_overlays_leave_no_trace() {
+  pointer $EMPTY_X $EMPTY_Y
+  wait_for_still 60
+  for keys in "Tab Tab" "F1 space" "p p"; do
+    shot before
+    without_clock "$LAST_SHOT" "$WORK/before.png"
+    for key in $keys; do
+      press_key "$key"
+      sleep 0.5
+      shot "$key"
+    done
+    without_clock "$LAST_SHOT" "$WORK/after.png"
+    "$E2E_TOOL" same "$WORK/before.png" "$WORK/after.png" ||
+      fail "after $keys the screen is not what it was"
+  done
+}
+
 case "$scenario" in
-  dvorak-keys | fullscreen-switch*) ;;
+  dvorak-keys | fullscreen-switch* | overlays*) ;;
   *) measure_dialog ;;
 esac
 case "$scenario" in
@@ -396,6 +444,16 @@ case "$scenario" in
   fullscreen-switch-wm)
     start_window_manager
     switch_and_play 1280x1024+0+0 1200x900
+    ;;
+  overlays | overlays-wm)
+    GAME_ARGS=--play
+    start_game "$APPDIR/zandivar"
+    window=$(find_window 20 '^Zandivar$') || fail "no game window"
+    [ "$scenario" = overlays ] || expect_view "$window" 1920x1080
+    wait_for_table
+    wait_for_full_hand 40
+    check_overlays_leave_no_trace
+    quit_with_escape
     ;;
   *)
     fail "unknown scenario $scenario"
