@@ -24,6 +24,13 @@ int NextFramedEntry(const Game& g, int from, int direction) {
   return -1;
 }
 
+bool PlayingKeyPressed(const Game& g) {
+  for (const uint8_t key :
+       {kKeyLeft, kKeyRight, kKeyEnter, kKeySpace, kKeyBackspace, kKeyC, kKeyD, kKeyS})
+    if (KeyPressed(g, key)) return true;
+  return g.GameState == kStateAnnounceContract && KeyPressed(g, kKeyH);
+}
+
 HumanMove KeyboardMove(const Game& g) {
   if (g.GameState == kStateEndOfMatch)
     return AnyKeyPressed(g) ? HumanMove{MoveKind::NextDeal} : HumanMove{};
@@ -50,11 +57,15 @@ HumanMove KeyboardMove(const Game& g) {
 }
 
 void HandleKeyboardPlay(Game& g) {
+  if (PlayingKeyPressed(g)) g.LastInputWasKey = true;
   if (!HumanMayAct(g)) {
     g.KeyFrame = -1;
   } else {
-    if (KeyPressed(g, kKeyRight)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
-    if (KeyPressed(g, kKeyLeft)) g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
+    // Every press moves it, however quickly they came.
+    for (int i = 0; i < g.KeyPresses[kKeyRight]; ++i)
+      g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
+    for (int i = 0; i < g.KeyPresses[kKeyLeft]; ++i)
+      g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
     if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
   }
   const HumanMove move = KeyboardMove(g);

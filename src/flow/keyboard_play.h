@@ -11,6 +11,11 @@ namespace zandivar {
 // past either end the frame leaves the hand (-1).
 int NextFramedEntry(const Game& g, int from, int direction);
 
+// A key that plays was pressed: the frame's, Enter, Space, Backspace, or a
+// suit's letter in the contract menu (the pages' and aids' keys are not).
+// Once one is, the status line tells the keys as well as the clicks.
+bool PlayingKeyPressed(const Game& g);
+
 // What this frame's keys ask for, with the frame where it is: Enter or Space
 // play or select the framed card, Backspace unselects it, Enter with nothing
 // framed confirms the exchange; C, D, H, S name trumps in the contract menu;

@@ -143,6 +143,9 @@ class Platform {
   void TogglePause() { GamePaused = !GamePaused; }
 
   std::array<uint8_t, 256> KeyState{};
+  // How often each key went down since the last keyboard poll (its own
+  // repeats not counted): two quick presses within one frame count twice.
+  std::array<uint8_t, 256> KeyPresses{};
   std::array<uint8_t, 4> MouseButtons{};
   int32_t MouseX = 0, MouseY = 0;
   int32_t MouseMinX = 0, MouseMinY = 0, MouseMaxX = 0, MouseMaxY = 0;

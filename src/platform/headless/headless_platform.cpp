@@ -44,6 +44,15 @@ std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path,
   return DecodePictureFile(path, error);
 }
 
+void HeadlessPlatform::PollKeyboard() {
+  for (size_t k = 0; k < KeyState.size(); ++k) {
+    const bool down = scripted_keys_[k] != 0;
+    KeyPresses[k] = static_cast<uint8_t>(key_taps_[k] + (down && KeyState[k] == 0 ? 1 : 0));
+    KeyState[k] = down || key_taps_[k] > 0 ? 0x80 : 0;
+  }
+  key_taps_.fill(0);
+}
+
 void HeadlessPlatform::Mouse() {
   SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
   MouseX = ScreenWidth() / 2;

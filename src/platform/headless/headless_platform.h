@@ -45,7 +45,7 @@ class HeadlessPlatform : public Platform {
   void Mouse() override;
   void UnAcquireKeyBoard() override {}
   void UnAcquireMouse() override {}
-  void PollKeyboard() override { KeyState = scripted_keys_; }
+  void PollKeyboard() override;
   void PollMouse() override;
   void SetSystemCursor(bool show) override { CursorVisible = show; }
 
@@ -70,6 +70,9 @@ class HeadlessPlatform : public Platform {
   // A tap that arrives just after the next poll, so the poll after it reads it.
   void TapAfterNextPoll(int button) { tap_after_poll_ = button; }
   void SetKey(uint8_t code, bool down) { scripted_keys_[code] = down ? 0x80 : 0; }
+  // A key pressed and released again before the next poll: that poll reads it
+  // down, and each tap counts as one press.
+  void TapKey(uint8_t code) { ++key_taps_[code]; }
   void SetCursor(int32_t x, int32_t y) { cursor_x_ = x, cursor_y_ = y; }
   void SetButton(int button, bool down) {
     scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0;
@@ -110,6 +113,7 @@ class HeadlessPlatform : public Platform {
   std::array<bool, 4> tapped_{};
   int tap_after_poll_ = -1;
   std::array<uint8_t, 256> scripted_keys_{};
+  std::array<uint8_t, 256> key_taps_{};
   std::array<uint8_t, 4> scripted_buttons_{};
   int32_t cursor_x_ = 400, cursor_y_ = 300;
   bool display_ready_ = true;

@@ -43,8 +43,11 @@ int SdlPlatform::WatchInput(void* self, SDL_Event* event) {
     // The full-screen switch belongs to the window, not to the game.
     if (IsFullScreenSwitch(event->key)) return 0;
     const SDL_Keysym& key = event->key.keysym;
-    if (const uint8_t code = KeyCodeFromSdl(key.sym, key.scancode); code != 0)
+    if (const uint8_t code = KeyCodeFromSdl(key.sym, key.scancode); code != 0) {
       sys.pressed_keys_[code] = true;
+      uint8_t& count = sys.press_counts_[code];
+      if (event->key.repeat == 0 && count < 255) ++count;
+    }
   } else if (event->type == SDL_MOUSEBUTTONDOWN) {
     const int index = event->button.button == SDL_BUTTON_LEFT     ? 0
                       : event->button.button == SDL_BUTTON_RIGHT  ? 1
@@ -73,6 +76,7 @@ void SdlPlatform::Mouse() {
 void SdlPlatform::UnAcquireKeyBoard() {
   keyboard_acquired_ = false;
   KeyState.fill(0);
+  KeyPresses.fill(0);
 }
 
 void SdlPlatform::UnAcquireMouse() {
@@ -89,6 +93,8 @@ void SdlPlatform::PollKeyboard() {
   for (size_t code = 0; code < KeyState.size(); ++code)
     KeyState[code] = pressed_keys_[code] ? kDown : 0;
   pressed_keys_.fill(false);
+  KeyPresses = press_counts_;
+  press_counts_.fill(0);
   const bool altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
   for (int i = 0; i < count; ++i) {
     if (state[i] == 0) continue;

@@ -167,8 +167,9 @@ class SdlPlatform : public Platform {
   bool input_watched_ = false;
   // SDL has seen the pointer move since the window last moved or resized.
   bool pointer_moved_ = false;
-  std::array<bool, 256> pressed_keys_{};   // by scan code, since the last keyboard poll
-  std::array<bool, 4> pressed_buttons_{};  // since the last mouse poll
+  std::array<bool, 256> pressed_keys_{};     // by scan code, since the last keyboard poll
+  std::array<uint8_t, 256> press_counts_{};  // presses by scan code, since the last poll
+  std::array<bool, 4> pressed_buttons_{};    // since the last mouse poll
 
   FrameUploadCache upload_cache_;
   AheadDecoder ahead_;
