@@ -65,9 +65,11 @@ bool MainLoop::Same(const Logic& l) const {
 
 int64_t MainLoop::WakeTick() const {
   Platform& sys = *g_.Sys;
-  // Frozen by P: nothing runs out and nothing is drawn until a key or click.
-  if (sys.GamePaused) return kNoDeadline;
-  int64_t wake = sys.NextMinuteTick();  // the clock on the table
+  // A word on the status line goes when its time is up.
+  const int64_t notice = g_.Notice.empty() ? kNoDeadline : g_.NoticeUntil;
+  // Frozen by P: nothing else runs out and nothing is drawn until a key or click.
+  if (sys.GamePaused) return notice;
+  int64_t wake = std::min(notice, sys.NextMinuteTick());  // the clock on the table
   // A timed pause ends in the first step after its last millisecond.
   if (g_.GameState == kStatePaused) wake = std::min(wake, g_.DelayStart + g_.DelayLength + 1);
   if (follower_) wake = std::min(wake, follower_->WakeTick());

@@ -11,8 +11,8 @@ namespace zandivar {
 // each frame composed only where it changed and presented only when it did.
 // While the game stands still (no card moves, nothing shown changes, no input)
 // it sleeps until an input or window event, or until the game must act again:
-// the end of a running timed pause, the clock's next minute. Paused with P,
-// it sleeps on events alone.
+// the end of a running timed pause, the clock's next minute, the end of a word
+// on the status line. Paused with P, it sleeps on events and that word alone.
 class MainLoop {
  public:
   // Installs its composer in g for the loop's lifetime.

@@ -34,11 +34,11 @@ bool HumanMayAct(const Game& g) {
 }
 
 bool KeyPressed(const Game& g, uint8_t key) {
-  return g.KeysSeen[key] != 0 && g.KeysBefore[key] == 0;
+  return g.KeyPresses[key] > 0;
 }
 
 bool AnyKeyPressed(const Game& g) {
-  for (size_t k = 0; k < g.KeysSeen.size(); ++k) {
+  for (size_t k = 0; k < g.KeyPresses.size(); ++k) {
     const auto key = static_cast<uint8_t>(k);
     if (key == kKeyEscape || key == kKeyP || key == kKeyM || key == kKeyF1) continue;
     if (KeyPressed(g, key)) return true;
@@ -52,15 +52,26 @@ bool LeftPressed(const Game& g) {
 
 void HandleAidKeys(Game& g) {
   Platform& sys = *g.Sys;
-  g.KeysBefore = g.KeysSeen;
-  g.KeysSeen = sys.KeyState;
+  g.KeyPresses = sys.KeyPresses;
   g.LeftBefore = g.LeftSeen;
   g.LeftSeen = sys.MouseButton(0);
   if (!g.LeftSeen) g.SwallowLeft = false;
+  const bool rightPressed = sys.MouseButton(1) && !g.RightBefore;
+  g.RightBefore = sys.MouseButton(1);
+  if (LeftPressed(g) || rightPressed) g.LastInputWasKey = false;
 
-  if (KeyPressed(g, kKeyM)) {
-    g.SoundOn = !g.SoundOn;
+  const int64_t now = sys.GetTickCount();
+  if (!g.Notice.empty() && now >= g.NoticeUntil) {
+    g.Notice.clear();
+    g.PausedFrameShown = false;  // a pause under way shows the line without it
+  }
+  if (g.KeyPresses[kKeyM] > 0) {
+    // Each press switches: two within one frame leave the sound as it was.
+    if (g.KeyPresses[kKeyM] % 2 == 1) g.SoundOn = !g.SoundOn;
     sys.SetSoundMuted(!g.SoundOn);
+    g.Notice = g.SoundOn ? kSoundOnNotice : kSoundOffNotice;
+    g.NoticeUntil = now + kNoticeMs;
+    g.PausedFrameShown = false;
   }
 
   if (g.HintShown && (g.GameState != g.HintState || g.CardsPlayed != g.HintCardsPlayed ||

@@ -6,9 +6,14 @@
 
 namespace zandivar {
 
+// What M says on the status line, and for how long (ms).
+inline constexpr const char* kSoundOffNotice = "Sound off";
+inline constexpr const char* kSoundOnNotice = "Sound on";
+inline constexpr int64_t kNoticeMs = 2000;
+
 // The human is due to act in the current state and may do so now.
 bool HumanMayAct(const Game& g);
-// The key went down in this frame (it was up in the last one).
+// The key was pressed since the last frame.
 bool KeyPressed(const Game& g, uint8_t key);
 // Some key went down in this frame, other than those that keep their own
 // meaning everywhere (Escape, P, M, F1).
@@ -17,8 +22,9 @@ bool AnyKeyPressed(const Game& g);
 bool LeftPressed(const Game& g);
 
 // The play aids' keys and clicks, read after Escape, P and R: M switches the
-// sound, H asks for a hint, L or the right button on the human's won pile
-// shows the last trick. A hint is dropped once its turn is over.
+// sound (and says so on the status line for a while), H asks for a hint, L or
+// the right button on the human's won pile shows the last trick. A hint is
+// dropped once its turn is over.
 void HandleAidKeys(Game& g);
 // Over the drawn table: the last trick while it is asked for, the hint's and
 // the keyboard's frames.

@@ -79,17 +79,25 @@ bool HumanDue(const Game& g) {
   return g.ActivePlayer == 0 && g.WaitingForHuman && !g.HumanInputLocked;
 }
 
+// What confirms the exchange: the right click, and Enter once keys are in use.
+std::string ConfirmText(const Game& g, const char* what) {
+  return (g.LastInputWasKey ? "Right-click or Enter: " : "Right-click: ") + std::string(what);
+}
+
+// In the human's exchange: how many cards it may take on the bottom line,
+// how to confirm above the hand.
 void HumanExchangeText(const Game& g, StatusText& t) {
   const int most = std::min(13, 52 - g.DeckPos);
   const int selected = CountSelected(g);
   if (selected > 0) {
-    t.Detail = std::to_string(selected) + " selected, up to " + std::to_string(most);
-    t.Prompt = "Right-click to exchange";
+    t.Prompt = std::to_string(selected) + " of up to " + std::to_string(most) + " selected";
+    t.Detail = ConfirmText(g, "exchange");
   } else if (most > 0) {
-    t.Detail = "Select up to " + std::to_string(most) + " to exchange,";
-    t.Prompt = "or right-click: keep all";
+    t.Prompt = "Select up to " + std::to_string(most) + " cards";
+    t.Detail = ConfirmText(g, "keep all");
   } else {
-    t.Prompt = "Right-click to go on";
+    t.Prompt = "No cards to exchange";
+    t.Detail = ConfirmText(g, "go on");
   }
 }
 
@@ -115,7 +123,8 @@ StatusText StatusLineText(const Game& g) {
   if (TrickPhase(state)) t.Detail = TricksText(g);
 
   if (state == kStateEndOfMatch) {
-    t.Prompt = "Click to go on";
+    t.Prompt = g.LastInputWasKey ? "Click or any key to go on" : "Click to go on";
+    if (!g.Notice.empty()) t.Prompt = g.Notice;
     return t;
   }
   const bool sorting = g.GameState == kStateGatherHand || g.GameState == kStateSpreadHand;
@@ -132,8 +141,8 @@ StatusText StatusLineText(const Game& g) {
     if (state == kStateNormalPlay) t.Prompt = name + " to play";
   } else if (!timedPause && HumanDue(g)) {
     if (state == kStateAnnounceContract && g.ContractMenuOpen) {
-      t.Detail = "Click a suit in the menu";
-      t.Prompt = "Name trumps";
+      // The menu covers the lines above the hand: all of it on the bottom line.
+      t.Prompt = g.LastInputWasKey ? "Click a suit, or C D H S" : "Name trumps: click a suit";
     } else if (state == kStateSelectDiscard) {
       HumanExchangeText(g, t);
     } else if (state == kStateNormalPlay) {
@@ -141,6 +150,10 @@ StatusText StatusLineText(const Game& g) {
     }
   }
   if (g.HintShown) t.Prompt = HintText(g);
+  if (!g.Notice.empty()) t.Prompt = g.Notice;
+  // The contract menu and the human's named contract lie over the lines above
+  // the hand while they show.
+  if (g.ContractMenuOpen || g.SeatBanners[0].Shown) t.Deal.clear(), t.Detail.clear();
   return t;
 }
 

@@ -57,10 +57,17 @@ struct AidStore {
   // The left button that closed a page is ignored until it is released.
   bool SwallowLeft = false;
 
-  // The keys and the left button as this frame and the last one saw them, so
-  // that each press acts once.
-  std::array<uint8_t, 256> KeysSeen{}, KeysBefore{};
-  bool LeftSeen = false, LeftBefore = false;
+  // The keys pressed since the last frame (each press once), and the buttons
+  // as this frame and the last one saw them, so that each click acts once.
+  std::array<uint8_t, 256> KeyPresses{};
+  bool LeftSeen = false, LeftBefore = false, RightBefore = false;
+  // The last key or click that plays was a key: what to do is told with the
+  // keys too.
+  bool LastInputWasKey = false;
+
+  // A short word on the status line (M's "Sound off"), shown until the tick.
+  std::string Notice;
+  int64_t NoticeUntil = 0;
 
   bool operator==(const AidStore&) const = default;
 };

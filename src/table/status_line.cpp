@@ -5,10 +5,10 @@
 namespace zandivar {
 namespace {
 
-void WriteStatus(Game& g, int x, int y, const std::string& text) {
+void WriteStatus(Game& g, const Rect& box, const std::string& text) {
   if (text.empty() || !g.FontDeluxe) return;
-  g.FontDeluxe->XPos = static_cast<float>(x);
-  g.FontDeluxe->YPos = static_cast<float>(y);
+  g.FontDeluxe->XPos = static_cast<float>(box.Left);
+  g.FontDeluxe->YPos = static_cast<float>(box.Top);
   g.FontDeluxe->DrawText(g.Sys->BackBuffer(), text, -1);
 }
 
@@ -18,10 +18,10 @@ void DrawStatusLine(Game& g) {
   if (!g.ShowHints) return;
   const StatusText& t = g.Status;
   if (g.GameState != kStateEndOfMatch) {
-    WriteStatus(g, kStatusDealX, kStatusDealY, t.Deal);
-    WriteStatus(g, kStatusDetailX, kStatusDetailY, t.Detail);
+    WriteStatus(g, kStatusDealBox, t.Deal);
+    WriteStatus(g, kStatusDetailBox, t.Detail);
   }
-  WriteStatus(g, kStatusPromptX, kStatusPromptY, t.Prompt);
+  WriteStatus(g, kStatusPromptBox, t.Prompt);
 }
 
 }  // namespace zandivar

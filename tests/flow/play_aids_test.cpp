@@ -92,13 +92,16 @@ TEST_F(PlayAids, StatusLineThroughTheHumansExchange) {
   ASSERT_TRUE(RunToHuman(kStateSelectDiscard));
   StatusText t = StatusLineText(g);
   EXPECT_EQ(t.Deal, "Deal 8 of 12: no trumps");
-  EXPECT_EQ(t.Detail, "Select up to 13 to exchange,");
-  EXPECT_EQ(t.Prompt, "or right-click: keep all");
+  EXPECT_EQ(t.Prompt, "Select up to 13 cards");
+  EXPECT_EQ(t.Detail, "Right-click: keep all");
   Click(static_cast<int>(g.HandHuman[3].XPos) + 3, 440);
   Click(static_cast<int>(g.HandHuman[7].XPos) + 3, 440);
   t = StatusLineText(g);
-  EXPECT_EQ(t.Detail, "2 selected, up to 13");
-  EXPECT_EQ(t.Prompt, "Right-click to exchange");
+  EXPECT_EQ(t.Prompt, "2 of up to 13 selected");
+  EXPECT_EQ(t.Detail, "Right-click: exchange");
+  // Once a key was the last input, the key is told too.
+  PressKey(kKeyLeft);
+  EXPECT_EQ(StatusLineText(g).Detail, "Right-click or Enter: exchange");
   Click(700, 300, 1);
   EXPECT_EQ(StatusLineText(g).Prompt, "");  // the discards are on their way
   ASSERT_TRUE(RunUntil([](const Game& x) { return x.ActivePlayer == 2; }));
@@ -109,10 +112,13 @@ TEST_F(PlayAids, StatusLineThroughTheHumansExchange) {
 TEST_F(PlayAids, StatusLineAtTheContractMenu) {
   Redeal(5, 2);  // the human deals and names trumps
   ASSERT_TRUE(RunToHuman(kStateAnnounceContract));
+  // The menu covers the lines above the hand: all is said on the bottom line.
   const StatusText t = StatusLineText(g);
-  EXPECT_EQ(t.Deal, "Deal 5 of 12: trumps to name");
-  EXPECT_EQ(t.Prompt, "Name trumps");
-  EXPECT_EQ(t.Detail, "Click a suit in the menu");
+  EXPECT_EQ(t.Deal, "");
+  EXPECT_EQ(t.Detail, "");
+  EXPECT_EQ(t.Prompt, "Name trumps: click a suit");
+  g.LastInputWasKey = true;
+  EXPECT_EQ(StatusLineText(g).Prompt, "Click a suit, or C D H S");
 }
 
 TEST_F(PlayAids, StatusLineInTrickPlayAndAtTheDealsEnd) {
@@ -145,6 +151,15 @@ TEST_F(PlayAids, StatusLineInTrickPlayAndAtTheDealsEnd) {
   t = StatusLineText(g);
   EXPECT_EQ(t.Prompt, "Click to go on");
   EXPECT_EQ(t.Deal, "");
+  // M says what it did for a while; a page's or an aid's key does not count
+  // as playing from the keyboard.
+  PressKey(kKeyM);
+  EXPECT_EQ(StatusLineText(g).Prompt, "Sound off");
+  sys.AdvanceClock(kNoticeMs);
+  m.Frame();
+  EXPECT_EQ(StatusLineText(g).Prompt, "Click to go on");
+  g.LastInputWasKey = true;
+  EXPECT_EQ(StatusLineText(g).Prompt, "Click or any key to go on");
   ExpectRulesKept();
 }
 
@@ -161,9 +176,11 @@ TEST_F(PlayAids, StatusLineFitsItsPlacesThroughAWholeMatch) {
     longest[2] = std::max(longest[2], t.Prompt.size());
   }
   ASSERT_EQ(m.Checker.MatchesFinished(), 1);
-  EXPECT_LE(longest[0], kStatusLineChars);
-  EXPECT_LE(longest[1], kStatusLineChars);
-  EXPECT_LE(longest[2], kStatusPromptChars);
+  // 17 units a character, and the last cell 2 units wider.
+  auto chars = [](const Rect& box) { return static_cast<size_t>((box.Width() - 2) / 17); };
+  EXPECT_LE(longest[0], chars(kStatusDealBox));
+  EXPECT_LE(longest[1], chars(kStatusDetailBox));
+  EXPECT_LE(longest[2], chars(kStatusPromptBox));
   ExpectRulesKept();
 }
 
