@@ -11,7 +11,7 @@ namespace zandivar {
 namespace {
 
 bool AnyKeyAtAll(const Game& g) {
-  for (size_t k = 1; k < g.KeysSeen.size(); ++k)
+  for (size_t k = 1; k < g.KeyPresses.size(); ++k)
     if (KeyPressed(g, static_cast<uint8_t>(k))) return true;
   return false;
 }

@@ -32,6 +32,11 @@ Rect clsDXBitmapFont::CellRect(int code) const {
   return Rect{width * col, height * row, width * col + width, height * row + height};
 }
 
+Rect clsDXBitmapFont::TextRect(int32_t x, int32_t y, const std::string& sText) const {
+  const auto n = static_cast<int32_t>(sText.size());
+  return Rect{x, y, x + (n > 0 ? n * (width - 2) + 2 : 0), y + height};
+}
+
 void clsDXBitmapFont::DrawText(Surface& DstSurface, const std::string& sText, int ColKey) {
   if (!dds) return;
   for (size_t i = 0; i < sText.size(); ++i) {

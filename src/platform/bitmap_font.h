@@ -28,6 +28,9 @@ class clsDXBitmapFont {
   void DrawText(Surface& DstSurface, const std::string& sText, int ColKey);
   // The cell rectangle of a character code.
   Rect CellRect(int code) const;
+  // Where DrawText at (x, y) may paint sText: each glyph advances width - 2
+  // units and the last one's cell ends 2 units further.
+  Rect TextRect(int32_t x, int32_t y, const std::string& sText) const;
 
   float XPos = 0;
   float YPos = 0;

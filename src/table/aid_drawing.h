@@ -6,34 +6,55 @@ namespace zandivar {
 
 // "PAUSED" on a dark panel in the middle of the table, over the last frame.
 void DrawPauseSign(Game& g);
-// The last completed trick, face up where it was played, over the table.
+// The last completed trick, face up where it was played, over the table,
+// named "Last trick" above it.
 void DrawLastTrick(Game& g);
-// A gold frame around each of the human's cards the hint points at.
+// A gold frame around what shows of each of the human's cards the hint points
+// at (its strip, where later cards cover the rest), so each reads apart.
 void DrawHintFrames(Game& g);
-
-// A light frame around the card the keyboard's Enter acts on (KeyFrame).
+// A white frame of the same kind around the card the keyboard's Enter acts on
+// (KeyFrame); a hint on the same card is framed inside it.
 void DrawKeyFrame(Game& g);
+// What shows of a card of the human's hand: its strip up to the next card
+// lying over it, its whole face when none does.
+Rect VisibleStrip(const Game& g, int entry);
 // The scores so far on the score page, the table hidden, with how to return.
 void DrawRunningScores(Game& g);
 // A panel over the table naming every key and click.
 void DrawKeysPanel(Game& g);
 
+// Where the texts over the table lie (FontDeluxe): the pause sign's word, the
+// last trick's name, a line of the keys panel.
+Rect PauseTextRect(const Game& g);
+Rect LastTrickLabelRect(const Game& g);
+Rect KeysPanelLineRect(const Game& g, size_t line);
+
 inline constexpr const char* kPauseText = "PAUSED";
-inline constexpr int kKeyFrameRise = 12;
+inline constexpr const char* kLastTrickText = "Last trick";
+// The hint's and the keyboard's frames are this wide.
+inline constexpr int kAidFrameEdge = 3;
 inline constexpr const char* kScoresReturnText = "Click or press Tab to return";
 inline constexpr int kScoresReturnX = 162, kScoresReturnY = 536;
 // The panel of keys, one line each.
 inline constexpr const char* kKeysPanelLines[] = {
-    "Left-click a card: play or select it", "Right-click a card: unselect it",
-    "Right-click the table: exchange",      "  (nothing selected: keep your hand)",
-    "Left, Right: move the frame",          "Enter, Space: play or select it",
-    "Backspace: unselect the framed card",  "Enter, none framed: exchange",
-    "Menu: click a suit, or C D H S",       "After a deal: click or any key",
-    "SCORES tab or Tab: the scores",        "H hint  L last trick  M sound",
-    "R sort  P pause  Escape leave",        "Press a key to return",
+    "Left-click a card: play or select it",
+    "Right-click a card: unselect it",
+    "Right-click the table: exchange",
+    "  (nothing selected: keep your hand)",
+    "Left, Right: move the frame",
+    "Enter, Space: play or select it",
+    "Backspace: unselect the framed card",
+    "Enter, none framed: exchange",
+    "Menu: click a suit, or C D H S",
+    "After a deal: click or any key",
+    "SCORES tab or Tab: the scores",
+    "H hint  L last trick  M sound",
+    "R sort  P pause  Escape leave",
+    "F11, Alt+Enter: full screen or window",
+    "Press a key to return",
 };
-inline constexpr int kKeysPanelX = 40, kKeysPanelY = 60, kKeysPanelWidth = 720,
-                     kKeysPanelHeight = 440, kKeysLineStep = 29;
+inline constexpr int kKeysPanelX = 40, kKeysPanelY = 40, kKeysPanelWidth = 720,
+                     kKeysPanelHeight = 480, kKeysLineStep = 29;
 // The pause sign's panel on the table.
 inline constexpr int kPausePanelX = 310, kPausePanelY = 270, kPausePanelWidth = 180,
                      kPausePanelHeight = 60;

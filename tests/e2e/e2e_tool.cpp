@@ -25,8 +25,7 @@ using zandivar::Surface;
 // The table as ComputeLayout places it on the 800 x 600 screen.
 constexpr int kHandX = 190, kHandStep = 28, kHandY = 420;
 constexpr int kCardWidth = 102, kCardHeight = 153;
-constexpr int kWonPileX = 650;     // the human's won pile lies right of here
-constexpr int kKeyFrameRise = 12;  // the keyboard's frame above its card
+constexpr int kWonPileX = 650;  // the human's won pile lies right of here
 
 struct Rgb {
   int R, G, B;  // 8-bit, from the 5-6-5 screen
@@ -228,17 +227,17 @@ int PlayedCard(const Surface& before, const Surface& after, int only) {
   return 1;
 }
 
-// The hand slot the keyboard's frame is on, printed. The frame rides
-// kKeyFrameRise pixels above its card, so its 3-pixel top bar is the one run
-// of white as wide as half a card across the baize above the hand. Exit
-// status 1: no card is framed.
+// The hand slot the keyboard's frame is on, printed. The frame's 3-pixel top
+// bar lies along the top of what shows of its card: the one run of black as
+// wide as most of a card's strip across the top of the hand. Exit status 1:
+// no card is framed.
 int FramedCard(const Surface& s) {
-  constexpr int y = kHandY - kKeyFrameRise + 1;
+  constexpr int y = kHandY + 1;
   int run = 0;
   for (int x = kHandX - 10; x < kWonPileX; ++x) {
     const Rgb c = At(s, x, y);
-    run = std::min({c.R, c.G, c.B}) > 160 ? run + 1 : 0;
-    if (run == kCardWidth / 2) {
+    run = std::max({c.R, c.G, c.B}) < 60 ? run + 1 : 0;
+    if (run == kHandStep * 3 / 4) {
       const int left = x - run + 1;
       std::printf("%d\n", (left - kHandX + kHandStep / 2) / kHandStep);
       return 0;

@@ -28,6 +28,21 @@ using framecheck::Comparison;
   return framecheck::ShownWhole(c, atLeast);
 }
 
+// How much of the ring `edge` units wide just inside r shows `colour`, out of
+// how many pixels the ring has.
+Comparison Ring(const Surface& frame, const Rect& r, int edge, Pixel colour) {
+  Comparison c;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) {
+      const bool ring =
+          x < r.Left + edge || x >= r.Right - edge || y < r.Top + edge || y >= r.Bottom - edge;
+      if (!ring) continue;
+      ++c.Checked;
+      c.Differing += frame.Row(y)[x] != colour;
+    }
+  return c;
+}
+
 Rect CardRect(const Card& c) {
   const int x = RoundHalfEven(c.XPos), y = RoundHalfEven(c.YPos);
   return {x, y, x + 102, y + 153};
@@ -68,9 +83,9 @@ struct AidFrames : FlowTable {
     struct Part {
       const std::string& text;
       int x, y;
-    } parts[] = {{t.Prompt, kStatusPromptX, kStatusPromptY},
-                 {t.Deal, kStatusDealX, kStatusDealY},
-                 {t.Detail, kStatusDetailX, kStatusDetailY}};
+    } parts[] = {{t.Prompt, kStatusPromptBox.Left, kStatusPromptBox.Top},
+                 {t.Deal, kStatusDealBox.Left, kStatusDealBox.Top},
+                 {t.Detail, kStatusDetailBox.Left, kStatusDetailBox.Top}};
     for (const Part& p : parts) {
       if (p.text.empty() || (endOfDeal && &p.text != &t.Prompt)) continue;
       ::testing::AssertionResult shown =
@@ -176,6 +191,10 @@ TEST_F(AidFrames, LastTrickFaceUpWhereItWasPlayedWhileLIsHeld) {
         << "card " << i;
     above.push_back(r);
   }
+  // Named above the cards, on the baize.
+  const Rect label = LastTrickLabelRect(g);
+  EXPECT_LT(label.Bottom, CardRect(g.LastTrick[0]).Top);
+  EXPECT_TRUE(Shown(CompareText(frame, *g.FontDeluxe, label.Left, label.Top, kLastTrickText)));
   // Released: the table as it is, without the trick.
   const Surface& after = Drawn();
   const Card& last = g.LastTrick[2];
@@ -193,17 +212,23 @@ TEST_F(AidFrames, HintFramesTheDiscardsAndTheCard) {
   ASSERT_GT(g.HintMarkCount, 0) << "this deal's hint keeps the hand";
   const Surface& frame = Drawn();
   ASSERT_NE(g.HintFrameImage, nullptr);
-  const std::vector<Rect> cursor{
-      {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  const Pixel gold = g.HintFrameImage->Row(0)[0];
+  // Each marked card has a whole frame round what shows of it, and no frame
+  // reaches over another card's strip.
+  int framed = 0;
   for (int i = 0; i < g.HandSize; ++i) {
-    const Comparison c =
-        ComparePicture(frame, *g.HintFrameImage, RoundHalfEven(g.HandHuman[i].XPos),
-                       RoundHalfEven(g.HandHuman[i].YPos), cursor);
-    if (g.HintMarks[i])
-      EXPECT_TRUE(Shown(c)) << "entry " << i;
-    else
-      EXPECT_GT(c.Differing, 0) << "entry " << i;
+    if (!g.HandHuman[i].InUse) continue;
+    const Rect strip = VisibleStrip(g, i);
+    EXPECT_LE(strip.Width(), 102);
+    const Comparison c = Ring(frame, strip, kAidFrameEdge, gold);
+    if (g.HintMarks[i]) {
+      EXPECT_EQ(c.Differing, 0) << "entry " << i;
+      ++framed;
+    } else {
+      EXPECT_GT(c.Differing, c.Checked / 2) << "entry " << i;
+    }
   }
+  EXPECT_EQ(framed, g.HintMarkCount);
   EXPECT_TRUE(StatusShown(frame));
 
   Click(700, 300, 1);
@@ -212,14 +237,16 @@ TEST_F(AidFrames, HintFramesTheDiscardsAndTheCard) {
   ASSERT_EQ(g.HintMarkCount, 1);
   const int entry = static_cast<int>(std::find(g.HintMarks.begin(), g.HintMarks.end(), true) -
                                      g.HintMarks.begin());
-  // In play the keyboard's frame goes to the hinted card too (Enter plays it),
-  // drawn over the hint's.
+  // In play the keyboard's frame goes to the hinted card too (Enter plays it):
+  // the two frames, one inside the other.
   EXPECT_EQ(g.KeyFrame, entry);
   const Surface& play = Drawn();
   ASSERT_NE(g.KeyFrameImage, nullptr);
-  EXPECT_TRUE(
-      Shown(ComparePicture(play, *g.KeyFrameImage, RoundHalfEven(g.HandHuman[entry].XPos),
-                           RoundHalfEven(g.HandHuman[entry].YPos) - kKeyFrameRise, cursor)));
+  const Rect strip = VisibleStrip(g, entry);
+  EXPECT_EQ(Ring(play, strip, kAidFrameEdge, g.KeyFrameImage->Row(0)[0]).Differing, 0);
+  const Rect inside{strip.Left + kAidFrameEdge, strip.Top + kAidFrameEdge,
+                    strip.Right - kAidFrameEdge, strip.Bottom - kAidFrameEdge};
+  EXPECT_EQ(Ring(play, inside, kAidFrameEdge, gold).Differing, 0);
 }
 
 TEST_F(AidFrames, RunningScorePageMidMatchWithHowToReturn) {
@@ -256,11 +283,11 @@ TEST_F(AidFrames, KeysPanelOverTheTable) {
   const Surface& frame = Drawn();
   const std::vector<Rect> cursor{
       {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
-  int y = kKeysPanelY + 16;
-  for (const char* line : kKeysPanelLines) {
-    EXPECT_TRUE(Shown(CompareText(frame, *g.FontDeluxe, kKeysPanelX + 20, y, line, cursor), 20))
-        << line;
-    y += kKeysLineStep;
+  for (size_t i = 0; i < std::size(kKeysPanelLines); ++i) {
+    const Rect at = KeysPanelLineRect(g, i);
+    EXPECT_TRUE(
+        Shown(CompareText(frame, *g.FontDeluxe, at.Left, at.Top, kKeysPanelLines[i], cursor), 20))
+        << kKeysPanelLines[i];
   }
 }
 
