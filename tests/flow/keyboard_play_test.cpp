@@ -65,6 +65,23 @@ TEST_F(KeyboardPlay, TheFrameMovesOverPlayableCardsOnlyAndLeavesTheHandAtTheEnds
   ExpectRulesKept();
 }
 
+TEST_F(KeyboardPlay, QuickPressesWithinOneFrameEachMoveTheFrame) {
+  Redeal(8, 2);
+  ASSERT_TRUE(RunToHuman(kStateSelectDiscard));
+  for (int i = 0; i < 4; ++i) sys.TapKey(kKeyRight);
+  m.Frame();
+  EXPECT_EQ(g.KeyFrame, 3);
+  sys.TapKey(kKeyLeft);
+  sys.TapKey(kKeyLeft);
+  m.Frame();
+  EXPECT_EQ(g.KeyFrame, 1);
+  // A key held down is one press, however many frames it stays down.
+  sys.SetKey(kKeyRight, true);
+  for (int i = 0; i < 5; ++i) m.Frame();
+  sys.SetKey(kKeyRight, false);
+  EXPECT_EQ(g.KeyFrame, 2);
+}
+
 TEST_F(KeyboardPlay, ExchangeBySelectingUnselectingAndConfirmingWithKeys) {
   Redeal(8, 2);  // the human deals and exchanges first
   ASSERT_TRUE(RunToHuman(kStateSelectDiscard));

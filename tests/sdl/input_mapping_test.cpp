@@ -174,7 +174,7 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
 
 // A key or button pressed and released between two polls (a quick tap, a
 // touchpad click) reads as down in exactly one poll.
-TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
+TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnceAndEachPressCounts) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
@@ -188,11 +188,17 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
     fill(e);
     SDL_PushEvent(&e);
   };
-  for (SDL_Scancode sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}) {
+  for (SDL_Scancode sc :
+       {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT}) {
     const SDL_Keycode key = SDL_GetKeyFromScancode(sc);
     push(SDL_KEYDOWN, [&](SDL_Event& e) { e.key.keysym = {sc, key, 0, 0}; });
     push(SDL_KEYUP, [&](SDL_Event& e) { e.key.keysym = {sc, key, 0, 0}; });
   }
+  // A key's own repeats are not presses.
+  push(SDL_KEYDOWN, [&](SDL_Event& e) {
+    e.key.keysym = {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 0, 0};
+    e.key.repeat = 1;
+  });
   push(SDL_MOUSEBUTTONDOWN, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
   push(SDL_MOUSEBUTTONUP, [](SDL_Event& e) { e.button.button = SDL_BUTTON_RIGHT; });
   sys.ProcessMessages();  // the main loop's yield handles the events first
@@ -204,8 +210,12 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnce) {
   EXPECT_FALSE(sys.KeyDown(kKeyR));
   EXPECT_TRUE(sys.MouseButton(1));
   EXPECT_FALSE(sys.MouseButton(0));
+  // Both presses of Right count.
+  EXPECT_EQ(sys.KeyPresses[kKeyRight], 2);
+  EXPECT_EQ(sys.KeyPresses[kKeyP], 1);
   sys.PollKeyboard();
   sys.PollMouse();
+  EXPECT_EQ(sys.KeyPresses[kKeyRight], 0);
   EXPECT_FALSE(sys.KeyDown(kKeyEscape));
   EXPECT_FALSE(sys.KeyDown(kKeyP));
   EXPECT_FALSE(sys.MouseButton(1));
