@@ -184,6 +184,10 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
     window_ = OpenHiddenWindow(w, h, options_.WindowIcon);
   }
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
+  // Before the window is placed: for an OpenGL renderer SDL makes the window
+  // anew, where the first one was made.
+  if (!renderer_) renderer_ = MakeRenderer(window_);
+  if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
   // A window opens where it was last, when that place is still on a display.
@@ -200,8 +204,6 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   else
     NoteWindowPlace();
 
-  if (!renderer_) renderer_ = MakeRenderer(window_);
-  if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
   SDL_RendererInfo info{};
   software_renderer_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
