@@ -9,7 +9,7 @@ namespace zandivar {
 
 // Where and how large the game window last was (windowed play only).
 struct WindowPlace {
-  bool Known = false;  // false: the window opens centred at 800 x 600
+  bool Known = false;  // false: the window opens centred, at a size that fits the screen
   int X = 0, Y = 0;
   int Width = 800, Height = 600;
   bool operator==(const WindowPlace&) const = default;

@@ -14,7 +14,6 @@ struct FrameExtents {
   int32_t Right = 0;
   int32_t Top = 0;
   int32_t Bottom = 0;
-  bool operator==(const FrameExtents&) const = default;
 };
 
 // The client area a new window opens at in a work area (the display less its
