@@ -1,5 +1,7 @@
 #include "app/game_settings.h"
 
+#include <algorithm>
+
 namespace zandivar {
 
 bool IsKnownDeck(const std::string& deck) {
@@ -7,9 +9,15 @@ bool IsKnownDeck(const std::string& deck) {
 }
 
 bool IsUsableWindowPlace(const WindowPlace& p) {
-  auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-  return within(p.Width, 200, 8192) && within(p.Height, 150, 8192) && within(p.X, -16384, 16384) &&
-         within(p.Y, -16384, 16384);
+  return UsableWindowPlace(p) == p;
+}
+
+WindowPlace UsableWindowPlace(WindowPlace p) {
+  p.X = std::clamp(p.X, -16384, 16384);
+  p.Y = std::clamp(p.Y, -16384, 16384);
+  p.Width = std::clamp(p.Width, 200, 8192);
+  p.Height = std::clamp(p.Height, 150, 8192);
+  return p;
 }
 
 StartupChoices ChoicesFromSettings(const GameSettings& settings) {

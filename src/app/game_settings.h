@@ -9,9 +9,10 @@ namespace zandivar {
 
 // Where and how large the game window last was (windowed play only).
 struct WindowPlace {
-  bool Known = false;  // false: the window opens centred at 800 x 600
+  bool Known = false;  // false: the window opens centred, at a size that fits the screen
   int X = 0, Y = 0;
   int Width = 800, Height = 600;
+  bool operator==(const WindowPlace&) const = default;
 };
 
 // The player's choices kept from one run to the next. The defaults are the
@@ -44,6 +45,10 @@ bool IsKnownDeck(const std::string& deck);
 // A window place the game can open at: sizes from 200 x 150 to 8192, the corner
 // within 16384 pixels of the screen's origin.
 bool IsUsableWindowPlace(const WindowPlace& place);
+// The usable place nearest to this one (each value held to its range), so
+// that a window the player has made smaller than the game's smallest, or moved
+// far off, is written as a place the next start reads.
+WindowPlace UsableWindowPlace(WindowPlace place);
 
 // The dialog's controls for these settings, and the settings a start with those
 // controls keeps (the window place is not the dialog's: it stays as it was).

@@ -114,8 +114,9 @@ class Platform {
   Surface& BackBuffer() { return back_buffer_; }
   const Surface& BackBuffer() const { return back_buffer_; }
   Rect ScreenRect{};
-  // Windowed play: where the game window opens (empty: centred, at the screen
-  // size) and, while it is open, where it is now, in desktop pixels.
+  // Windowed play: where the game window's client area opens (empty: centred,
+  // at a size that fits the screen) and, while it is open, where it is now, in
+  // desktop pixels.
   std::optional<Rect> WindowPlace;
   void ResetClipRect();
   void ClearBackBuffer();

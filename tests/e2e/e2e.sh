@@ -29,6 +29,12 @@
 #   sharp          a 1920 x 1080 screen with a window manager: the table drawn at
 #                  scale 2 fitted to 1440 x 1080, sharper than with "Sharp table"
 #                  unticked, and a card played by a click on its strip
+#   window-fit     --play --windowed on 800 x 600 under openbox: the window and its
+#                  frame lie wholly on the screen, the table shows, and the next
+#                  start opens it at the same place
+#   window-place   1920 x 1080 under openbox with OpenGL: the window opens centred;
+#                  moved by the player and left, it opens where it was left, at two
+#                  starts in a row (through the options dialog, then without it)
 scenario=$1
 GAME=$2
 PAK=$3
@@ -42,7 +48,8 @@ mkdir -p "$ARTEFACTS"
 case "$scenario" in
   fullscreen-switch*) start_xvfb 1280x1024 ;;
   window-manager) start_xvfb 1024x768 && start_window_manager ;;
-  sharp | overlays-wm) start_xvfb 1920x1080 && start_window_manager ;;
+  sharp | overlays-wm | window-place) start_xvfb 1920x1080 && start_window_manager ;;
+  window-fit) start_xvfb && start_window_manager ;;
   *) start_xvfb ;;
 esac
 
@@ -82,6 +89,53 @@ expect_view() {
   VIEW_SCALE=$3
   sleep 0.5  # the next frames are drawn at the new size
   echo "window $geometry, picture at $1,$2 scaled $3"
+}
+
+# client_place WINDOW: the window's client area as WxH+X+Y in PLACE (also in
+# CW, CH, CX, CY) and its frame in FL, FR, FT, FB, once both have stood still
+# for a moment: the window manager frames and places a new window in steps.
+client_place() {
+  last=""
+  i=0
+  while :; do
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { printf "CX=%d\n", $NF }
+      /Absolute upper-left Y/ { printf "CY=%d\n", $NF } /Width:/ { printf "CW=%d\n", $NF }
+      /Height:/ { printf "CH=%d\n", $NF }')"
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+    PLACE="${CW}x$CH+$CX+$CY"
+    [ -n "$frame" ] && [ "$PLACE $frame" = "$last" ] && break
+    last="$PLACE $frame"
+    i=$((i + 1))
+    [ $i -gt 50 ] && fail "the window did not settle: $last"
+    sleep 0.2
+  done
+  # shellcheck disable=SC2086
+  set -- $frame
+  FL=$1 FR=$2 FT=$3 FB=$4
+  echo "window $PLACE, frame $FL $FR $FT $FB"
+}
+
+# screen_shot NAME: the whole screen at its own resolution, kept.
+screen_shot() {
+  SHOT=$((SHOT + 1))
+  LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
+  import -window root "$LAST_SHOT"
+}
+
+# look_at_window: the game window in `window`, its place as client_place gives
+# it, once the table shows in it.
+look_at_window() {
+  window=$(find_window 20 '^Zandivar$') || fail "no game window"
+  client_place "$window"
+  expect_view "$window" "$PLACE"
+  wait_for_table
+}
+
+# open_windowed [RUNNER...]: --play --windowed, then look_at_window.
+open_windowed() {
+  GAME_ARGS="--play --windowed"
+  start_game "$APPDIR/zandivar" "$@"
+  look_at_window
 }
 
 # switch_and_play FULL_SCREEN_SIZE WINDOW_SIZE: --play opens full screen; a
@@ -151,7 +205,7 @@ check_overlays_leave_no_trace() {
 }
 
 case "$scenario" in
-  dvorak-keys | fullscreen-switch* | overlays*) ;;
+  dvorak-keys | fullscreen-switch* | overlays* | window-fit) ;;
   *) measure_dialog ;;
 esac
 case "$scenario" in
@@ -272,12 +326,6 @@ case "$scenario" in
     export E2E_TOLERANCE
     # Bottom right: the clock, which no card ever covers (in screen pixels).
     clock="$((240 + 705 * 18 / 10)) $((568 * 18 / 10)) 162 54"
-    # screen_shot NAME: the whole screen at its own resolution, kept.
-    screen_shot() {
-      SHOT=$((SHOT + 1))
-      LAST_SHOT="$ARTEFACTS/$(printf '%02d' $SHOT)-$1.png"
-      import -window root "$LAST_SHOT"
-    }
 
     # SDL's software renderer keeps the table at scale 1: OpenGL (Mesa's
     # software rasteriser under Xvfb) shows the higher scales.
@@ -453,6 +501,49 @@ case "$scenario" in
     wait_for_table
     wait_for_full_hand 40
     check_overlays_leave_no_trace
+    quit_with_escape
+    ;;
+  window-fit)
+    open_windowed
+    screen_shot whole
+    [ $((CX - FL)) -ge 0 ] && [ $((CY - FT)) -ge 0 ] && [ $((CX + CW + FR)) -le 800 ] &&
+      [ $((CY + CH + FB)) -le 600 ] || fail "the window and its frame are not wholly on the screen"
+    first=$PLACE
+    quit_with_escape
+    open_windowed
+    [ "$PLACE" = "$first" ] || fail "the window opened at $PLACE, after $first"
+    quit_with_escape
+    ;;
+  window-place)
+    # For an OpenGL renderer SDL makes the window anew: its place must hold.
+    open_windowed env SDL_RENDER_DRIVER=opengl
+    screen_shot centred
+    # The frame's margins left and right, and above and below, differ by 1 at most.
+    across=$((CX - FL - (1920 - CX - CW - FR)))
+    down=$((CY - FT - (1080 - CY - CH - FB)))
+    [ ${across#-} -le 1 ] && [ ${down#-} -le 1 ] ||
+      fail "the window is not centred: $across px more room on the left, $down above"
+    xdotool windowmove "$window" 200 60
+    client_place "$window"
+    left=$PLACE
+    quit_with_escape
+    settings="$GAME_HOME/.config/zandivar/settings.ini"
+    kept=$(awk -F= '/^\[window\]/ { w = 1 } w && /^(x|y|width|height)=/ { v[$1] = $2 }
+      END { printf "%sx%s+%s+%s", v["width"], v["height"], v["x"], v["y"] }' "$settings")
+    [ "$kept" = "$left" ] || fail "the window was left at $left, the settings keep $kept"
+    # The match left is resumed through the dialog, in a window for this run.
+    VIEW_X=0 VIEW_Y=0 VIEW_SCALE=1
+    measure_dialog 1
+    GAME_ARGS=--windowed
+    start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
+    wait_for_dialog
+    click_dialog Command3
+    look_at_window
+    [ "$PLACE" = "$left" ] || fail "the window opened at $PLACE, left at $left"
+    screen_shot where-left
+    quit_with_escape
+    open_windowed env SDL_RENDER_DRIVER=opengl
+    [ "$PLACE" = "$left" ] || fail "the window opened at $PLACE at the second start, left at $left"
     quit_with_escape
     ;;
   *)

@@ -110,6 +110,27 @@ TEST_F(GameFilesTest, EachFileComesBackAsItWasWrittenAndNothingElseIsLeft) {
   EXPECT_EQ(log_.str(), "");
 }
 
+// Whatever place the window was left at, the file written is read back whole:
+// a value out of range is written as the nearest one the reading accepts.
+TEST_F(GameFilesTest, AWindowPlaceIsWrittenAsAPlaceTheNextStartReads) {
+  const struct {
+    WindowPlace Left, Read;
+  } cases[] = {
+      {{true, 40, 30, 1000, 700}, {true, 40, 30, 1000, 700}},
+      {{true, 10, 20, 170, 794}, {true, 10, 20, 200, 794}},
+      {{true, 500, -90, 1200, 120}, {true, 500, -90, 1200, 150}},
+      {{true, -20000, 17000, 9000, 9000}, {true, -16384, 16384, 8192, 8192}},
+  };
+  for (const auto& c : cases) {
+    GameSettings settings;
+    settings.Window = c.Left;
+    Files().SaveSettings(settings);
+    EXPECT_EQ(Files().LoadSettings().Window, c.Read) << c.Left.Width << " x " << c.Left.Height;
+  }
+  EXPECT_EQ(log_.str(), "");  // nothing set aside as bad
+  EXPECT_EQ(Left(), std::vector<std::string>{"config/settings.ini"});
+}
+
 TEST_F(GameFilesTest, MissingFilesGiveTheDefaultsWithoutAWord) {
   KeyFileGameFiles files = Files();
   EXPECT_EQ(files.LoadSettings().Deck, "Royal");

@@ -25,6 +25,8 @@ grep -q '^/usr/lib/' "$work/contents" && fail "the package puts files under /usr
 [ "$(dpkg-deb -f "$deb" Package)" = zandivar ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "wrong section"
 [ -n "$(dpkg-deb -f "$deb" Version)" ] || fail "no version"
+dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' ||
+  fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libgtk-3-0 libc6; do
   echo "$depends" | grep -q "$lib" || fail "Depends does not name $lib: $depends"

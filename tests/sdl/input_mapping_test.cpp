@@ -5,7 +5,6 @@
 
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/scancode_map.h"
-#include "platform/sdl/window_size.h"
 #include "sdl_test_support.h"
 
 namespace zandivar {
@@ -68,20 +67,6 @@ TEST(KeyCodes, LettersByTheLayoutsLetterOtherKeysByPosition) {
       {"unknown", SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(KeyCodeFromSdl(c.key, c.position), c.code) << c.name;
-}
-
-TEST(WindowSizes, LargestHalfStepThatFitsTheWorkArea) {
-  const struct {
-    int workW, workH;
-    WindowSize want;
-  } cases[] = {
-      {800, 600, {800, 600}},     {1024, 768, {800, 600}},    {1280, 994, {1200, 900}},
-      {1920, 1050, {1200, 900}},  {1920, 1200, {1600, 1200}}, {2560, 1400, {1600, 1200}},
-      {3840, 2110, {2800, 2100}}, {1024, 552, {736, 552}},    {640, 1000, {640, 480}},
-      {0, 0, {800, 600}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(WindowSizeFor(c.workW, c.workH, 800, 600), c.want) << c.workW << "x" << c.workH;
 }
 
 struct MappingCase {

@@ -57,32 +57,28 @@ TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
 }
 
 // The window opens where it was last; a place off every display (a monitor
-// since removed) opens centred at 800 x 600 instead. Either way the window's
-// place is known while it is open, and its size beforehand, for the scale the
-// table is drawn at.
-TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceWhenItIsOnADisplay) {
+// since removed) is brought onto the dummy display (1024 x 768). Either way
+// the window's place is known while it is open, and its size beforehand, for
+// the scale the table is drawn at.
+TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceOrTheNearestOnADisplay) {
   UseDummyDrivers();
   struct Case {
-    Rect Asked;
-    int Width, Height;
+    Rect Asked, Opened;
   };
-  for (const Case& c :
-       {Case{{40, 30, 940, 680}, 900, 650}, Case{{5000, 5000, 5900, 5650}, 800, 600}}) {
+  for (const Case& c : {Case{{40, 30, 940, 680}, {40, 30, 940, 680}},
+                        Case{{5000, 5000, 5900, 5650}, {124, 118, 1024, 768}}}) {
     std::vector<Captured> messages;
     SdlPlatform sys(TestOptions(&messages));
     sys.WindowPlace = c.Asked;
-    EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{c.Width, c.Height}));
+    const std::pair<int32_t, int32_t> size{c.Opened.Width(), c.Opened.Height()};
+    EXPECT_EQ(sys.OutputSize(false), size);
     sys.DirectX(false, false);
     int w = 0, h = 0;
     SDL_GetWindowSize(sys.Window(), &w, &h);
-    EXPECT_EQ(w, c.Width);
-    EXPECT_EQ(h, c.Height);
-    EXPECT_EQ(sys.ShownOutputSize(), (std::pair<int32_t, int32_t>{c.Width, c.Height}));
+    EXPECT_EQ(std::make_pair(w, h), size);
+    EXPECT_EQ(sys.ShownOutputSize(), size);
     ASSERT_TRUE(sys.WindowPlace);
-    EXPECT_EQ(sys.WindowPlace->Width(), c.Width);
-    if (c.Width == 900) {
-      EXPECT_EQ(*sys.WindowPlace, c.Asked);
-    }
+    EXPECT_EQ(*sys.WindowPlace, c.Opened);
   }
 }
 

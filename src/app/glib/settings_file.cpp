@@ -44,10 +44,11 @@ void WriteSettingsFile(KeptFile& file, const GameSettings& s) {
   for (const SettingsSwitch& sw : SettingsSwitches)
     g_key_file_set_boolean(keys.get(), "settings", sw.Key, s.*sw.Field);
   if (s.Window.Known) {
-    g_key_file_set_integer(keys.get(), "window", "x", s.Window.X);
-    g_key_file_set_integer(keys.get(), "window", "y", s.Window.Y);
-    g_key_file_set_integer(keys.get(), "window", "width", s.Window.Width);
-    g_key_file_set_integer(keys.get(), "window", "height", s.Window.Height);
+    const WindowPlace w = UsableWindowPlace(s.Window);
+    g_key_file_set_integer(keys.get(), "window", "x", w.X);
+    g_key_file_set_integer(keys.get(), "window", "y", w.Y);
+    g_key_file_set_integer(keys.get(), "window", "width", w.Width);
+    g_key_file_set_integer(keys.get(), "window", "height", w.Height);
   }
   file.Write(keys.get());
 }

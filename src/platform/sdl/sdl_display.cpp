@@ -10,9 +10,11 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
+#include "platform/sdl/window_place.h"
 
 namespace zandivar {
 namespace {
@@ -20,6 +22,9 @@ namespace {
 constexpr char kDisplayAdvice[] =
     "Please check that the graphical desktop and its graphics driver work, then start the game "
     "again.";
+
+// How long the window manager may take to tell the frame it gives the window.
+constexpr int kFrameAnswerMs = 100;
 
 int64_t Counter() {
   return static_cast<int64_t>(SDL_GetPerformanceCounter());
@@ -87,6 +92,21 @@ void TouchTexture(SDL_Texture* texture) {
   ExpandRowToXrgb(&black, &out, 1);
 }
 
+// The display's work area (less its panels); empty when it is not known.
+Rect WorkArea(int display) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+  return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+// The frame the window manager gives the window, as far as it is known: from
+// before the window is shown when the window manager told it.
+FrameExtents FrameOf(SDL_Window* window) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!window || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+  return {left, right, top, bottom};
+}
+
 // What PrepareDisplay made, until a DirectX takes it.
 struct PreparedDisplay {
   SDL_Window* Window = nullptr;
@@ -111,7 +131,11 @@ void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   const int w = kDefaultScreenWidth, h = kDefaultScreenHeight;
   prepared.Window = OpenHiddenWindow(w, h, windowIcon);
   if (prepared.Window) prepared.Renderer = MakeRenderer(prepared.Window);
-  if (prepared.Renderer) prepared.Texture = MakeTexture(prepared.Renderer, w, h);
+  if (prepared.Renderer) {
+    prepared.Texture = MakeTexture(prepared.Renderer, w, h);
+    // Once the renderer is made: an OpenGL one has SDL make the window anew.
+    LearnFrameExtents(prepared.Window, kFrameAnswerMs);
+  }
   if (prepared.Texture) TouchTexture(prepared.Texture);
   // The blank cursor the game shows over its window: the first one made reads
   // the display's cursor theme.
@@ -154,13 +178,10 @@ std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
     video_started_ = true;
   }
   if (!fullScreen) {
-    // Where OpenWindow puts the window: at its remembered size, or at the size
-    // for the first display's work area (its frame is not known yet). On X11
-    // the window's pixels are the screen's.
-    if (WindowPlace && OnSomeDisplay(*WindowPlace))
-      return {WindowPlace->Width(), WindowPlace->Height()};
-    const WindowSize size = WindowedSize(0);
-    return {size.Width, size.Height};
+    // Where OpenWindow puts the window, with the frame of the window made
+    // ahead (none known without one). On X11 the window's pixels are the screen's.
+    const Rect place = OpeningPlace(window_ ? window_ : Prepared().Window);
+    return {place.Width(), place.Height()};
   }
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
@@ -184,15 +205,15 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
     window_ = OpenHiddenWindow(w, h, options_.WindowIcon);
   }
   if (!window_) Fail("DirectX", 3, SDL_GetError(), kDisplayAdvice);
+  // Before the window is placed: for an OpenGL renderer SDL makes the window
+  // anew, where the first one was made.
+  if (!renderer_) renderer_ = MakeRenderer(window_);
+  if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
-  // A window opens where it was last, when that place is still on a display.
-  if (WindowPlace && OnSomeDisplay(*WindowPlace)) {
-    SDL_SetWindowSize(window_, WindowPlace->Width(), WindowPlace->Height());
-    SDL_SetWindowPosition(window_, WindowPlace->Left, WindowPlace->Top);
-  } else {
-    PlaceWindowed();
-  }
+  // With the frame known, the window's client area opens where it was left.
+  LearnFrameExtents(window_, kFrameAnswerMs);
+  MoveWindow(OpeningPlace(window_));
   if (fullScreen) SetFullScreen(true);
   SDL_ShowWindow(window_);
   if (full_screen_)
@@ -200,8 +221,6 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   else
     NoteWindowPlace();
 
-  if (!renderer_) renderer_ = MakeRenderer(window_);
-  if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
   SDL_RendererInfo info{};
   software_renderer_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
@@ -239,26 +258,21 @@ void SdlPlatform::SetRenderScale(int32_t k) {
   if (renderer_) MakeFrameTexture();  // the window is open: its texture follows
 }
 
-WindowSize SdlPlatform::WindowedSize(int display) const {
-  SDL_Rect work{};
-  if (SDL_GetDisplayUsableBounds(display, &work) != 0) work = {};
-  // The frame the window manager adds must fit too (known once it has framed
-  // the window; a window switched back from full screen has been).
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-      work.w > 0) {
-    work.w -= left + right;
-    work.h -= top + bottom;
+Rect SdlPlatform::OpeningPlace(SDL_Window* window) const {
+  const FrameExtents frame = FrameOf(window);
+  if (WindowPlace) {
+    std::vector<Rect> works;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d)
+      if (const Rect work = WorkArea(d); work.Width() > 0) works.push_back(work);
+    return PlaceOnDisplays(*WindowPlace, frame, works);
   }
-  return WindowSizeFor(work.w, work.h, ScreenWidth(), ScreenHeight());
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  return CentredPlace(WorkArea(display), frame, ScreenWidth(), ScreenHeight());
 }
 
-void SdlPlatform::PlaceWindowed() {
-  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-  const WindowSize size = WindowedSize(display);
-  SDL_SetWindowSize(window_, size.Width, size.Height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+void SdlPlatform::MoveWindow(const Rect& place) {
+  SDL_SetWindowSize(window_, place.Width(), place.Height());
+  SDL_SetWindowPosition(window_, place.Left, place.Top);
 }
 
 void SdlPlatform::SetFullScreen(bool on) {
@@ -279,7 +293,7 @@ void SdlPlatform::SetFullScreen(bool on) {
     }
   } else {
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    PlaceWindowed();
+    MoveWindow(OpeningPlace(window_));  // where it was before full screen, else centred
   }
   frame_shown_ = false;
 }
@@ -421,18 +435,6 @@ void SdlPlatform::ProcessMessages() {
   // Once for however many events asked for it.
   if (repaint_ && !probing_) ShowFrameAgain();
   repaint_ = false;
-}
-
-bool SdlPlatform::OnSomeDisplay(const Rect& place) {
-  // A window remembered on a monitor that is gone opens centred instead.
-  const SDL_Rect r{place.Left, place.Top, place.Width(), place.Height()};
-  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
-    SDL_Rect bounds{}, common{};
-    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &common) &&
-        common.w >= 100 && common.h >= 100)
-      return true;
-  }
-  return false;
 }
 
 void SdlPlatform::NoteWindowPlace() {

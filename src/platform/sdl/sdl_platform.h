@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_upload.h"
-#include "platform/sdl/window_size.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -122,11 +121,12 @@ class SdlPlatform : public Platform {
                          const std::string& advice);
   void OpenWindow(bool fullScreen);
   void MakeFrameTexture();
-  // The window's size and place when it is not full screen.
-  void PlaceWindowed();
-  // The size a window opens at on this display's work area, less the frame
-  // the window manager gives the open window.
-  WindowSize WindowedSize(int display) const;
+  // The client area the window opens at in windowed play, with the frame the
+  // window manager gives this window (when known): where it was left, brought
+  // back onto a display where it no longer lies wholly on them; else centred.
+  Rect OpeningPlace(SDL_Window* window) const;
+  // Sets the window's client area.
+  void MoveWindow(const Rect& place);
   void StartPacingProbe();
   void TimeProbeFrame(int64_t presentTicks);
   // Presents the back buffer, whose rows outside `within` are as last uploaded.
@@ -142,7 +142,6 @@ class SdlPlatform : public Platform {
   void HandleEvent(const SDL_Event& event);
   // The open window's place into WindowPlace (windowed play).
   void NoteWindowPlace();
-  static bool OnSomeDisplay(const Rect& place);
   // Sees every key and button press as SDL receives it, so a tap that is
   // over before the next poll still reads as down once.
   static int WatchInput(void* self, SDL_Event* event);

@@ -9,4 +9,12 @@ namespace zandivar {
 // on every other display.
 bool HasWindowManager(SDL_Window* window);
 
+// Asks the window manager, before the window is shown, for the frame it will
+// get, and waits at most timeoutMs for the answer. SDL then knows the frame:
+// SDL_GetWindowBordersSize tells it, and SDL_SetWindowPosition places the
+// client area rather than the frame. Without an answer (no window manager, one
+// that does not take the request, another display) the frame stays unknown
+// until the window is shown.
+void LearnFrameExtents(SDL_Window* window, int timeoutMs);
+
 }  // namespace zandivar
