@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "app/scaled_resources.h"
-#include "app/unpack_resources.h"
+#include "app/scaled_unpacking.h"
 #include "platform/platform.h"
 #include "table/load_assets.h"
 
@@ -39,7 +38,7 @@ bool RenderScaleFollower::Rescale(int k) {
   g_.RenderScale = k;
   try {
     // The pictures are decoded as their files are written, as at the start.
-    ScaledUnpacking unpacking(g_, log_);
+    ScaledUnpacking unpacking(g_, unpacker_, log_);
     unpacking.Begin();
     unpacking.StartDecodingPictures();
     unpacking.Finish();
@@ -56,7 +55,7 @@ bool RenderScaleFollower::Rescale(int k) {
   }
   sys.KeepDecodedPicture("", nullptr);
   sys.DecodeAhead({});
-  RemoveUnpackedResources(g_);
+  RemoveUnpackedResources(g_, unpacker_);
   return changed;
 }
 

@@ -5,7 +5,6 @@
 #endif
 
 #include "app/main_loop.h"
-#include "app/unpack_resources.h"
 #include "flow/deal_setup.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
@@ -49,12 +48,12 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
   MainLoop loop(g);
-  RenderScaleFollower follower(g, unpacking.Log());
+  RenderScaleFollower follower(g, unpacking.Unpacker(), unpacking.Log());
   loop.FollowOutput(follower);
   // Everything is in memory now: the unpacked files go once the first frame
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();
-  RemoveUnpackedResources(g);
+  RemoveUnpackedResources(g, unpacking.Unpacker());
 #ifdef __GLIBC__
   // The threads that wrote and decoded have ended, but their heaps still hold
   // what they freed: it goes back to the system.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
 #include "state/game.h"
 
 namespace zandivar {

@@ -4,14 +4,14 @@
 #include <iostream>
 
 #include "app/app_path.h"
-#include "app/match_keeper.h"
-#include "app/queued_game_files.h"
+#include "app/resume_match.h"
 #include "app/run_game.h"
-#include "app/saved_match.h"
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
 #include "app/start_choices.h"
 #include "app/start_failure.h"
-#include "app/unpack_resources.h"
+#include "kept/match_keeper.h"
+#include "kept/queued_game_files.h"
+#include "kept/saved_match.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -72,7 +72,8 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   if (resume) firstDeal = [&saved](Game& resumed) { ResumeMatch(resumed, *saved); };
 
   bool dialogClosed = false;
-  ScaledUnpacking unpacking(g, std::cerr);
+  ResourceUnpacker unpacker(g.AppPath);
+  ScaledUnpacking unpacking(g, unpacker, std::cerr);
   try {
     unpacking.Begin();
     RunGame(
@@ -93,14 +94,14 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     }
     // A start that ends before the assets are in memory (a damaged picture or
     // sound) takes the unpacked tree with it: nothing of it stays on disk.
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
     throw;
   } catch (const std::exception& error) {
     // Nothing runs beside the message box's process when it forks.
     unpacking.Abandon();
     queued.Flush();
     g.Observer = nullptr;
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
     // Nothing below reports file errors itself: end the program the platform's
     // way, with a message the player can act on.
     const auto* known = dynamic_cast<const UnpackError*>(&error);

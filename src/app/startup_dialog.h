@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/statistics.h"
+#include "kept/statistics.h"
 
 namespace zandivar {
 

@@ -3,10 +3,10 @@
 #include "flow/card_motion.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "opponents/contract_choice.h"
 #include "opponents/discard_choice.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
 

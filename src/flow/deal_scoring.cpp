@@ -1,8 +1,8 @@
 #include "flow/deal_scoring.h"
 
-#include "flow/flow_observer.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
+#include "state/flow_observer.h"
 
 namespace zandivar {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "flow/card_motion.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
 #include "state/card_tables.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
 

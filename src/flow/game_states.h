@@ -3,6 +3,7 @@
 #include "state/card.h"
 #include "state/card_moves.h"
 #include "state/game.h"
+#include "state/seat_order.h"
 
 namespace zandivar {
 
@@ -32,13 +33,5 @@ void OpenHumanTurn(Game& g);
 
 // "PAUSED": ends the pause on the first tick strictly after start + length.
 void StepPaused(Game& g);
-
-// Seat arithmetic of the turn order (play passes to the lower seat number).
-inline int SeatBelow(int seat) {
-  return seat == 0 ? 2 : seat - 1;
-}
-inline int SeatAbove(int seat) {
-  return seat == 2 ? 0 : seat + 1;
-}
 
 }  // namespace zandivar

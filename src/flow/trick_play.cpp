@@ -3,10 +3,10 @@
 #include "flow/card_beats.h"
 #include "flow/card_motion.h"
 #include "flow/deal_scoring.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "flow/last_trick.h"
 #include "opponents/card_play_choice.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
 

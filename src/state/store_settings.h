@@ -26,8 +26,6 @@ struct FilesStore {
   // The folder holding the unpacked "res" tree (a folder of the game's own,
   // made by the unpacking); empty before it. Ends in '/'.
   std::string ResourcePath;
-  // Set when the unpacking stopped on an unexpected placeholder member.
-  bool UnpackAborted = false;
 };
 
 }  // namespace zandivar

@@ -25,15 +25,16 @@
 #include <vector>
 
 #include "app/app_path.h"
-#include "app/pak_archive.h"
-#include "app/pak_checksums.h"
+#include "app/scaled_unpacking.h"
 #include "app/start_program.h"
-#include "app/unpack_resources.h"
-#include "pak_test_archives.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
+#include "resources/pak_archive.h"
+#include "resources/pak_checksums.h"
+#include "resources/unpack_resources.h"
 #include "startup_doubles.h"
 #include "state/game.h"
+#include "support/pak_test_archives.h"
 #include "support/temp_folder.h"
 #include "table/load_assets.h"
 
@@ -365,8 +366,9 @@ TEST_F(FaultStart, AStartKilledWithItsTreeOnDiskIsClearedByTheNext) {
       HeadlessPlatform sys;
       Game g(sys);
       g.AppPath = AppPathFromFolder(folder_.string());
+      ResourceUnpacker unpacker(g.AppPath);
       try {
-        UnpackResources(g);
+        UnpackResources(g, unpacker);
         if (halfway)
           for (const auto& e : fs::directory_iterator(g.ResourcePath + "res/Royal"))
             fs::remove(e.path());
@@ -420,13 +422,14 @@ TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
     char c = 0;
+    ResourceUnpacker unpacker(g.AppPath);
     try {
-      UnpackResources(g);
+      UnpackResources(g, unpacker);
       if (write(unpacked[1], "u", 1) != 1 || read(go[0], &c, 1) != 1) _exit(5);
       sys.OpenSound();
       LoadSounds(g);
       LoadImages(g);
-      RemoveUnpackedResources(g);
+      RemoveUnpackedResources(g, unpacker);
     } catch (...) {
       _exit(3);
     }

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/app_path.h"
-#include "app/memory_game_files.h"
 #include "app/run_game.h"
 #include "app/start_choices.h"
 #include "app/start_overrides.h"
-#include "app/unpack_resources.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/headless/headless_platform.h"
+#include "resources/unpack_resources.h"
 #include "startup_doubles.h"
 #include "state/game.h"
+#include "support/memory_game_files.h"
 #include "support/temp_folder.h"
 
 namespace zandivar {

@@ -1,12 +1,12 @@
-#include "app/gtk/frm_startup.h"
+#include "dialog/gtk/frm_startup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/gtk/dialog_texts.h"
 #include "app/start_choices.h"
+#include "dialog/gtk/dialog_texts.h"
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
 #include "test_display.h"

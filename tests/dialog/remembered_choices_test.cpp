@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/game_settings.h"
-#include "app/gtk/frm_startup.h"
+#include "app/start_choices.h"
+#include "dialog/gtk/frm_startup.h"
 #include "test_display.h"
 
 namespace zandivar {

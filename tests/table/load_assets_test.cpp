@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/pak_archive_format.h"
-#include "app/unpack_resources.h"
+#include "resources/pak_archive_format.h"
+#include "resources/unpack_resources.h"
 #include "sim/frame_moments.h"
 #include "support/assets_fixture.h"
 #include "table/quit_game.h"
@@ -145,14 +145,15 @@ struct UnpackedFolder {
   TempFolder folder;
   HeadlessPlatform sys;
   Game g{sys};
+  ResourceUnpacker unpacker{folder.Path()};
   UnpackedFolder() {
     std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName);
     g.AppPath = folder.Path();
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
-    UnpackResources(g);
+    g.ResourcePath = unpacker.Unpack("Royal").Tree->Root();
   }
-  ~UnpackedFolder() { RemoveUnpackedResources(g); }
+  ~UnpackedFolder() { unpacker.Remove(g.ResourcePath); }
 };
 
 struct MissingCase {

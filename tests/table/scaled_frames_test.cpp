@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
+#include "resources/scaled_pak.h"
 #include "sim/frame_moments.h"
 #include "sim/scripted_player.h"
 #include "state/state_names.h"

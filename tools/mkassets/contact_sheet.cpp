@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/pak_archive.h"
 #include "platform/bitmap_font.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
+#include "resources/pak_archive.h"
 
 using namespace zandivar;
 
