@@ -45,7 +45,7 @@ struct BusyTable {
     g.DeckFolder = "Royal";
     ComputeLayout(g);
     InitGameState(g);
-    sys.DirectX(true, false);
+    sys.OpenDisplay(true);
     sys.Mouse();
     LoadPictures();
     if (!error.empty()) return;

@@ -23,7 +23,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);
-  sys.DirectX(g.FullScreen, g.UseVideoMemory);
+  sys.OpenDisplay(g.FullScreen);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -44,7 +44,6 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
     setUpFirstDeal(g);
   else
     SetUpDeal(g);
-  const bool GameRunning = true;
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
   MainLoop loop(g);
@@ -59,7 +58,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   // what they freed: it goes back to the system.
   malloc_trim(0);
 #endif
-  while (GameRunning) loop.Pass();
+  for (;;) loop.Pass();
 }
 
 }  // namespace zandivar

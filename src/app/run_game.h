@@ -10,7 +10,7 @@ namespace zandivar {
 // Opens the platform, loads every asset, deals the first deal, deletes the
 // unpacked resources and runs the main loop (app/main_loop.h). Never returns: the program ends
 // inside QuitGame (Escape, the window closed) or on a platform failure, both
-// through ExitDX. unpacking has begun (ScaledUnpacking::Begin): its members
+// through EndProgram. unpacking has begun (ScaledUnpacking::Begin): its members
 // are written while the window opens. closeOptionsDialog takes the options
 // dialog off the screen; setUpFirstDeal, when given, takes the place of
 // SetUpDeal for the first deal (a resumed match).

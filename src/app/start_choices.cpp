@@ -15,10 +15,7 @@ void ApplyStartChoices(Game& g, const StartupChoices& choices) {
     g.DeckFolder = "Royal";
     g.ResolutionTag = "800x600";
   }
-  if (choices.Option7) {
-    g.GameVariant = 2;
-    g.HandSize = 13;
-  }
+  if (choices.Option7) g.HandSize = 13;
   if (choices.Check3 == 1) g.SlowAnimation = true;
   g.SoundOn = choices.Check4 == 1;
   g.ShowHints = choices.Check5 == 1;

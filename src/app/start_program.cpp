@@ -112,7 +112,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
       dialog.Close();
       throw ProgramExit{1};
     }
-    g.Sys->ExitDX(text);
+    g.Sys->EndProgram(text);
   }
 }
 

@@ -9,7 +9,7 @@ namespace zandivar {
 
 // One step of the current state; called once per frame by UpdateFrame.
 void StepGameState(Game& g);
-// The card has arrived when within ArriveDX, ArriveDY of its target: Moving is
+// The card has arrived when within ArriveRangeX, ArriveRangeY of its target: Moving is
 // cleared and the current state's arrival runs. Nothing when the card is not moving.
 void OnCardArrived(Game& g, Card& card);
 // One motion step of a moving card, then the arrival test.

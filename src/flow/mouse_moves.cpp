@@ -5,19 +5,6 @@
 #include "table/hand_hits.h"
 
 namespace zandivar {
-namespace {
-
-bool HandEntryMove(MoveKind kind) {
-  return kind == MoveKind::PlayCard || kind == MoveKind::SelectDiscard ||
-         kind == MoveKind::UnselectDiscard;
-}
-
-int PickResult(Game& g, const HumanMove& move) {
-  ApplyHumanMove(g, move);
-  return HandEntryMove(move.Kind) ? move.Index : -1;
-}
-
-}  // namespace
 
 HumanMove LeftClickMove(const Game& g, int x, int y) {
   if (g.GameState == kStateAnnounceContract) {
@@ -41,14 +28,6 @@ HumanMove RightClickMove(const Game& g, int x, int y) {
   const HumanMove move = hits.Count > 0 ? HumanMove{MoveKind::UnselectDiscard, hits.Entries[0]}
                                         : HumanMove{MoveKind::ConfirmExchange};
   return MoveAllowed(g, move) ? move : HumanMove{};
-}
-
-int LeftClickPick(Game& g, int x, int y) {
-  return PickResult(g, LeftClickMove(g, x, y));
-}
-
-int RightClickPick(Game& g, int x, int y) {
-  return PickResult(g, RightClickMove(g, x, y));
 }
 
 }  // namespace zandivar

@@ -21,7 +21,6 @@ Platform::Platform(int32_t screenWidth, int32_t screenHeight)
 Platform::~Platform() = default;
 
 void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path,
-                                     bool /*VidMem: every surface lives in memory*/,
                                      const std::string& routine) {
   std::string error;
   std::unique_ptr<Surface> picture;
@@ -35,10 +34,10 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   }
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
-    ExitDX(PlatformErrorText(routine, 53,
-                             "The picture file " + path + " cannot be used: " +
-                                 (error.empty() ? "it cannot be read" : error) + ".",
-                             Remedy::Reinstall));
+    EndProgram(PlatformErrorText(routine, 53,
+                                 "The picture file " + path + " cannot be used: " +
+                                     (error.empty() ? "it cannot be read" : error) + ".",
+                                 Remedy::Reinstall));
   }
   var = std::move(picture);
 }
@@ -89,7 +88,7 @@ void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY,
               keyFlag);
 }
 
-void Platform::ExitDX(const std::string& message) {
+void Platform::EndProgram(const std::string& message) {
   if (exiting_) throw ProgramExit{1};  // a release step failed: abandon only that step
   exiting_ = true;
   // Each step runs even when an earlier one failed, and none can loop back here.

@@ -15,7 +15,7 @@
 
 namespace zandivar {
 
-// Thrown by ExitDX once the platform is released; main() turns it into the exit status.
+// Thrown by EndProgram once the platform is released; main() turns it into the exit status.
 struct ProgramExit {
   int Status = 0;
 };
@@ -65,7 +65,7 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   // Display.
-  virtual void DirectX(bool FullScreen, bool UseVideoMemory) = 0;
+  virtual void OpenDisplay(bool FullScreen) = 0;
   virtual void Present() = 0;
   // Presents a frame in which everything drawn since the last present lies
   // inside `changed` (units): the display need look nowhere else for changes.
@@ -82,8 +82,8 @@ class Platform {
   // True once the player asked to close the game window.
   virtual bool CloseRequested() const = 0;
   // Loads a BMP or JPEG into a new surface in var (its old surface is released).
-  // A failure ends the program through ExitDX under the routine's heading.
-  void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path, bool VidMem,
+  // A failure ends the program through EndProgram under the routine's heading.
+  void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path,
                              const std::string& routine = "CreateSurfaceFromFile");
   // Hands over a picture just decoded for the file at path (the unpacking
   // converts the table picture): the next CreateSurfaceFromFile of that path
@@ -180,7 +180,7 @@ class Platform {
   // Releases the platform, shows message if not empty, ends the program by
   // throwing ProgramExit (status 0 without a message, 1 with one). Re-entry
   // during the release (a failing release) skips straight to the end.
-  [[noreturn]] void ExitDX(const std::string& message);
+  [[noreturn]] void EndProgram(const std::string& message);
 
  protected:
   // Releases sound, display and devices (the input devices are released before).

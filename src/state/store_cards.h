@@ -14,9 +14,6 @@ using IdList56 = std::array<int, 56>;
 
 // Card collections, bookkeeping, contract, scores and names of a match.
 struct CardStore {
-  // Seat constants.
-  int SeatHuman = 0, SeatOne = 0, SeatTwo = 0, SeatPickup = 0;
-
   // Card collections.
   Hand HandHuman{}, HandOne{}, HandTwo{}, HandPickup{};
   std::array<Card, 53> Deck{};

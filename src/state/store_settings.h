@@ -4,9 +4,9 @@
 
 namespace zandivar {
 
-// The options the player chose at start (written by the options dialog).
+// The options the game runs with, fixed at Start from the dialog's choices and
+// the command line (ApplyStartChoices); the render scale may follow the output.
 struct SettingsStore {
-  int GameVariant = 0;
   int HandSize = 0;
   bool SlowAnimation = false;
   std::string ResolutionTag;

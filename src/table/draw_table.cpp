@@ -101,7 +101,7 @@ void DrawScoreSheet(Game& g) {
 
 namespace {
 
-void WriteText(Game& g, clsDXBitmapFont* font, int x, int y, const std::string& text) {
+void WriteText(Game& g, BitmapFont* font, int x, int y, const std::string& text) {
   if (!font) return;
   font->XPos = static_cast<float>(x);
   font->YPos = static_cast<float>(y);

@@ -38,7 +38,7 @@ std::string PictureText(const std::string& path) {
   HeadlessPlatform sys;
   std::unique_ptr<Surface> s;
   try {
-    sys.CreateSurfaceFromFile(s, path, false);
+    sys.CreateSurfaceFromFile(s, path);
   } catch (const ProgramExit&) {
   }
   return sys.Messages().empty() ? "(no message)" : sys.Messages()[0].Text;

@@ -57,9 +57,9 @@ class FaultPlatform : public StartPlatform {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
-      ExitDX(PlatformErrorText("LoadSound", 1,
-                               "The sound file " + path + " cannot be used: it is not a WAV file.",
-                               Remedy::Reinstall));
+      EndProgram(PlatformErrorText(
+          "LoadSound", 1, "The sound file " + path + " cannot be used: it is not a WAV file.",
+          Remedy::Reinstall));
     HeadlessPlatform::LoadSound(var, path);
   }
   // Every card motion starts with its sound: the window is closed at the
@@ -276,9 +276,9 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
         : FaultPlatform(messages, sounds, 0), opened_(opened), shown_(shown) {
       SetOutputSize(1920, 1080);
     }
-    void DirectX(bool fullScreen, bool vidMem) override {
+    void OpenDisplay(bool fullScreen) override {
       opened_ = RenderScale();
-      FaultPlatform::DirectX(fullScreen, vidMem);
+      FaultPlatform::OpenDisplay(fullScreen);
     }
     void Present() override {
       if (!shown_) shown_ = RenderScale();

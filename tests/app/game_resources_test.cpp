@@ -79,12 +79,11 @@ TEST_F(GameResources, TheJpegBackgroundIsAlsoWrittenAsABitmap) {
   // again (here it is spoilt, which a decode would refuse), and only once.
   WriteBytes(At("res/Bitmaps/Back_800x600.bmp"), Bytes("BM spoilt"));
   std::unique_ptr<Surface> loaded;
-  sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false);
+  sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Pixels(), fromBmp->Pixels());
-  EXPECT_THROW(
-      sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp"), false),
-      ProgramExit);
+  EXPECT_THROW(sys.CreateSurfaceFromFile(loaded, AssetPath(g, "res/bitmaps/Back_800x600.bmp")),
+               ProgramExit);
 }
 
 // The user's cache folder, for a program folder that cannot be written.

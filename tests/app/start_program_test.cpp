@@ -67,7 +67,6 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
     EXPECT_EQ(g.ResolutionTag, "800x600") << c.Name;
     EXPECT_EQ(g.ScreenWidth, 800) << c.Name;
     EXPECT_EQ(g.ScreenHeight, 600) << c.Name;
-    EXPECT_EQ(g.GameVariant, 2) << c.Name;
     EXPECT_EQ(g.HandSize, 13) << c.Name;
     EXPECT_EQ(g.FullScreen, c.FullScreen) << c.Name;
     EXPECT_EQ(g.SlowAnimation, c.SlowAnimation) << c.Name;
@@ -84,11 +83,11 @@ TEST(StartChoicesTest, SettingsWithoutTheirControlKeepTheirValues) {
   Game g(sys);
   g.DeckFolder = "Roya2";
   g.SlowAnimation = true;
-  g.GameVariant = 7;
+  g.HandSize = 7;
   ApplyStartChoices(g, {.Option4 = false, .Option2 = false, .Option7 = false, .Check3 = 0});
   EXPECT_EQ(g.DeckFolder, "Roya2");
   EXPECT_TRUE(g.SlowAnimation);  // unticked does not clear it
-  EXPECT_EQ(g.GameVariant, 7);
+  EXPECT_EQ(g.HandSize, 7);
   // No resolution chosen: the larger screen.
   EXPECT_EQ(g.ScreenWidth, 1024);
   EXPECT_EQ(g.ScreenHeight, 768);
@@ -118,9 +117,9 @@ class JournalPlatform : public StartPlatform {
     journal_.Note("RandomizeFromClock");
     HeadlessPlatform::RandomizeFromClock();
   }
-  void DirectX(bool fullScreen, bool vidMem) override {
+  void OpenDisplay(bool fullScreen) override {
     journal_.Note(fullScreen ? "DirectX" : "DirectX windowed");
-    HeadlessPlatform::DirectX(fullScreen, vidMem);
+    HeadlessPlatform::OpenDisplay(fullScreen);
   }
   void GiveMeInput() override { journal_.Note("GiveMeInput"); }
   void KeyBoard() override { journal_.Note("KeyBoard"); }

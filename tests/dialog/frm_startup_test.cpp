@@ -225,7 +225,6 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
   EXPECT_EQ(g.ResolutionTag, "800x600");
   EXPECT_EQ(g.ScreenWidth, 800);
   EXPECT_EQ(g.ScreenHeight, 600);
-  EXPECT_EQ(g.GameVariant, 2);
   EXPECT_EQ(g.HandSize, 13);
   EXPECT_EQ(g.FullScreen, c.FullScreen);
   EXPECT_FALSE(g.UseVideoMemory);

@@ -105,7 +105,7 @@ TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500},
                           {1366, 768},  {801, 599},  {333, 777}};
   for (const auto& s : sizes) {
@@ -127,7 +127,7 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -163,7 +163,7 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnceAndEachPressCounts) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -212,7 +212,7 @@ TEST(SdlInput, F11AndAltEnterSwitchFullScreenWithoutReachingTheGame) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(true, false);
+  sys.OpenDisplay(true);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();

@@ -86,7 +86,7 @@ class ReadbackRun {
     g.ShowHints = true;
     ComputeLayout(g);
     InitGameState(g);
-    sys_->DirectX(true, false);
+    sys_->OpenDisplay(true);
     sys_->GiveMeInput();
     sys_->KeyBoard();
     sys_->Mouse();

@@ -28,10 +28,8 @@ target_compile_definitions(zandivar_dialog_gtk PRIVATE
 # The pictures come from mkassets, which is defined after this folder: hook the
 # ordering up once every target is known.
 function(zandivar_dialog_after_assets)
-  foreach(candidate mkassets_run mkassets zandivar_assets res117_pak)
-    if(TARGET ${candidate})
-      add_dependencies(zandivar_dialog_embed ${candidate})
-    endif()
-  endforeach()
+  if(TARGET zandivar_assets)
+    add_dependencies(zandivar_dialog_embed zandivar_assets)
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zandivar_dialog_after_assets)

@@ -11,7 +11,7 @@ HeadlessPlatform::HeadlessPlatform(uint64_t seed) : seed_(seed), last_frame_(800
   Randomize(seed);
 }
 
-void HeadlessPlatform::DirectX(bool /*FullScreen*/, bool /*UseVideoMemory*/) {
+void HeadlessPlatform::OpenDisplay(bool /*FullScreen*/) {
   CursorVisible = true;
   ClearBackBuffer();
   ScreenRect = {0, 0, ScreenWidth(), ScreenHeight()};

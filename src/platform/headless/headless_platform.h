@@ -26,7 +26,7 @@ class HeadlessPlatform : public Platform {
 
   explicit HeadlessPlatform(uint64_t seed = 1);
 
-  void DirectX(bool FullScreen, bool UseVideoMemory) override;
+  void OpenDisplay(bool FullScreen) override;
   void Present() override;
   bool DisplayReady() override { return display_ready_; }
   void WaitForWindowEvent() override {}
