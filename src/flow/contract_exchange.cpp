@@ -9,6 +9,7 @@
 #include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
+#include "table/menu_layout.h"
 
 namespace zandivar {
 
@@ -54,6 +55,7 @@ int FirstFreeEntry(const Game& g, int seat) {
 
 void ShowContractMenu(Game& g) {
   for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
+  PlaceMenuButtons(g);
 }
 
 void NameHumanContract(Game& g, int entry) {

@@ -56,7 +56,6 @@ void SetUpDealWith(Game& g, const std::array<int, 52>* deck) {
   g.TrickCount = 0;
   g.LastTrickCount = 0;
   g.WonCount0 = g.WonCount1 = g.WonCount2 = g.WonCount3 = 0;
-  g.HumanPlayIndex = -1;
 
   for (int seat = 0; seat <= 3; ++seat)
     for (int i = 0; i <= 50; ++i) g.WonPileOf(seat)[i].InUse = false;

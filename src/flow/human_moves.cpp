@@ -1,5 +1,6 @@
 #include "flow/human_moves.h"
 
+#include "flow/card_motion.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
@@ -40,11 +41,10 @@ void ApplyHumanMove(Game& g, const HumanMove& move) {
     case MoveKind::None:
       return;
     case MoveKind::PlayCard:
-      // The card starts towards the table after this frame's step (UpdateFrame).
       NoteHumanPlay(g, move.Index);
       g.HumanActed = true;
       g.HumanInputLocked = true;
-      g.HumanPlayIndex = move.Index;
+      PlayToTable(g, g.HandHuman[move.Index]);
       return;
     case MoveKind::SelectDiscard:
       g.HandHuman[move.Index].Selected = true;

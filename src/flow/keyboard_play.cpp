@@ -56,7 +56,7 @@ HumanMove KeyboardMove(const Game& g) {
   return {};
 }
 
-void HandleKeyboardPlay(Game& g) {
+HumanMove HandleKeyboardPlay(Game& g) {
   if (PlayingKeyPressed(g)) g.LastInputWasKey = true;
   if (!HumanMayAct(g)) {
     g.KeyFrame = -1;
@@ -69,11 +69,7 @@ void HandleKeyboardPlay(Game& g) {
     if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
   }
   const HumanMove move = KeyboardMove(g);
-  if (!MoveAllowed(g, move)) return;
-  ApplyHumanMove(g, move);
-  // As a right click's: the exchange's pending action reads it.
-  if (move.Kind == MoveKind::UnselectDiscard || move.Kind == MoveKind::ConfirmExchange)
-    g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  return MoveAllowed(g, move) ? move : HumanMove{};
 }
 
 }  // namespace zandivar

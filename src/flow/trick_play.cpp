@@ -104,7 +104,7 @@ void StepNormalPlay(Game& g) {
   if (g.DelayDone) g.DelayDone = false;
   g.ActivePlayer = SeatBelow(g.ActivePlayer);
   if (g.ActivePlayer == 0) {
-    // The human's click on a legal card starts its motion (UpdateFrame).
+    // The human's legal card starts its motion where it is played (ApplyHumanMove).
     OpenHumanTurn(g);
     return;
   }

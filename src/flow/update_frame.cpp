@@ -63,22 +63,28 @@ void UpdateFrame(Game& g) {
   HandleAidKeys(g);
   if (ShowAidPages(g)) return;
 
-  // 5. A play chosen in an earlier frame and not started is forgotten.
-  g.HumanPlayIndex = -1;
-  HandleKeyboardPlay(g);
-
-  // 6-7. Clicks become moves (mouse_moves.h), made at once. A right click's
-  // result stays for the pending action below. The left button that closed a
-  // page over the table does nothing while it stays down.
-  if (sys.MouseButton(0) && !g.SwallowLeft)
-    ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
-  if (sys.MouseButton(1)) {
-    const HumanMove move = RightClickMove(g, sys.MouseX, sys.MouseY);
-    if (move.Kind != MoveKind::None) {
-      ApplyHumanMove(g, move);
-      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  // 5-7. Keys and clicks become moves (keyboard_play.h, mouse_moves.h), made
+  // at once, but for a card played: it starts after this frame's step and
+  // table, as the game has always started it, and only the first one counts.
+  // The left button that closed a page over the table does nothing while it
+  // stays down.
+  HumanMove play;
+  auto make = [&](const HumanMove& move, bool rightClick) {
+    if (move.Kind == MoveKind::None) return;
+    if (move.Kind == MoveKind::PlayCard) {
+      if (play.Kind == MoveKind::None) play = move;
+      return;
     }
-  }
+    ApplyHumanMove(g, move);
+    // A right click's result, and a key's that stands for one, stays for
+    // the exchange's pending action below.
+    if (rightClick || move.Kind == MoveKind::UnselectDiscard ||
+        move.Kind == MoveKind::ConfirmExchange)
+      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  };
+  make(HandleKeyboardPlay(g), false);
+  if (sys.MouseButton(0) && !g.SwallowLeft) make(LeftClickMove(g, sys.MouseX, sys.MouseY), false);
+  if (sys.MouseButton(1)) make(RightClickMove(g, sys.MouseX, sys.MouseY), true);
 
   // 8. Paused: nothing is stepped or moved, and the screen keeps the paused frame.
   if (sys.GamePaused) {
@@ -94,17 +100,13 @@ void UpdateFrame(Game& g) {
     DrawTableScene(g);
     // With the aids off, the last table frame is what a pause shows.
     g.PausedFrameShown = !g.ShowHints;
-  } else if (g.ContractMenuOpen) {
-    // The menu entries are placed even when nothing is drawn, so they take
-    // clicks where they would be seen.
-    PlaceMenuButtons(g);
   }
 
   // 14. The human's pending action.
   if (g.GameState == kStateSelectDiscard) {
     if (g.DiscardClickResult > -1) ConfirmHumanDiscards(g);
-  } else if (g.HumanPlayIndex > -1) {
-    PlayToTable(g, g.HandHuman[g.HumanPlayIndex]);
+  } else if (play.Kind == MoveKind::PlayCard) {
+    ApplyHumanMove(g, play);
   }
 
   // 15-16. Cursor, present.

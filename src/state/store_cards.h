@@ -57,7 +57,6 @@ struct CardStore {
   int CardsPlayed = 0;
   int TrickWinner = 0;
   int WinningCardPos = 0;
-  int HumanPlayIndex = 0;  // the hand entry the human played this frame, -1 none
   bool DiscardConfirmed = false;
 
   // Contract of the deal.

@@ -102,8 +102,7 @@ TEST_F(Frame, TheHumansCardStartsAfterTheStateStep) {
   EXPECT_TRUE(c.Moving);
   EXPECT_EQ(c.XPos, x0);
   EXPECT_TRUE(g.HumanInputLocked);
-  EXPECT_EQ(g.HumanPlayIndex, -1);  // PlayToTable took it
-  m.Frame();                        // still held: ignored, the card moves on
+  m.Frame();  // still held: ignored, the card moves on
   EXPECT_NE(c.XPos, x0);
   sys.SetButton(0, false);
   ASSERT_TRUE(RunUntil([](const Game& x) { return x.CardsPlayed == 1; }));

@@ -23,6 +23,7 @@
 #include "support/match_fixture.h"
 #include "table/draw_frame_checks.h"
 #include "table/draw_table.h"
+#include "table/menu_layout.h"
 
 namespace zandivar {
 namespace {
@@ -295,6 +296,7 @@ class MatchFrames : public ::testing::Test {
     // With three entries (0, 2, 3) they close up from y = 360, and a click lands
     // on what is drawn there.
     g.MenuButtons[1].Shown = false;
+    PlaceMenuButtons(g);
     DrawBackground(g);
     DrawScorePageTab(g);
     DrawTable(g);
