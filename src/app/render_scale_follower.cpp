@@ -22,7 +22,7 @@ bool RenderScaleFollower::Follow(int64_t now) {
     tried_ = 0;  // met: a scale tried in vain may be tried again after a change
     return false;
   }
-  if (k == tried_ || now - since_ < kRescaleSettleMs || sys.GamePaused) return false;
+  if (k == tried_ || now - since_ < kRescaleSettleMs || g_.GamePaused) return false;
   tried_ = k;
   return Rescale(k);
 }

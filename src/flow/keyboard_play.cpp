@@ -34,7 +34,7 @@ bool PlayingKeyPressed(const Game& g) {
 HumanMove KeyboardMove(const Game& g) {
   if (g.GameState == kStateEndOfMatch)
     return AnyKeyPressed(g) ? HumanMove{MoveKind::NextDeal} : HumanMove{};
-  if (g.Sys && g.Sys->GamePaused) return {};
+  if (g.GamePaused) return {};
   if (g.GameState == kStateAnnounceContract) {
     const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // the menu's entries 0..3
     for (int suit = 0; suit < 4; ++suit)
@@ -62,9 +62,9 @@ HumanMove HandleKeyboardPlay(Game& g) {
     g.KeyFrame = -1;
   } else {
     // Every press moves it, however quickly they came.
-    for (int i = 0; i < g.KeyPresses[kKeyRight]; ++i)
+    for (int i = 0; i < g.Input.Presses[kKeyRight]; ++i)
       g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
-    for (int i = 0; i < g.KeyPresses[kKeyLeft]; ++i)
+    for (int i = 0; i < g.Input.Presses[kKeyLeft]; ++i)
       g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
     if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
   }

@@ -12,7 +12,7 @@ HumanMove LeftClickMove(const Game& g, int x, int y) {
     return MoveAllowed(g, name) ? name : HumanMove{};
   }
   if (g.GameState == kStateEndOfMatch) return {MoveKind::NextDeal};
-  if (g.Sys && g.Sys->GamePaused) return {};
+  if (g.GamePaused) return {};
   const MoveKind kind =
       g.GameState == kStateSelectDiscard ? MoveKind::SelectDiscard : MoveKind::PlayCard;
   const HandHits hits = HandEntriesAt(g, x, y, HandPlace::Drawn);

@@ -11,6 +11,7 @@
 #include "flow/mouse_moves.h"
 #include "flow/play_aids.h"
 #include "flow/shown_frame.h"
+#include "flow/state_table.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/draw_table.h"
@@ -32,17 +33,16 @@ bool SortAllowed(const Game& g) {
 
 void UpdateFrame(Game& g) {
   Platform& sys = *g.Sys;
-  // 1. Input.
-  sys.PollKeyboard();
-  sys.PollMouse();
+  // 1. Input: one record for the whole frame.
+  g.Input = sys.PollInput();
 
   // 2. Escape, or the game window closed.
-  if (sys.KeyDown(kKeyEscape) || sys.CloseRequested()) QuitGame(g);
+  if (g.Input.KeyDown(kKeyEscape) || sys.CloseRequested()) QuitGame(g);
 
   // 3. P toggles the pause once per press.
-  if (sys.KeyDown(kKeyP)) {
+  if (g.Input.KeyDown(kKeyP)) {
     if (!g.PauseKeyLatch) {
-      sys.TogglePause();
+      g.GamePaused = !g.GamePaused;
       g.PauseKeyLatch = true;
     }
   } else {
@@ -50,7 +50,7 @@ void UpdateFrame(Game& g) {
   }
 
   // 4. R: sort the hand, once while the key stays down.
-  if (!sys.KeyDown(kKeyR)) {
+  if (!g.Input.KeyDown(kKeyR)) {
     g.SortKeyLatch = false;
   } else if (!g.SortKeyLatch && SortAllowed(g)) {
     for (int i = 0; i < g.HandSize; ++i) g.HandHuman[i].Selected = false;
@@ -83,11 +83,12 @@ void UpdateFrame(Game& g) {
       g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
   };
   make(HandleKeyboardPlay(g), false);
-  if (sys.MouseButton(0) && !g.SwallowLeft) make(LeftClickMove(g, sys.MouseX, sys.MouseY), false);
-  if (sys.MouseButton(1)) make(RightClickMove(g, sys.MouseX, sys.MouseY), true);
+  if (g.Input.Button(0) && !g.SwallowLeft)
+    make(LeftClickMove(g, g.Input.MouseX, g.Input.MouseY), false);
+  if (g.Input.Button(1)) make(RightClickMove(g, g.Input.MouseX, g.Input.MouseY), true);
 
   // 8. Paused: nothing is stepped or moved, and the screen keeps the paused frame.
-  if (sys.GamePaused) {
+  if (g.GamePaused) {
     ShowPausedFrame(g);
     return;
   }
@@ -114,6 +115,13 @@ void UpdateFrame(Game& g) {
     DrawCursor(g);
     PresentFrame(g);
   }
+}
+
+bool GameWaits(const Game& g) {
+  if (g.GamePaused || g.ScoresShown || g.KeysPanelShown) return true;
+  if (AnyCardMoving(g)) return false;
+  const StateRow* row = FindState(g.GameState);
+  return row && row->Waits && row->Waits(g);
 }
 
 void WaitForDisplay(Game& g) {

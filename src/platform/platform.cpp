@@ -14,8 +14,8 @@ Platform::Platform(int32_t screenWidth, int32_t screenHeight)
     : screen_width_(screenWidth),
       screen_height_(screenHeight),
       back_buffer_(screenWidth, screenHeight) {
-  MouseX = RoundHalfEven(screenWidth / 2.0);
-  MouseY = RoundHalfEven(screenHeight / 2.0);
+  input_.MouseX = RoundHalfEven(screenWidth / 2.0);
+  input_.MouseY = RoundHalfEven(screenHeight / 2.0);
 }
 
 Platform::~Platform() = default;
@@ -78,14 +78,14 @@ void Platform::SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t 
 }
 
 void Platform::ClampMouse() {
-  MouseX = std::clamp(MouseX, MouseMinX, std::max(MouseMinX, MouseMaxX));
-  MouseY = std::clamp(MouseY, MouseMinY, std::max(MouseMinY, MouseMaxY));
+  input_.MouseX = std::clamp(input_.MouseX, MouseMinX, std::max(MouseMinX, MouseMaxX));
+  input_.MouseY = std::clamp(input_.MouseY, MouseMinY, std::max(MouseMinY, MouseMaxY));
 }
 
 void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                                int32_t height, int keyFlag) {
-  ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, MouseX - hotX, MouseY - hotY,
-              keyFlag);
+  ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, input_.MouseX - hotX,
+              input_.MouseY - hotY, keyFlag);
 }
 
 void Platform::EndProgram(const std::string& message) {

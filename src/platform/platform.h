@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input_record.h"
 #include "platform/random.h"
 #include "platform/rect.h"
 #include "platform/render_scale.h"
@@ -129,29 +130,27 @@ class Platform {
   virtual void Mouse() = 0;
   virtual void UnAcquireKeyBoard() = 0;
   virtual void UnAcquireMouse() = 0;
+  // Read the keys, and the pointer in logical pixels (clamped) and the buttons.
   virtual void PollKeyboard() = 0;
-  // Reads the pointer in logical pixels into MouseX/MouseY (clamped) and the buttons.
   virtual void PollMouse() = 0;
+  // Both polls, once a frame: the input the frame works from.
+  InputRecord PollInput() {
+    PollKeyboard();
+    PollMouse();
+    return input_;
+  }
+  // What the last polls read.
+  const InputRecord& Input() const { return input_; }
   virtual void SetSystemCursor(bool show) = 0;
-  bool KeyDown(uint8_t code) const { return KeyState[code] != 0; }
-  bool MouseButton(int button) const { return MouseButtons.at(static_cast<size_t>(button)) != 0; }
   void SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY);
   void ClampMouse();
   // Draws at the position the frame's PollMouse read; it never polls itself,
   // so a tap that arrives meanwhile waits for the next frame's poll.
   void DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                        int32_t height, int keyFlag);
-  void TogglePause() { GamePaused = !GamePaused; }
 
-  std::array<uint8_t, 256> KeyState{};
-  // How often each key went down since the last keyboard poll (its own
-  // repeats not counted): two quick presses within one frame count twice.
-  std::array<uint8_t, 256> KeyPresses{};
-  std::array<uint8_t, 4> MouseButtons{};
-  int32_t MouseX = 0, MouseY = 0;
   int32_t MouseMinX = 0, MouseMinY = 0, MouseMaxX = 0, MouseMaxY = 0;
   bool CursorVisible = true;
-  bool GamePaused = false;
 
   // Sound: optional; without a device every load and play does nothing.
   virtual void OpenSound() = 0;
@@ -185,6 +184,8 @@ class Platform {
  protected:
   // Releases sound, display and devices (the input devices are released before).
   virtual void ReleaseDisplayAndSound() = 0;
+  // The backends' polls write here.
+  InputRecord input_;
 
  private:
   int32_t screen_width_;

@@ -177,7 +177,7 @@ void InvariantChecker::CheckStateSequence(const Game& g) {
 }
 
 void InvariantChecker::CheckPaused(const Game& g) {
-  const bool paused = g.Sys->GamePaused;
+  const bool paused = g.GamePaused;
   if (paused) {
     ++paused_frames_;
     const uint64_t sig = MotionSignature(g);

@@ -105,7 +105,7 @@ TEST_F(FollowingTable, AShortLivedSizeOrAPausedGameChangesNothingUntilItStands) 
   sys.SetKey(kKeyP, true);
   loop.Pass();
   sys.SetKey(kKeyP, false);
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   sys.SetOutputSize(1600, 1200);
   for (int i = 0; i < 50; ++i) {
     sys.AdvanceClock(20);

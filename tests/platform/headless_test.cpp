@@ -8,13 +8,13 @@ namespace {
 
 TEST(HeadlessPlatform, MouseStartsCentredAndIsClamped) {
   HeadlessPlatform sys;
-  EXPECT_EQ(sys.MouseX, 400);
-  EXPECT_EQ(sys.MouseY, 300);
+  EXPECT_EQ(sys.Input().MouseX, 400);
+  EXPECT_EQ(sys.Input().MouseY, 300);
   sys.Mouse();
   sys.SetCursor(900, -5);
   sys.PollMouse();
-  EXPECT_EQ(sys.MouseX, 800);
-  EXPECT_EQ(sys.MouseY, 0);
+  EXPECT_EQ(sys.Input().MouseX, 800);
+  EXPECT_EQ(sys.Input().MouseY, 0);
 }
 
 TEST(HeadlessPlatform, SoundsDoNothingWithoutADevice) {

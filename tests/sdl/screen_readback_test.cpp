@@ -120,9 +120,9 @@ class ReadbackRun {
     Press(
         "space", [](const Game& x) { return !x.KeysPanelShown; }, "the menu again");
     Press(
-        "p", [this](const Game&) { return sys_->GamePaused; }, "paused at the menu");
+        "p", [](const Game& x) { return x.GamePaused; }, "paused at the menu");
     Press(
-        "p", [this](const Game&) { return !sys_->GamePaused; }, "the menu after the pause");
+        "p", [](const Game& x) { return !x.GamePaused; }, "the menu after the pause");
     Press(
         "c", [](const Game& x) { return !x.ContractMenuOpen; }, "");
 

@@ -271,7 +271,7 @@ TEST(SdlExit, ReleasesEverythingBeforeTheMessageAppears) {
   EXPECT_EQ(messages[0].Caption, "Zandivar");
   // Released devices read nothing any more; a second EndProgram shows nothing.
   sys.PollMouse();
-  EXPECT_FALSE(sys.MouseButton(0));
+  EXPECT_FALSE(sys.Input().Button(0));
   EXPECT_EQ(ExitStatus(sys, "again"), 1);
   EXPECT_EQ(messages.size(), 1u);
 }

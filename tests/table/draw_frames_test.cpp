@@ -111,7 +111,8 @@ class MatchFrames : public ::testing::Test {
 
   const Surface& Frame() const { return fx.Sys.LastFrame(); }
   Rect CursorBox() const {
-    return {fx.Sys.MouseX - 16, fx.Sys.MouseY - 16, fx.Sys.MouseX + 16, fx.Sys.MouseY + 16};
+    return {fx.Sys.Input().MouseX - 16, fx.Sys.Input().MouseY - 16, fx.Sys.Input().MouseX + 16,
+            fx.Sys.Input().MouseY + 16};
   }
 
   std::vector<Rect> MovingCards() const {
