@@ -30,8 +30,7 @@ TEST(DealKinds, FollowTheMatchInThrees) {
                               NamedTrumps,  NamedTrumps,  NoTrumps,     NoTrumps,
                               NoTrumps,     Nullo,        Nullo,        Nullo};
   for (int deal = 1; deal <= 12; ++deal) EXPECT_EQ(KindOfDeal(deal), kinds[deal - 1]) << deal;
-  // The statistics index their four records by kind: a number out of range
-  // (a damaged saved match) must still land on one of them.
+  // The statistics index their four records by kind: any number must land on one.
   EXPECT_EQ(KindOfDeal(0), TurnedTrumps);
   EXPECT_EQ(KindOfDeal(-5), TurnedTrumps);
   EXPECT_EQ(KindOfDeal(13), Nullo);
