@@ -5,6 +5,7 @@
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "opponents/card_knowledge.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -87,11 +88,7 @@ bool MayPlayCard(const Game& g, const Card& card) {
 }
 
 bool HumanHoldsSuit(const Game& g, int suit) {
-  for (int i = 0; i < g.HandSize; ++i) {
-    const Card& c = g.HandHuman[i];
-    if (c.InUse && g.CardSuit[c.CardIndex] == suit) return true;
-  }
-  return false;
+  return SeatHoldsSuit(g, 0, suit);
 }
 
 }  // namespace zandivar

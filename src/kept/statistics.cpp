@@ -4,12 +4,8 @@
 
 namespace zandivar {
 
-int DealKindOf(int dealNumber) {
-  return std::clamp((dealNumber - 1) / 3, 0, kDealKinds - 1);
-}
-
 void RecordDeal(Statistics& s, int dealNumber, int humanTricks, int humanQuota) {
-  DealKindRecord& r = s.Deals[static_cast<size_t>(DealKindOf(dealNumber))];
+  DealKindRecord& r = s.Deals[static_cast<size_t>(KindOfDeal(dealNumber))];
   ++r.Played;
   if (humanTricks == humanQuota)
     ++r.Exact;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "state/deal_kind.h"
+
 namespace zandivar {
 
-// How often the human made its quota in one kind of deal.
+// How often the human made its quota in one kind of deal (DealKind).
 struct DealKindRecord {
   int Played = 0;
   int Exact = 0;  // tricks taken equal to the quota
@@ -15,11 +17,6 @@ struct DealKindRecord {
 
   bool operator==(const DealKindRecord&) const = default;
 };
-
-// The kinds of deal, in the order of the match: deals 1-3 turned trumps, 4-6
-// named trumps, 7-9 no trumps, 10-12 nullo.
-inline constexpr int kDealKinds = 4;
-int DealKindOf(int dealNumber);
 
 // The human's record over every run. A match is counted once its fate is
 // known: won or lost at its end, unfinished when a new match replaces the one
