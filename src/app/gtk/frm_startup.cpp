@@ -6,6 +6,7 @@
 #include "app/gtk/dialog_files.h"
 #include "app/gtk/dialog_texts.h"
 #include "platform/error_text.h"
+#include "platform/window_class.h"
 
 #if !defined(ZANDIVAR_VERSION_MAJOR) || !defined(ZANDIVAR_VERSION_MINOR) || \
     !defined(ZANDIVAR_VERSION_PATCH)
@@ -90,6 +91,9 @@ void Hide(GtkWidget* widget) {
 bool InitDialogToolkit() {
   gdk_set_allowed_backends("x11");
   gtk_disable_setlocale();
+  // The game window's WM_CLASS, whatever the program file is called.
+  g_set_prgname(WindowInstanceName);
+  gdk_set_program_class(WindowClassName);
   return gtk_init_check(nullptr, nullptr) != FALSE;
 }
 
