@@ -379,7 +379,7 @@ case "$scenario" in
     cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || {
       cat "$WORK/install.log"; fail "cmake --install failed"; }
     # The layout itself and the validators are checked by the install_layout test.
-    [ -x "$PREFIX/bin/zandivar" ] || fail "no installed program"
+    [ -x "$PREFIX/games/zandivar" ] || fail "no installed program"
     [ -f "$PREFIX/share/zandivar/res117.pak" ] || fail "no archive in share/zandivar"
     find "$PREFIX" | sort >"$WORK/installed.before"
     chmod -R a-w "$PREFIX"
@@ -392,7 +392,7 @@ case "$scenario" in
       runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
     fi
     # shellcheck disable=SC2086
-    start_game "$PREFIX/bin/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
+    start_game "$PREFIX/games/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
     wait_for_dialog
     has_icon "$DIALOG" "the options dialog"
     # Both windows carry the class the menu entry names, so a desktop shows
