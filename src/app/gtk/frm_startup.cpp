@@ -91,10 +91,12 @@ void Hide(GtkWidget* widget) {
 bool InitDialogToolkit() {
   gdk_set_allowed_backends("x11");
   gtk_disable_setlocale();
-  // The game window's WM_CLASS, whatever the program file is called.
+  // The game window's WM_CLASS, whatever the program file is called: the name
+  // before GTK starts, the class after, as gtk_init makes its own from the name.
   g_set_prgname(WindowInstanceName);
+  if (gtk_init_check(nullptr, nullptr) == FALSE) return false;
   gdk_set_program_class(WindowClassName);
-  return gtk_init_check(nullptr, nullptr) != FALSE;
+  return true;
 }
 
 void DrainDialogEvents() {
