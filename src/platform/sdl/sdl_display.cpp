@@ -209,6 +209,7 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   // anew, where the first one was made.
   if (!renderer_) renderer_ = MakeRenderer(window_);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
+  NameWindowClass(window_);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
   // With the frame known, the window's client area opens where it was left.
