@@ -45,7 +45,13 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
   GameSettings kinds[5];
   kinds[1].Deck = "Roya2";
   kinds[2].Windowed = true;
-  kinds[3] = {"Roya2", true, true, false, false, false, {true, 5, 6, 900, 700}};
+  kinds[3] = {.Deck = "Roya2",
+              .SlowAnimation = true,
+              .Windowed = true,
+              .Sound = false,
+              .ShowHints = false,
+              .SharpTable = false,
+              .Window = {true, 5, 6, 900, 700}};
   kinds[4].Sound = false;
   for (const GameSettings& s : kinds) {
     FrmStartup dialog;
