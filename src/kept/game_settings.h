@@ -106,6 +106,14 @@ constexpr const SettingRow* FindSetting(std::string_view name) {
   return nullptr;
 }
 
+// The row of that name, for code that names a setting while compiling: a
+// name that is not in the table does not compile.
+consteval const SettingRow* SettingNamed(std::string_view name) {
+  for (const SettingRow& row : SettingsTable)
+    if (name == row.Name) return &row;
+  throw "no setting of that name";
+}
+
 // Each row is a switch or a choice with values, under a name of its own.
 consteval bool SettingsTableIsWhole() {
   for (const SettingRow& row : SettingsTable) {

@@ -13,27 +13,26 @@ struct SettingControl {
 };
 
 constexpr SettingControl kControls[] = {
-    {FindSetting("deck"), "Royal", &FrmStartup::Option4},
-    {FindSetting("deck"), "Roya2", &FrmStartup::Option2},
-    {FindSetting("slow_animation"), nullptr, &FrmStartup::Check3},
-    {FindSetting("windowed"), nullptr, &FrmStartup::Check2},
-    {FindSetting("sound"), nullptr, &FrmStartup::Check4},
-    {FindSetting("show_hints"), nullptr, &FrmStartup::Check5},
-    {FindSetting("sharp_table"), nullptr, &FrmStartup::SharpTable},
-    {FindSetting("use_video_memory"), nullptr, &FrmStartup::Check1},
-    {FindSetting("rule_variant"), "manni", &FrmStartup::Option5},
-    {FindSetting("rule_variant"), "trjamann", &FrmStartup::Option6},
-    {FindSetting("rule_variant"), PlayedRuleVariant, &FrmStartup::Option7},
+    {SettingNamed("deck"), "Royal", &FrmStartup::Option4},
+    {SettingNamed("deck"), "Roya2", &FrmStartup::Option2},
+    {SettingNamed("slow_animation"), nullptr, &FrmStartup::Check3},
+    {SettingNamed("windowed"), nullptr, &FrmStartup::Check2},
+    {SettingNamed("sound"), nullptr, &FrmStartup::Check4},
+    {SettingNamed("show_hints"), nullptr, &FrmStartup::Check5},
+    {SettingNamed("sharp_table"), nullptr, &FrmStartup::SharpTable},
+    {SettingNamed("use_video_memory"), nullptr, &FrmStartup::Check1},
+    {SettingNamed("rule_variant"), "manni", &FrmStartup::Option5},
+    {SettingNamed("rule_variant"), "trjamann", &FrmStartup::Option6},
+    {SettingNamed("rule_variant"), PlayedRuleVariant, &FrmStartup::Option7},
 };
 
 consteval bool ControlsAreWhole() {
   for (const SettingControl& c : kControls)
-    if (!c.Setting || (c.Setting->Switch ? c.Value != nullptr
-                                         : c.Value == nullptr || !c.Setting->IsValue(c.Value)))
+    if (c.Setting->Switch ? c.Value != nullptr : c.Value == nullptr || !c.Setting->IsValue(c.Value))
       return false;
   return true;
 }
-static_assert(ControlsAreWhole(), "each control shows a setting of the table, as its kind asks");
+static_assert(ControlsAreWhole(), "a check box shows a switch, a radio button a value of a choice");
 
 bool Active(GtkWidget* button) {
   return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button)) != FALSE;
