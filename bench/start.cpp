@@ -47,7 +47,7 @@ SdlPlatformOptions BenchOptions() {
 struct StartBench {
   StartBench() {
     g.AppPath = folder.Path();
-    ApplyStartChoices(g, StartupChoices{});
+    ApplyStartChoices(g, GameSettings{});
     InitGameState(g);
   }
   ProgramFolder folder;

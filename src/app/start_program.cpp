@@ -36,14 +36,16 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   std::optional<StartupChoices> choices;
   if (overrides.Play) {
     // No dialog to ask before a left match is given up: it is resumed.
-    choices = ChoicesFromSettings(settings);
-    choices->ResumeMatch = saved.has_value();
+    choices = StartupChoices{settings, saved.has_value()};
   } else {
-    dialog.Prepare(ChoicesFromSettings(settings), offer);
+    dialog.Prepare(settings, offer);
     choices = dialog.ShowModal();
   }
   if (!choices) throw ProgramExit{0};
-  settings = SettingsFromChoices(*choices, settings);
+  // The window place is not the dialog's: it stays as it was.
+  const WindowPlace window = settings.Window;
+  settings = choices->Settings;
+  settings.Window = window;
   // From here on the files are written beside the game, which goes on.
   QueuedGameFiles queued(kept);
   queued.SaveSettings(settings);
@@ -60,7 +62,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   Game& g = *game;
   g.AppPath = appPath;
   // The command line wins for this run only: the settings keep the dialog's choices.
-  ApplyStartChoices(g, WithOverrides(*choices, overrides));
+  ApplyStartChoices(g, WithOverrides(settings, overrides));
   if (!g.FullScreen && settings.Window.Known) {
     const WindowPlace& w = settings.Window;
     platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};

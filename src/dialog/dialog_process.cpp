@@ -4,19 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace zandivar {
 namespace {
 
-// Messages: the child answers ShowModal with 'S' and the controls, 'X' (left)
-// and whether the statistics were reset, or 'N' (no dialog); a child for boxes alone starts with
-// 'R' or 'N'. The parent sends 'E', a length and the text, or 'C' to close; each is answered with
-// 'K', a close once the dialog is off the screen.
+// Messages: the child answers ShowModal with 'S', whether Resume was pressed, whether the
+// statistics were reset and the settings as text; with 'X' (left) and whether the statistics were
+// reset; or with 'N' (no dialog). A child for boxes alone starts with 'R' or 'N'. The parent sends
+// 'E' and the text, or 'C' to close; each is answered with 'K', a close once the dialog is off the
+// screen. A text is its length and its bytes.
 bool WriteAll(int fd, const void* data, size_t size) {
   const auto* p = static_cast<const char*>(data);
   while (size > 0) {
@@ -42,27 +44,38 @@ bool ReadAll(int fd, void* data, size_t size) {
   return true;
 }
 
-// The controls, and whether the statistics were reset while the dialog was up.
-using Controls = std::array<int32_t, 11>;
-
-Controls Pack(const StartupChoices& c, bool statisticsReset) {
-  return {c.Option4, c.Option2, c.Option7,     c.Check1,     c.Check2,       c.Check3,
-          c.Check4,  c.Check5,  c.ResumeMatch, c.SharpTable, statisticsReset};
+bool WriteText(int fd, const std::string& text) {
+  const auto size = static_cast<uint32_t>(text.size());
+  return WriteAll(fd, &size, sizeof size) && WriteAll(fd, text.data(), text.size());
 }
 
-StartupChoices Unpack(const Controls& v) {
-  StartupChoices c;
-  c.Option4 = v[0] != 0;
-  c.Option2 = v[1] != 0;
-  c.Option7 = v[2] != 0;
-  c.Check1 = v[3];
-  c.Check2 = v[4];
-  c.Check3 = v[5];
-  c.Check4 = v[6];
-  c.Check5 = v[7];
-  c.ResumeMatch = v[8] != 0;
-  c.SharpTable = v[9] != 0;
-  return c;
+bool ReadText(int fd, std::string& text) {
+  uint32_t size = 0;
+  if (!ReadAll(fd, &size, sizeof size)) return false;
+  text.assign(size, '\0');
+  return ReadAll(fd, text.data(), size);
+}
+
+// Every setting of the table as a line "name=value".
+std::string SettingsText(const GameSettings& s) {
+  std::string text;
+  for (const SettingRow& row : SettingsTable)
+    text += std::string(row.Name) + "=" + row.Text(s) + "\n";
+  return text;
+}
+
+// The settings of those lines over s (what the dialog was prepared with: the
+// window place, which has no control, stays).
+GameSettings SettingsFromText(std::string_view text, GameSettings s) {
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    const size_t equals = line.find('=');
+    if (const SettingRow* row = FindSetting(line.substr(0, equals));
+        row && equals != std::string_view::npos)
+      row->SetText(s, line.substr(equals + 1));
+  }
+  return s;
 }
 
 }  // namespace
@@ -76,7 +89,7 @@ DialogProcess::~DialogProcess() {
   ReapClosedChild();
 }
 
-void DialogProcess::Prepare(const StartupChoices& initial, const StartupOffer& offer) {
+void DialogProcess::Prepare(const GameSettings& initial, const StartupOffer& offer) {
   initial_ = initial;
   offer_ = offer;
   prepared_ = true;
@@ -122,13 +135,14 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
     if (ReadAll(peer_, &reset, 1) && reset && offer_.ResetStatistics) offer_.ResetStatistics();
     return std::nullopt;
   }
-  Controls controls{};
-  if (kind != 'S' || !ReadAll(peer_, controls.data(), sizeof controls)) {
+  char flags[2] = {};  // Resume pressed, statistics reset
+  std::string settings;
+  if (kind != 'S' || !ReadAll(peer_, flags, sizeof flags) || !ReadText(peer_, settings)) {
     Close();
     throw std::runtime_error("the options dialog ended unexpectedly");
   }
-  if (controls[10] != 0 && offer_.ResetStatistics) offer_.ResetStatistics();
-  return Unpack(controls);
+  if (flags[1] && offer_.ResetStatistics) offer_.ResetStatistics();
+  return StartupChoices{SettingsFromText(settings, initial_), flags[0] != 0};
 }
 
 void DialogProcess::Close() {
@@ -159,11 +173,8 @@ void DialogProcess::ShowError(const std::string& text) {
     std::fprintf(stderr, "zandivar: %s\n", text.c_str());  // no box can be shown
     return;
   }
-  const auto size = static_cast<uint32_t>(text.size());
   char answer = 0;
-  if (WriteAll(peer_, "E", 1) && WriteAll(peer_, &size, sizeof size) &&
-      WriteAll(peer_, text.data(), text.size()) && ReadAll(peer_, &answer, 1))
-    return;
+  if (WriteAll(peer_, "E", 1) && WriteText(peer_, text) && ReadAll(peer_, &answer, 1)) return;
   std::fprintf(stderr, "zandivar: %s\n", text.c_str());  // the box could not be shown
 }
 
@@ -198,16 +209,15 @@ void DialogProcess::ServeParent(int parent) {
       WriteAll(parent, "X", 1);
       WriteAll(parent, &reset, 1);
     } else {
-      const Controls controls = Pack(*choices, statisticsReset);
+      const char flags[2] = {choices->ResumeMatch ? '\1' : '\0', statisticsReset ? '\1' : '\0'};
       WriteAll(parent, "S", 1);
-      WriteAll(parent, controls.data(), sizeof controls);
+      WriteAll(parent, flags, sizeof flags);
+      WriteText(parent, SettingsText(choices->Settings));
     }
   }
   for (char command = 0; ReadAll(parent, &command, 1) && command == 'E';) {
-    uint32_t size = 0;
-    if (!ReadAll(parent, &size, sizeof size)) break;
-    std::string text(size, '\0');
-    if (!ReadAll(parent, text.data(), size)) break;
+    std::string text;
+    if (!ReadText(parent, text)) break;
     dialog->ShowError(text);
     WriteAll(parent, "K", 1);
   }

@@ -36,7 +36,7 @@ class DialogProcess final : public StartupDialog {
 
   // Kept for the child, which prepares the dialog with them; a reset of the
   // statistics in the child is carried out here when ShowModal returns.
-  void Prepare(const StartupChoices& initial, const StartupOffer& offer) override;
+  void Prepare(const GameSettings& initial, const StartupOffer& offer) override;
   // Throws DialogUnavailable when the child could not build the dialog, and
   // std::runtime_error when the child could not be started or died.
   std::optional<StartupChoices> ShowModal() override;
@@ -56,7 +56,7 @@ class DialogProcess final : public StartupDialog {
 
   std::function<std::unique_ptr<StartupDialog>()> make_dialog_;
   std::function<void()> while_shown_;
-  StartupChoices initial_;
+  GameSettings initial_;
   StartupOffer offer_;
   bool prepared_ = false;
   bool modal_ = false;  // the child shows the dialog (else only boxes)

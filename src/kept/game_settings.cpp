@@ -4,8 +4,16 @@
 
 namespace zandivar {
 
-bool IsKnownDeck(const std::string& deck) {
-  return deck == "Royal" || deck == "Roya2";
+std::string SettingRow::Text(const GameSettings& s) const {
+  if (Switch) return s.*Switch ? "true" : "false";
+  return s.*Choice;
+}
+
+void SettingRow::SetText(GameSettings& s, std::string_view text) const {
+  if (Switch)
+    s.*Switch = text == "true";
+  else
+    s.*Choice = text;
 }
 
 bool IsUsableWindowPlace(const WindowPlace& p) {

@@ -12,13 +12,19 @@ GameSettings ReadSettingsFile(KeptFile& file) {
   KeyFilePtr keys = file.Open(kVersion);
   if (!keys) return s;
   KeyReader settings(keys.get(), "settings");
-  std::string deck;
-  settings.String("deck", deck);
-  if (IsKnownDeck(deck))
-    s.Deck = deck;
-  else if (settings.Has("deck"))
-    settings.NoteBad("deck");
-  for (const SettingsSwitch& sw : SettingsSwitches) settings.Bool(sw.Key, s.*sw.Field);
+  for (const SettingRow& row : SettingsTable) {
+    if (!row.Kept) continue;
+    if (row.Switch) {
+      settings.Bool(row.Name, s.*row.Switch);
+      continue;
+    }
+    std::string value;
+    settings.String(row.Name, value);  // a missing key is noted here
+    if (row.IsValue(value))
+      s.*row.Choice = value;
+    else if (settings.Has(row.Name))
+      settings.NoteBad(row.Name);
+  }
   std::vector<std::string> bad = settings.Bad();
 
   KeyReader window(keys.get(), "window");
@@ -40,9 +46,13 @@ GameSettings ReadSettingsFile(KeptFile& file) {
 
 void WriteSettingsFile(KeptFile& file, const GameSettings& s) {
   KeyFilePtr keys = NewKeyFile(kVersion);
-  g_key_file_set_string(keys.get(), "settings", "deck", s.Deck.c_str());
-  for (const SettingsSwitch& sw : SettingsSwitches)
-    g_key_file_set_boolean(keys.get(), "settings", sw.Key, s.*sw.Field);
+  for (const SettingRow& row : SettingsTable) {
+    if (!row.Kept) continue;
+    if (row.Switch)
+      g_key_file_set_boolean(keys.get(), "settings", row.Name, s.*row.Switch);
+    else
+      g_key_file_set_string(keys.get(), "settings", row.Name, (s.*row.Choice).c_str());
+  }
   if (s.Window.Known) {
     const WindowPlace w = UsableWindowPlace(s.Window);
     g_key_file_set_integer(keys.get(), "window", "x", w.X);

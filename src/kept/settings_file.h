@@ -5,7 +5,7 @@
 
 namespace zandivar {
 
-// settings.ini: the deck, the switches and the window place.
+// settings.ini: the kept rows of SettingsTable in [settings], the window place in [window].
 GameSettings ReadSettingsFile(KeptFile& file);
 void WriteSettingsFile(KeptFile& file, const GameSettings& settings);
 

@@ -4,8 +4,9 @@
 
 namespace zandivar {
 
-// The options the game runs with, fixed at Start from the dialog's choices and
-// the command line (ApplyStartChoices); the render scale may follow the output.
+// The options the game runs with, set once at Start from the player's
+// settings with the command line's over them (ApplyStartChoices). UseVideoMemory
+// keeps the hidden "Use VidMem" control's value; nothing reads it.
 struct SettingsStore {
   int HandSize = 0;
   bool SlowAnimation = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/assets_fixture.h"
+#include "support/changed_settings.h"
 
 namespace zandivar {
 namespace {
@@ -39,19 +40,26 @@ TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
   TempFolder folder;
   const std::string errors = folder.Path() + "errors";
   StartupChoices picked;
-  picked.Option4 = false;
-  picked.Option2 = true;
-  picked.Check2 = 1;
-  picked.Check3 = 1;
+  picked.Settings.Deck = "Roya2";
+  picked.Settings.Windowed = true;
+  picked.Settings.SlowAnimation = true;
   DialogProcess dialog([&] { return std::make_unique<FixedDialog>(picked, errors); });
   const std::optional<StartupChoices> got = dialog.ShowModal();
   ASSERT_TRUE(got);
-  EXPECT_FALSE(got->Option4);
-  EXPECT_TRUE(got->Option2);
-  EXPECT_TRUE(got->Option7);
-  EXPECT_EQ(got->Check1, 0);
-  EXPECT_EQ(got->Check2, 1);
-  EXPECT_EQ(got->Check3, 1);
+  EXPECT_NE(got->Settings.Deck, "Royal");
+  EXPECT_EQ(got->Settings.Deck, "Roya2");
+  EXPECT_EQ(got->Settings.RuleVariant, PlayedRuleVariant);
+  EXPECT_FALSE(got->Settings.UseVideoMemory);
+  EXPECT_TRUE(got->Settings.Windowed);
+  EXPECT_TRUE(got->Settings.SlowAnimation);
+  // Every setting of the table crosses, whatever its value.
+  const GameSettings changed = EverySettingChanged();
+  DialogProcess other(
+      [&] { return std::make_unique<FixedDialog>(StartupChoices{changed}, errors); });
+  const std::optional<StartupChoices> all = other.ShowModal();
+  other.Close();
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->Settings, changed);
 
   dialog.ShowError("res117.pak is missing\r\nsecond line");  // returns once shown
   const std::string shown = Read(errors);
@@ -63,14 +71,14 @@ TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
   EXPECT_NE(Read(errors).find(":after closing\n", shown.size()), std::string::npos);
 }
 
-// A dialog that opens as it was prepared, answers with that, and has its
+// A dialog that opens as it was prepared, answers with that and Resume, and has its
 // statistics reset (a player who pressed Reset).
 class PreparedDialog : public FixedDialog {
  public:
   explicit PreparedDialog(bool leave = false)
       : FixedDialog(std::nullopt, "/dev/null"), leave_(leave) {}
-  void Prepare(const StartupChoices& initial, const StartupOffer& offer) override {
-    initial_ = initial;
+  void Prepare(const GameSettings& initial, const StartupOffer& offer) override {
+    initial_ = {initial, true};
     if (offer.ResetStatistics) offer.ResetStatistics();
   }
   std::optional<StartupChoices> ShowModal() override {
@@ -84,12 +92,11 @@ class PreparedDialog : public FixedDialog {
 };
 
 TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
-  StartupChoices initial;
-  initial.Option4 = false;
-  initial.Option2 = true;
-  initial.Check4 = 0;
-  initial.ResumeMatch = true;
+  GameSettings initial;
+  initial.Deck = "Roya2";
+  initial.Sound = false;
   initial.SharpTable = false;
+  initial.Window = {true, 5, 6, 900, 700};
   bool reset = false;
   StartupOffer offer;
   offer.ResumeDeal = 4;
@@ -99,12 +106,13 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   const std::optional<StartupChoices> got = dialog.ShowModal();
   dialog.Close();
   ASSERT_TRUE(got);
-  EXPECT_TRUE(got->Option2);
-  EXPECT_EQ(got->Check4, 0);
-  EXPECT_EQ(got->Check5, 1);
+  EXPECT_EQ(got->Settings.Deck, "Roya2");
+  EXPECT_FALSE(got->Settings.Sound);
+  EXPECT_TRUE(got->Settings.ShowHints);
   EXPECT_TRUE(got->ResumeMatch);
-  EXPECT_FALSE(got->SharpTable);
-  EXPECT_TRUE(reset);  // carried out in this process, where the statistics live
+  EXPECT_FALSE(got->Settings.SharpTable);
+  EXPECT_EQ(got->Settings, initial);  // the window place too, which has no control
+  EXPECT_TRUE(reset);                 // carried out in this process, where the statistics live
 
   // A reset stands when the player then leaves the dialog.
   reset = false;
@@ -116,14 +124,14 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
 }
 
 // A dialog that answers once a file exists (made by the parent while it is
-// up), with Check3 saying whether it came, and notes when it is closed.
+// up), with slow animation saying whether it came, and notes when it is closed.
 class WaitingDialog : public StartupDialog {
  public:
   explicit WaitingDialog(std::string folder) : folder_(std::move(folder)) {}
   std::optional<StartupChoices> ShowModal() override {
     StartupChoices c;
-    for (int i = 0; i < 1000 && !c.Check3; ++i) {
-      c.Check3 = access((folder_ + "made").c_str(), F_OK) == 0;
+    for (int i = 0; i < 1000 && !c.Settings.SlowAnimation; ++i) {
+      c.Settings.SlowAnimation = access((folder_ + "made").c_str(), F_OK) == 0;
       usleep(10000);
     }
     return c;
@@ -143,7 +151,7 @@ TEST(DialogProcess, WorkRunsWhileTheDialogIsUpAndCloseWaitsForItToGo) {
                        [&] { std::ofstream(folder.File("made")) << "made"; });
   const std::optional<StartupChoices> got = dialog.ShowModal();
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->Check3, 1);
+  EXPECT_TRUE(got->Settings.SlowAnimation);
   dialog.Close();
   EXPECT_EQ(Read(folder.File("closed")), "off the screen");
 }

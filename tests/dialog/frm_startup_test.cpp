@@ -220,7 +220,7 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
 
   HeadlessPlatform sys;
   Game g(sys);
-  ApplyStartChoices(g, dialog.ReadChoices());
+  ApplyStartChoices(g, dialog.ReadSettings());
   EXPECT_EQ(g.DeckFolder, c.Deck);
   EXPECT_EQ(g.ResolutionTag, "800x600");
   EXPECT_EQ(g.ScreenWidth, 800);
@@ -278,8 +278,8 @@ TEST_F(FrmStartupTest, StartKeepsTheDialogUntilTheGameClosesIt) {
         gtk_button_clicked(GTK_BUTTON(d.Command1));
       });
   ASSERT_TRUE(choices.has_value());
-  EXPECT_EQ(choices->Check3, 1);
-  EXPECT_TRUE(choices->Option4);
+  EXPECT_TRUE(choices->Settings.SlowAnimation);
+  EXPECT_EQ(choices->Settings.Deck, "Royal");
   EXPECT_FALSE(dialog.UnloadEndsProgram);
   ASSERT_NE(dialog.Window, nullptr);
   EXPECT_TRUE(gtk_widget_get_mapped(dialog.Window));

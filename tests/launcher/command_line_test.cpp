@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace {
 CommandLine Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "zandivar");
   return ParseCommandLine(args, "1.2.3");
+}
+
+// What the command line gave for one setting; nothing when it was not given.
+template <typename T>
+std::optional<T> Given(const StartOverrides& o, const char* name, T GameSettings::*field) {
+  if (std::find(o.Given.begin(), o.Given.end(), name) == o.Given.end()) return std::nullopt;
+  return o.Values.*field;
 }
 
 TEST(CommandLineTest, OptionsGiveTheOverridesForTheRun) {
@@ -31,9 +40,10 @@ TEST(CommandLineTest, OptionsGiveTheOverridesForTheRun) {
     const CommandLine got = Parse(c.Args);
     const std::string name = testing::PrintToString(c.Args);
     EXPECT_FALSE(got.ExitStatus) << name;
-    EXPECT_EQ(got.Overrides.FrenchDeck, c.FrenchDeck) << name;
-    EXPECT_EQ(got.Overrides.Slow, c.Slow) << name;
-    EXPECT_EQ(got.Overrides.Windowed, c.Windowed) << name;
+    const std::optional<std::string> deck = Given(got.Overrides, "deck", &GameSettings::Deck);
+    EXPECT_EQ(deck ? std::optional(*deck == "Roya2") : std::nullopt, c.FrenchDeck) << name;
+    EXPECT_EQ(Given(got.Overrides, "slow_animation", &GameSettings::SlowAnimation), c.Slow) << name;
+    EXPECT_EQ(Given(got.Overrides, "windowed", &GameSettings::Windowed), c.Windowed) << name;
     EXPECT_EQ(got.Overrides.Play, c.Play) << name;
   }
 }

@@ -252,16 +252,13 @@ void FrmStartup::Build() {
   gtk_widget_set_margin_top(Check2, 12);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check2, FALSE, FALSE, 0);
   SharpTable = gtk_check_button_new_with_label(Str(SharpTableCaption).c_str());
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(SharpTable), TRUE);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), SharpTable, FALSE, FALSE, 0);
   Check1 = gtk_check_button_new_with_label(Str(Check1Caption).c_str());
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check1, FALSE, FALSE, 0);
   Check4 = gtk_check_button_new_with_label(Str(Check4Caption).c_str());
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Check4), TRUE);
   gtk_widget_set_margin_top(Check4, 12);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check4, FALSE, FALSE, 0);
   Check5 = gtk_check_button_new_with_label(Str(Check5Caption).c_str());
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Check5), TRUE);
   Check5Note = WrappedLabel(Check5NoteText);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5Note, FALSE, FALSE, 0);
@@ -276,7 +273,6 @@ void FrmStartup::Build() {
     gtk_box_pack_start(GTK_BOX(Frame1[5]), variants[i], FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(Frame1[5]), VariantDescriptions[i], FALSE, FALSE, 0);
   }
-  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Option7), TRUE);
 
   // Bottom row: the version, Exit and Start.
   Label3 = gtk_label_new("");
@@ -286,6 +282,7 @@ void FrmStartup::Build() {
   Command1 = gtk_dialog_add_button(GTK_DIALOG(Window), Str(StartCaption).c_str(), kResponseStart);
   gtk_dialog_set_default_response(GTK_DIALOG(Window), kResponseStart);
 
+  ShowSettings(prepared_);  // the defaults: the dialog's opening state
   gtk_widget_show_all(content);
   for (GtkWidget* hidden : {Check1, Option5, Option6, Option7}) Hide(hidden);
   for (GtkWidget* hidden : VariantDescriptions) Hide(hidden);
@@ -330,23 +327,6 @@ void FrmStartup::OnLinkClicked() {
   if (!OpenInBrowser(Str(RulesLinkAddress))) InformationBox(Str(LinkMessage), Str(DialogCaption));
 }
 
-StartupChoices FrmStartup::ReadChoices() const {
-  auto on = [](GtkWidget* w) {
-    return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w)) != FALSE;
-  };
-  StartupChoices c;
-  c.Option4 = on(Option4);
-  c.Option2 = on(Option2);
-  c.Option7 = on(Option7);
-  c.Check1 = on(Check1) ? 1 : 0;
-  c.Check2 = on(Check2) ? 1 : 0;
-  c.Check3 = on(Check3) ? 1 : 0;
-  c.Check4 = on(Check4) ? 1 : 0;
-  c.Check5 = on(Check5) ? 1 : 0;
-  c.SharpTable = on(SharpTable);
-  return c;
-}
-
 std::optional<StartupChoices> FrmStartup::ShowModal() {
   if (!Window) return std::nullopt;
   for (;;) {
@@ -356,8 +336,7 @@ std::optional<StartupChoices> FrmStartup::ShowModal() {
       continue;
     if (response == kResponseStart || response == kResponseResume) {
       UnloadEndsProgram = false;
-      StartupChoices choices = ReadChoices();
-      choices.ResumeMatch = response == kResponseResume;
+      const StartupChoices choices{ReadSettings(), response == kResponseResume};
       // Let the pressed button redraw before the start-up takes over.
       DrainDialogEvents();
       return choices;

@@ -31,7 +31,7 @@ class FrmStartup final : public StartupDialog {
   FrmStartup(const FrmStartup&) = delete;
   FrmStartup& operator=(const FrmStartup&) = delete;
 
-  void Prepare(const StartupChoices& initial, const StartupOffer& offer) override;
+  void Prepare(const GameSettings& initial, const StartupOffer& offer) override;
   std::optional<StartupChoices> ShowModal() override;
   void Close() override;
   void ShowError(const std::string& text) override;
@@ -83,8 +83,11 @@ class FrmStartup final : public StartupDialog {
   // A yes/no question (before a saved match is given up, before a reset).
   std::function<bool(const std::string& question)> Question;
 
-  // The controls' values as the start button reads them.
-  StartupChoices ReadChoices() const;
+  // The settings in their controls (setting_controls.cpp joins each to its own).
+  void ShowSettings(const GameSettings& settings);
+  // The settings as the start button reads them: the controls, over what the
+  // dialog was prepared with.
+  GameSettings ReadSettings() const;
   // Shows Frame1(CurrentTab) and hides the other pages' frames.
   void ShowTabs();
   // The handlers, callable directly.
@@ -95,6 +98,8 @@ class FrmStartup final : public StartupDialog {
   void Build();
   void FormLoad();
   void Destroy();
+
+  GameSettings prepared_;
 };
 
 // The response codes of the dialog's buttons.

@@ -1,4 +1,4 @@
-// The options dialog's part in what the game remembers: the controls as the
+// The options dialog's part in what the game remembers: the settings as the
 // last run left them, the Resume button and the statistics page.
 #include <memory>
 #include <string>
@@ -27,15 +27,10 @@ bool AskDialogQuestion(GtkWindow* parent, const std::string& question) {
   return answer == GTK_RESPONSE_YES;
 }
 
-void FrmStartup::Prepare(const StartupChoices& initial, const StartupOffer& offer) {
+void FrmStartup::Prepare(const GameSettings& initial, const StartupOffer& offer) {
   if (!Window) return;
-  auto set = [](GtkWidget* w, bool on) { gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), on); };
-  set(initial.Option2 ? Option2 : Option4, true);
-  set(Check2, initial.Check2 == 1);
-  set(Check3, initial.Check3 == 1);
-  set(Check4, initial.Check4 == 1);
-  set(Check5, initial.Check5 == 1);
-  set(SharpTable, initial.SharpTable);
+  prepared_ = initial;
+  ShowSettings(initial);
   OnOptionChanged();
 
   ResumeDeal = offer.ResumeDeal;
