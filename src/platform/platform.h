@@ -134,7 +134,7 @@ class Platform {
   virtual void PollKeyboard() = 0;
   virtual void PollMouse() = 0;
   // Both polls, once a frame: the input the frame works from.
-  InputRecord PollInput() {
+  const InputRecord& PollInput() {
     PollKeyboard();
     PollMouse();
     return input_;

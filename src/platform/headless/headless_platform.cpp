@@ -45,12 +45,19 @@ std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path,
 }
 
 void HeadlessPlatform::PollKeyboard() {
+  // Most polls of a scripted match find the keys as they were: nothing to read.
+  if (!keys_pending_) return;
+  bool tapped = false, pressed = false;
   for (size_t k = 0; k < input_.Keys.size(); ++k) {
     const bool down = scripted_keys_[k] != 0;
     input_.Presses[k] = static_cast<uint8_t>(key_taps_[k] + (down && input_.Keys[k] == 0 ? 1 : 0));
     input_.Keys[k] = down || key_taps_[k] > 0 ? 0x80 : 0;
+    tapped = tapped || key_taps_[k] > 0;
+    pressed = pressed || input_.Presses[k] > 0;
   }
   key_taps_.fill(0);
+  // The next poll lifts a tapped key and clears this poll's presses.
+  keys_pending_ = tapped || pressed;
 }
 
 void HeadlessPlatform::Mouse() {
