@@ -23,18 +23,18 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);
+  sys.OneToOne = g.SharpTable;
   sys.OpenDisplay(g.FullScreen);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
   sys.OpenSound();
   sys.SetSoundMuted(!g.SoundOn);
+  const int unpacked = g.PictureScale;
   unpacking.Finish();
-  if (g.RenderScale != sys.RenderScale()) {
-    // The archive of that scale was damaged: the next lower one was unpacked.
-    sys.SetRenderScale(g.RenderScale);
-    sys.DecodeAhead(PictureFiles(g));
-  }
+  // The archive's members were damaged and a lower archive was unpacked
+  // instead: its pictures are decoded anew.
+  if (g.PictureScale != unpacked) sys.DecodeAhead(PictureFiles(g));
   LoadSounds(g);
   LoadImages(g);
   sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it

@@ -21,7 +21,7 @@ Surface Magnified(const Surface& s, int k) {
   for (int y = 0; y < out.Height(); ++y)
     for (int x = 0; x < out.Width(); ++x) out.MutableRow(y)[x] = s.Row(y / k)[x / k];
   if (s.HasColorKey()) out.SetColorKey(s.ColorKey());
-  out.SetScale(k);
+  out.SetScale(PixelScale::Whole(k));
   out.ClipRect = s.ClipRect;
   return out;
 }
@@ -68,7 +68,7 @@ TEST_P(ClippedBlitTest, AtScaleKDrawsTheUnitBlitMagnified) {
     const Surface want = Magnified(unit, k);
     for (const bool sameScale : {true, false}) {
       Surface dst(20 * k, 20 * k);
-      dst.SetScale(k);
+      dst.SetScale(PixelScale::Whole(k));
       dst.ClipRect = {2, 3, 15, 16};
       ClippedBlit(sameScale ? Magnified(src, k) : src, dst, c.src, c.x, c.y, -1);
       ASSERT_EQ(dst.Pixels(), want.Pixels()) << c.name << " k " << k << " same " << sameScale;
@@ -195,7 +195,7 @@ TEST(BitmapFont, CellsAdvanceAndClip) {
   BitmapFont sharp;
   sharp.UseSurface(std::make_unique<Surface>(Magnified(*font.Sheet, 2)), 19, 27, 20);
   Surface scaled(200, 80);
-  scaled.SetScale(2);
+  scaled.SetScale(PixelScale::Whole(2));
   scaled.Fill({0, 0, 100, 40}, 0);
   sharp.XPos = 10.4f;
   sharp.YPos = 2;
