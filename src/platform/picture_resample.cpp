@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace zandivar {
@@ -59,6 +62,27 @@ Pixel ToPixel(const Sums& s) {
                             (reduce(Channel(s[1], w), 63) << 5) | reduce(Channel(s[2], w), 31));
 }
 
+// Runs work(begin, end) over the rows 0 to n in bands, one a core (at most
+// 8), each of some 64k pixels of `width` at least: a 4K screen's card sheet
+// resamples in a fraction of the time one core takes, a small picture stays
+// on this thread.
+void InBands(int32_t n, int32_t width, const std::function<void(int32_t, int32_t)>& work) {
+  const auto cores = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto bands = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{n} * width / 65536, 1, std::min<int64_t>(cores, 8)));
+  auto edge = [&](int32_t b) { return static_cast<int32_t>(int64_t{n} * b / bands); };
+  std::vector<std::thread> helpers;
+  for (int32_t b = 1; b < bands; ++b) {
+    try {
+      helpers.emplace_back(work, edge(b), edge(b + 1));
+    } catch (const std::system_error&) {  // no thread to be had: the band runs here
+      work(edge(b), edge(b + 1));
+    }
+  }
+  work(0, edge(1));
+  for (std::thread& t : helpers) t.join();
+}
+
 }  // namespace
 
 Surface Resampled(const Surface& src, PixelScale to) {
@@ -77,53 +101,68 @@ Surface Resampled(const Surface& src, PixelScale to) {
   const bool keyed = src.HasColorKey();
   const Pixel key = src.ColorKey();
 
-  // Across first: each source row becomes a row of sums of the output's width.
-  std::vector<Sums> rows(static_cast<size_t>(src.Height()) * static_cast<size_t>(out.Width()));
-  std::vector<Sums> expanded(static_cast<size_t>(src.Width()));
-  for (int32_t y = 0; y < src.Height(); ++y) {
-    const Pixel* in = src.Row(y);
-    for (int32_t x = 0; x < src.Width(); ++x) {
-      const Pixel p = in[x];
-      if (keyed && p == key) {
-        expanded[static_cast<size_t>(x)] = {0, 0, 0, 0};
-        continue;
-      }
-      const int32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-      expanded[static_cast<size_t>(x)] = {(r << 3) | (r >> 2), (g << 2) | (g >> 4),
-                                          (b << 3) | (b >> 2), 1};
-    }
-    Sums* row = rows.data() + static_cast<size_t>(y) * static_cast<size_t>(out.Width());
-    for (int32_t i = 0; i < out.Width(); ++i) {
-      const Sums* first = expanded.data() + across.First[static_cast<size_t>(i)];
-      const int32_t* weights = across.WeightsOf(i);
-      Sums s{};
-      for (int32_t t = 0; t < across.Count(i); ++t)
-        for (size_t c = 0; c < 4; ++c) s[c] += weights[t] * first[t][c];
-      row[i] = s;
-    }
-  }
-  // Then down, into the output's pixels.
+  Pixel* const pixels = out.MutablePixels().data();  // touched once, here, not by the bands
   const int64_t whole = int64_t{from} * from;
-  for (int32_t j = 0; j < out.Height(); ++j) {
-    const int32_t firstRow = down.First[static_cast<size_t>(j)];
-    const int32_t* weights = down.WeightsOf(j);
-    Pixel* line = out.MutableRow(j);
-    for (int32_t i = 0; i < out.Width(); ++i) {
-      Sums s{};
-      for (int32_t t = 0; t < down.Count(j); ++t) {
-        const Sums& in = rows[static_cast<size_t>(firstRow + t) * static_cast<size_t>(out.Width()) +
-                              static_cast<size_t>(i)];
-        for (size_t c = 0; c < 4; ++c) s[c] += weights[t] * in[c];
+  const auto outWidth = static_cast<size_t>(out.Width());
+
+  // Each band of output rows goes in chunks: the source rows under a chunk
+  // are summed across into rows of the output's width, then those down into
+  // the chunk's pixels. A chunk's sums are a few rows of the output, not the
+  // whole source.
+  InBands(out.Height(), out.Width(), [&](int32_t begin, int32_t end) {
+    constexpr int32_t kChunk = 32;
+    std::vector<Sums> expanded(static_cast<size_t>(src.Width())), rows;
+    for (int32_t j0 = begin; j0 < end; j0 += kChunk) {
+      const int32_t j1 = std::min(end, j0 + kChunk);
+      const int32_t top = down.First[static_cast<size_t>(j0)];
+      int32_t bottom = top;
+      for (int32_t j = j0; j < j1; ++j)
+        bottom = std::max(bottom, down.First[static_cast<size_t>(j)] + down.Count(j));
+      rows.resize(static_cast<size_t>(bottom - top) * outWidth);
+      for (int32_t y = top; y < bottom; ++y) {
+        const Pixel* in = src.Row(y);
+        for (int32_t x = 0; x < src.Width(); ++x) {
+          const Pixel p = in[x];
+          if (keyed && p == key) {
+            expanded[static_cast<size_t>(x)] = {0, 0, 0, 0};
+            continue;
+          }
+          const int32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+          expanded[static_cast<size_t>(x)] = {(r << 3) | (r >> 2), (g << 2) | (g >> 4),
+                                              (b << 3) | (b >> 2), 1};
+        }
+        Sums* row = rows.data() + static_cast<size_t>(y - top) * outWidth;
+        for (int32_t i = 0; i < out.Width(); ++i) {
+          const Sums* first = expanded.data() + across.First[static_cast<size_t>(i)];
+          const int32_t* weights = across.WeightsOf(i);
+          Sums s{};
+          for (int32_t t = 0; t < across.Count(i); ++t)
+            for (size_t c = 0; c < 4; ++c) s[c] += weights[t] * first[t][c];
+          row[i] = s;
+        }
       }
-      if (2 * int64_t{s[3]} < whole) {
-        line[i] = keyed ? key : 0;
-        continue;
+      for (int32_t j = j0; j < j1; ++j) {
+        const Sums* under =
+            rows.data() + static_cast<size_t>(down.First[static_cast<size_t>(j)] - top) * outWidth;
+        const int32_t* weights = down.WeightsOf(j);
+        Pixel* line = pixels + static_cast<size_t>(j) * outWidth;
+        for (int32_t i = 0; i < out.Width(); ++i) {
+          Sums s{};
+          for (int32_t t = 0; t < down.Count(j); ++t)
+            for (size_t c = 0; c < 4; ++c)
+              s[c] +=
+                  weights[t] * under[static_cast<size_t>(t) * outWidth + static_cast<size_t>(i)][c];
+          if (2 * int64_t{s[3]} < whole) {
+            line[i] = keyed ? key : 0;
+            continue;
+          }
+          const Pixel p = ToPixel(s);
+          // The nearest colour that is not the key.
+          line[i] = keyed && p == key ? static_cast<Pixel>(p ^ 1) : p;
+        }
       }
-      const Pixel p = ToPixel(s);
-      // The nearest colour that is not the key.
-      line[i] = keyed && p == key ? static_cast<Pixel>(p ^ 1) : p;
     }
-  }
+  });
   return out;
 }
 
