@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/heap_use.h"
 #include "app/scaled_unpacking.h"
 #include "platform/platform.h"
 #include "table/load_assets.h"
@@ -55,6 +56,7 @@ bool RenderScaleFollower::Rescale(PixelScale k) {
   sys.KeepDecodedPicture("", nullptr);
   sys.DecodeAhead({});
   RemoveUnpackedResources(g_, unpacker_);
+  ReturnFreedMemory();
   return true;
 }
 

@@ -1,9 +1,6 @@
 #include "app/run_game.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "app/heap_use.h"
 #include "app/main_loop.h"
 #include "flow/deal_setup.h"
 #include "platform/platform.h"
@@ -53,11 +50,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();
   RemoveUnpackedResources(g, unpacking.Unpacker());
-#ifdef __GLIBC__
-  // The threads that wrote and decoded have ended, but their heaps still hold
-  // what they freed: it goes back to the system.
-  malloc_trim(0);
-#endif
+  ReturnFreedMemory();
   for (;;) loop.Pass();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/heap_use.h"
 #include "app/start_choices.h"
 #include "app/start_program.h"
 #include "dialog/dialog_process.h"
@@ -33,6 +34,7 @@ constexpr const char* kNoDisplayText =
 
 int main(int argc, char** argv) {
   using namespace zandivar;
+  ShareOneHeap();
   // The command line first: help, version and usage errors need no display.
   const CommandLine command =
       ParseCommandLine(std::vector<std::string>(argv, argv + argc), ZANDIVAR_VERSION);
