@@ -71,16 +71,16 @@ void InBands(int32_t n, int32_t width, const std::function<void(int32_t, int32_t
   const auto bands = static_cast<int32_t>(
       std::clamp<int64_t>(int64_t{n} * width / 65536, 1, std::min<int64_t>(cores, 8)));
   auto edge = [&](int32_t b) { return static_cast<int32_t>(int64_t{n} * b / bands); };
-  std::vector<std::thread> helpers;
+  std::vector<std::thread> others;
   for (int32_t b = 1; b < bands; ++b) {
     try {
-      helpers.emplace_back(work, edge(b), edge(b + 1));
+      others.emplace_back(work, edge(b), edge(b + 1));
     } catch (const std::system_error&) {  // no thread to be had: the band runs here
       work(edge(b), edge(b + 1));
     }
   }
   work(0, edge(1));
-  for (std::thread& t : helpers) t.join();
+  for (std::thread& t : others) t.join();
 }
 
 }  // namespace
