@@ -16,12 +16,20 @@ struct StartupChoices {
 };
 
 // What the dialog offers beside the settings: a match to resume (its deal, 0
-// for none) and the statistics, with the way to reset them.
+// for none; none while another copy of the game plays, which the dialog then
+// says) and the statistics, with the way to reset them.
 struct StartupOffer {
   int ResumeDeal = 0;
+  bool MatchPlayedElsewhere = false;
   Statistics Stats;
   std::function<void()> ResetStatistics;
 };
+
+// Said by the options dialog (or, with no dialog, on standard error) while
+// another copy of the game holds the saved match.
+inline constexpr const char* MatchPlayedElsewhereText =
+    "A match is being played in another copy of Zandivar. A match you play here is not kept "
+    "when you leave it.";
 
 // The options dialog as the start-up sees it. The launcher gives the GTK
 // dialog, run in a process of its own (dialog/); tests use a scripted one.

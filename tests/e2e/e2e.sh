@@ -16,7 +16,7 @@
 #   remember       French deck and Windowed, Start, Escape; the next start shows them,
 #                  offers Resume, and Resume deals the same hand again
 #   kept-files     a session that leaves a match and one that gives it up for a new
-#                  one: the home holds the game's three files and nothing else
+#                  one: the home holds the game's three files and their two locks
 #   window-manager 1024 x 768 with a window manager: the cursor is drawn at the pointer at once
 #   damaged-member     a byte flipped inside a member: a box names it and says to reinstall
 #   bad-sound          a sound that is not a WAV file: the same, once the game window is open
@@ -414,8 +414,9 @@ case "$scenario" in
     # driver's own shader cache may stay).
     # The game keeps its settings and the match left; the unpacking is gone.
     left=$(home_files "$HOME_DIR" | tr '\n' ' ')
-    [ "$left" = ".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini " ] ||
-      fail "files were left behind: $left"
+    kept=".config/zandivar/settings.ini .local/share/zandivar/files.lock"
+    kept="$kept .local/share/zandivar/saved-match.ini .local/share/zandivar/saved-match.lock "
+    [ "$left" = "$kept" ] || fail "files were left behind: $left"
     ;;
   remember)
     start_game "$APPDIR/zandivar"
@@ -483,7 +484,8 @@ case "$scenario" in
     wait_for_table
     quit_with_escape
     left=$(home_files "$GAME_HOME" | tr '\n' ' ')
-    want=".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini"
+    want=".config/zandivar/settings.ini .local/share/zandivar/files.lock"
+    want="$want .local/share/zandivar/saved-match.ini .local/share/zandivar/saved-match.lock"
     want="$want .local/share/zandivar/statistics.ini "
     [ "$left" = "$want" ] || fail "the home holds '$left'"
     grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
