@@ -240,6 +240,17 @@ const BadCase kBadCases[] = {
      [](const std::string& t) { return Replace(t, "deal=4", "deal=13"); }, NoSave},
     {"save whose totals disagree with its rows", Which::Save,
      [](const std::string& t) { return Replace(t, "totals=0;0;0;", "totals=5;-5;0;"); }, NoSave},
+    {"save with scores no deal gives", Which::Save,
+     [](const std::string& t) {
+       return Replace(Replace(t, "rows=1;-2;1;", "rows=150;-75;-75;"), "totals=0;0;0;",
+                      "totals=149;-73;-76;");
+     },
+     NoSave, "a score lies outside what its deal can give"},
+    {"save with a contract the player cannot have named", Which::Save,
+     [](const std::string& t) {
+       return Replace(t, "human_contracts=0;0;0;0;0;0;", "human_contracts=0;0;0;0;1;0;");
+     },
+     NoSave, "the contracts are not those the player can have named"},
     {"save with an opponent the game does not know", Which::Save,
      [](const std::string& t) { return Replace(t, "opponent_a=Mia ", "opponent_a=Zed"); }, NoSave},
     {"save whose random state is cut short", Which::Save,
