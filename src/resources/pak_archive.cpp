@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -34,6 +35,11 @@ bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
     offset += n;
   }
   return true;
+}
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
 }
 
 }  // namespace
@@ -80,6 +86,14 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
     e.Offset = ReadInt32(p + kPakNameSize);
     e.Size = ReadInt32(p + kPakNameSize + 4);
     const std::string which = "member " + std::to_string(i);
+    // A control character (a line break, say) names no file of the game's, and
+    // a list of names could be misread with it.
+    std::string name(e.Name, strnlen(e.Name, kPakNameSize));
+    if (std::any_of(name.begin(), name.end(), IsControl)) {
+      std::replace_if(name.begin(), name.end(), IsControl, '?');
+      return fail("is damaged: the name of " + which + " (\"" + name +
+                  "\") holds a control character");
+    }
     if (e.Offset < 0 || e.Size < 0) return fail(which + " has a negative offset or size");
     if (e.Size > kMaxMemberSize) return fail(which + " is implausibly large");
     if (static_cast<int64_t>(e.Offset) + e.Size > fileSize)
