@@ -28,8 +28,8 @@ struct StartupOffer {
 // Said by the options dialog (or, with no dialog, on standard error) while
 // another copy of the game holds the saved match.
 inline constexpr const char* MatchPlayedElsewhereText =
-    "A match is being played in another copy of Zandivar. A match you play here is not kept "
-    "when you leave it.";
+    "Another copy of Zandivar is playing the match you left. A match you start here is not "
+    "kept when you leave it; to go on with the one you left, use the other copy.";
 
 // The options dialog as the start-up sees it. The launcher gives the GTK
 // dialog, run in a process of its own (dialog/); tests use a scripted one.

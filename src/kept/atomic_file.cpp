@@ -34,7 +34,7 @@ std::string FolderFault(const std::string& folder, int error) {
   for (std::string at = folder; at != "/" && at != ".";) {
     struct stat st {};
     if (::stat(at.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return at + " is a file, not a folder";
+      if (!S_ISDIR(st.st_mode)) return at + " is a file, not a folder: move it away";
       break;
     }
     at = FolderOf(at);

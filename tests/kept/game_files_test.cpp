@@ -475,7 +475,7 @@ TEST_F(GameFilesTest, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
   const std::string log = log_.str();
   EXPECT_EQ(LinesIn(log), 1u) << log;
   EXPECT_NE(log.find("cannot write " + SettingsPath().string() + " (" + Config() +
-                     " is a file, not a folder)"),
+                     " is a file, not a folder: move it away)"),
             std::string::npos)
       << log;
 }
