@@ -74,8 +74,8 @@ void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& need
   for (size_t i = 0; i < paths.size(); ++i) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(paths[i], error))
-      throw UnpackError("The game's resource file " + members_.Paks.front().FileLoaded() +
-                        " is damaged: " + needed[i] + " is not in it.");
+      throw UnpackError(
+          DamagedArchiveText(members_.Paks.front().FileLoaded(), needed[i] + " is not in it"));
   }
 }
 

@@ -20,6 +20,11 @@ class UnpackError : public std::runtime_error {
   Remedy remedy_;
 };
 
+// "The game's resource file <archive> is damaged: <why>."
+inline std::string DamagedArchiveText(const std::string& archive, const std::string& why) {
+  return "The game's resource file " + archive + " is damaged: " + why + ".";
+}
+
 // The remedy for a system error met while writing the game's temporary files.
 Remedy RemedyForWriteError(int error);
 

@@ -45,10 +45,6 @@ bool StartsWith(const std::string& s, const char* prefix) {
   return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-std::string Damaged(const std::string& archive, const std::string& why) {
-  return "The game's resource file " + archive + " is damaged: " + why + ".";
-}
-
 PakArchive OpenArchive(const std::string& path) {
   PakArchive pak;
   if (!pak.OpenQ2Pak(path)) {
@@ -80,7 +76,8 @@ class TablePicture {
     if (!started_) return;
     started_ = false;
     if (!picture_)
-      throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error_ + ")"));
+      throw UnpackError(
+          DamagedArchiveText(archive, "its table picture cannot be decoded (" + error_ + ")"));
     m.Tree->AddFile(folder_, "Back_800x600.bmp", bitmap_);
     // The bitmap holds exactly these pixels: loading it need not decode it again.
     m.TablePath = JoinPath(m.Tree->Root() + folder_, "Back_800x600.bmp");
@@ -112,7 +109,8 @@ void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
       // Placeholders: two kinds are skipped, any other stops the unpacking.
       if (StartsWith(name, "dumm")) {
         if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
-        throw UnpackError(Damaged(archive, "it holds an unexpected entry \"" + name + "\""));
+        throw UnpackError(
+            DamagedArchiveText(archive, "it holds an unexpected entry \"" + name + "\""));
       }
       continue;  // a member for no folder is never written
     }
@@ -122,7 +120,7 @@ void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
     try {
       pak.ReadMemberInto(i, bytes);
     } catch (const PakError& e) {
-      throw UnpackError(Damaged(archive, e.what()));
+      throw UnpackError(DamagedArchiveText(archive, e.what()));
     }
     // Every member is checked, but only the chosen deck is loaded: the other
     // one's cards are not written.
