@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -240,17 +241,37 @@ bool ExtraGlyph(const Faces& faces, char32_t c, Rgba ink, int k, Glyph& out) {
   return false;
 }
 
-// Rows of the glyph squeezed (box filter) so that its ink lies within rows
-// 0 .. rows - 1 below the cell's top, the baseline `baseline` rows down; a
-// glyph already inside stays as it is.
+// Moves and squeezes (box filter) the glyph's rows so that its ink lies within
+// rows 0 .. rows - 1 below the cell's top, the baseline `baseline` rows down.
+// A glyph that reaches out of them mostly lying inside (an accented capital)
+// is squeezed into its part inside, keeping its baseline; one lying mostly
+// outside (an accent alone) is moved in.
 void FitRows(Glyph& g, int baseline, int rows) {
   int y0 = 0, y1 = 0;
   if (!InkRows(g.Ink, y0, y1)) return;
-  const int top = baseline - g.Top + y0, bottom = baseline - g.Top + y1;
+  const int top = baseline - g.Top + y0, bottom = baseline - g.Top + y1, height = y1 - y0 + 1;
   if (top >= 0 && bottom < rows) return;
-  const int from = std::max(top, 0), to = std::min(bottom, rows - 1);
+  int from = std::max(top, 0), to = std::min(bottom, rows - 1);
+  if (2 * (to - from + 1) < height) {
+    from = std::clamp(top, 0, std::max(0, rows - height));
+    to = std::min(rows - 1, from + height - 1);
+  }
   g.Ink = Transposed(SqueezeColumns(Transposed(g.Ink), y0, y1, to - from + 1));
   g.Top = baseline - from;
+}
+
+// The size of a fallback face whose capitals stand as tall as the sheet's.
+int MatchingSize(const Font& main, const std::string& path, int size) {
+  int minX = 0, maxX = 0, minY = 0, want = 0;
+  if (!main.GlyphBox('H', minX, maxX, minY, want)) return size;
+  int best = size, bestMiss = 1 << 20;
+  for (int s = std::max(4, size / 2); s <= size * 2; ++s) {
+    const Font f(path, s);
+    int height = 0;
+    if (!f.Ok() || !f.GlyphBox('H', minX, maxX, minY, height)) continue;
+    if (std::abs(height - want) < bestMiss) best = s, bestMiss = std::abs(height - want);
+  }
+  return best;
 }
 
 std::string CodeName(char32_t c) {
@@ -301,7 +322,7 @@ bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Im
   }
   std::vector<std::unique_ptr<Font>> fallbacks;
   for (const std::string& path : style.Fallbacks) {
-    fallbacks.push_back(std::make_unique<Font>(path, chosenSize));
+    fallbacks.push_back(std::make_unique<Font>(path, MatchingSize(*font, path, chosenSize)));
     if (!fallbacks.back()->Ok()) {
       error = path + ": cannot be opened";
       return false;

@@ -4,9 +4,9 @@
 // With --scale K (2 to 4) it builds res117-Kx.pak instead: the same members
 // with every picture drawn at K times its size, stored as PNG.
 //
-// mkassets --out DIR --anglo SVG --paris SVG --hand TTF --hand-fallback TTF
-//          --digit TTF --digit-letters TTF --display TTF --serif TTF --symbols TTF
-//          [--scale K] [--dump DIR]
+// mkassets --out DIR --anglo SVG --paris SVG --hand TTF --digit TTF
+//          --digit-letters TTF --display TTF --serif TTF --symbols TTF [--scale K]
+//          [--dump DIR]
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -64,8 +64,8 @@ Image OnCloth(const Image& img, Rgba matte, float threshold) {
 int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-  for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--hand-fallback",
-                               "--digit", "--digit-letters", "--display", "--serif", "--symbols"})
+  for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--digit",
+                               "--digit-letters", "--display", "--serif", "--symbols"})
     if (args[required].empty()) return Fail(std::string("missing ") + required);
   const std::string outDir = args["--out"];
   const int k = args["--scale"].empty() ? 1 : std::atoi(args["--scale"].c_str());
@@ -89,11 +89,9 @@ int main(int argc, char** argv) {
     float threshold;
   };
   const Rgba paper = Rgb(247, 241, 222);
-  // The handwriting face draws the letters it lacks from its own and the
-  // accents of another handwriting face; what neither has comes from the
-  // symbols' face.
-  FontSheetStyle hand{
-      Rgb(28, 38, 92), {}, 17, 0.3f, "", "", {args["--hand-fallback"], fonts.Symbols}};
+  // A letter a face lacks is drawn from its own letter and the symbols' face's
+  // accent, or taken whole from the symbols' face.
+  FontSheetStyle hand{Rgb(28, 38, 92), {}, 17, 0.3f, "", "", {fonts.Symbols}};
   FontSheetStyle digit{Rgb(255, 214, 120),      Rgb(6, 28, 12, 0.9f), 15, 0,
                        args["--digit-letters"], "0123456789: AMPamp", {}};
   FontSheetStyle deluxe{Rgb(250, 232, 170), Rgb(6, 28, 12, 0.9f), 16, 0, "", "", {fonts.Symbols}};
