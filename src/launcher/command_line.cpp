@@ -130,6 +130,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
   g_option_context_set_translate_func(context.get(), &TranslateHelp, nullptr, nullptr);
   g_option_context_set_help_enabled(context.get(), FALSE);
   g_option_context_add_main_entries(context.get(), entries.data(), nullptr);
+  g_option_group_set_translate_func(g_option_context_get_main_group(context.get()), &TranslateHelp,
+                                    nullptr, nullptr);
   g_option_context_set_description(
       context.get(),
       TrNoop("Options given here win over the choices of the options dialog for this run.\n"
