@@ -62,8 +62,8 @@ void KeptFile::SetAsideAsBad(const std::string& why) {
   const std::string bad = path_ + ".bad";
   // TRANSLATORS: the first %s is a file's path, the second what is wrong with
   // it, as "is of version 2, not 1".
-  std::string text =
-      Format(Tr("%s %s; the defaults stand for what is bad, the file kept as %s"), path_, why, bad);
+  const char* pattern = Tr("%s %s; the defaults stand for what is bad, the file kept as %s");
+  std::string text = Format(pattern, path_, why, bad);
   if (g_rename(path_.c_str(), bad.c_str()) != 0)
     text = Format(Tr("%s %s; the defaults stand for what is bad, the file could not be kept as %s "
                      "(%s)"),

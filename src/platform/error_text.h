@@ -20,10 +20,10 @@ inline std::string RemedyAdvice(Remedy remedy) {
     case Remedy::FreeSpace:
       return Tr("The disk is full: free some space, then start the game again.");
     case Remedy::WritableFolder:
-      // TRANSLATORS: XDG_CACHE_HOME is the name of a setting of the system.
       return Tr(
-          "Set XDG_CACHE_HOME to a folder you may write to, or make the game's folder "
-          "writable, then start the game again.");
+          // TRANSLATORS: XDG_CACHE_HOME is the name of a setting of the system.
+          "Set XDG_CACHE_HOME to a folder you may write to, or make the game's "
+          "folder writable, then start the game again.");
   }
   return "";
 }

@@ -2,9 +2,9 @@
 
 namespace zandivar {
 
-// TRANSLATORS: the rules page: the headings in capitals, each paragraph one
-// text.
 const std::array<const char*, 28> RulesLines = {
+    // TRANSLATORS: the rules page: the headings in capitals, each paragraph one
+    // text.
     TrNoop("THE GAME"),
     TrNoop("You play against two computer opponents with one pack of 52 cards. In every suit the "
            "ace is highest, then king, queen, jack and 10 down to 2. A match is twelve deals, and "
