@@ -34,7 +34,8 @@ Rect KeysPanelLineRect(const Game& g, size_t line);
 // player's language where they are drawn.
 // TRANSLATORS: the pause sign: 10 characters at most.
 inline constexpr const char* kPauseText = TrNoop("PAUSED");
-// TRANSLATORS: over the last trick's cards: 20 characters at most.
+// TRANSLATORS: over the last trick's cards, between the opponents' hands: 13
+// characters at most.
 inline constexpr const char* kLastTrickText = TrNoop("Last trick");
 // The hint's and the keyboard's frames are this wide.
 inline constexpr int kAidFrameEdge = 3;
