@@ -22,6 +22,10 @@ void TakeLanguageFromEnvironment() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+void KeepCharacterTypeC() {
+  std::setlocale(LC_CTYPE, "C");
+}
+
 void BindCatalogues(const std::string& localeFolder) {
   bindtextdomain(kTextDomain, localeFolder.c_str());
   bind_textdomain_codeset(kTextDomain, "UTF-8");

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     std::fputs(command.StandardError.c_str(), stderr);
     return *command.ExitStatus;
   }
+  KeepCharacterTypeC();
   // The dialog and the window both need an X display (the dialog's toolkit is
   // held to X11): without one, say so before anything starts.
   const char* display = std::getenv("DISPLAY");
