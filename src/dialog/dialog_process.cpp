@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/quit_signals.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -135,14 +136,14 @@ bool DialogProcess::StartChild(bool modal) {
 std::optional<StartupChoices> DialogProcess::ShowModal() {
   if (QuitPending()) return std::nullopt;
   if (!StartChild(true))
-    throw std::runtime_error("cannot start the options dialog: " + std::string(strerror(errno)));
+    throw std::runtime_error(Format(Tr("cannot start the options dialog: %s"), strerror(errno)));
   if (while_shown_) while_shown_();
   // A quit signal while the dialog is up ends it as leaving it would.
   if (!Await()) return std::nullopt;
   char kind = 0;
   if (!ReadAll(peer_, &kind, 1)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (kind == 'N') {
     Close();
@@ -158,7 +159,7 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
   std::string settings;
   if (kind != 'S' || !ReadAll(peer_, flags, sizeof flags) || !ReadText(peer_, settings)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (flags[1] && offer_.ResetStatistics) offer_.ResetStatistics();
   return StartupChoices{SettingsFromText(settings, initial_), flags[0] != 0};

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -34,12 +36,12 @@ std::string FolderFault(const std::string& folder, int error) {
   for (std::string at = folder; at != "/" && at != ".";) {
     struct stat st {};
     if (::stat(at.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return at + " is a file, not a folder: move it away";
+      if (!S_ISDIR(st.st_mode)) return Format(Tr("%s is a file, not a folder: move it away"), at);
       break;
     }
     at = FolderOf(at);
   }
-  return "cannot create its folder (" + std::string(std::strerror(error)) + ")";
+  return Format(Tr("cannot create its folder (%s)"), std::strerror(error));
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   if (g_file_set_contents_full(target.c_str(), text.data(), static_cast<gssize>(text.size()), flags,
                                0644, &failure))
     return true;
-  error = failure ? failure->message : "unknown error";
+  error = failure ? failure->message : Tr("unknown error");
   if (failure) g_error_free(failure);
   return false;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kept/atomic_file.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kHeadGroup = "zandivar";
 
 std::string TakeMessage(GError* error) {
-  std::string text = error ? error->message : "unknown error";
+  std::string text = error ? error->message : Tr("unknown error");
   if (error) g_error_free(error);
   return PrintableExcerpt(text, 120);
 }
@@ -41,17 +42,16 @@ void MoveBadFilesOn(const std::string& path) {
 // kMaxKeptFileSize bytes; else what is wrong with it.
 std::string ReadRegularFile(int fd, std::string& bytes) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return "cannot be read (" + SystemError(errno) + ")";
-  if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
-  if (!S_ISREG(st.st_mode)) return "is not a regular file";
-  const std::string tooLarge =
-      "is larger than " + std::to_string(kMaxKeptFileSize / (1024 * 1024)) + " MB";
+  if (::fstat(fd, &st) != 0) return Format(Tr("cannot be read (%s)"), SystemError(errno));
+  if (S_ISDIR(st.st_mode)) return Tr("is a folder, not a file");
+  if (!S_ISREG(st.st_mode)) return Tr("is not a regular file");
+  const std::string tooLarge = Format(Tr("is larger than %d MB"), kMaxKeptFileSize / (1024 * 1024));
   if (st.st_size > static_cast<off_t>(kMaxKeptFileSize)) return tooLarge;
   char buffer[4096];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return "cannot be read (" + SystemError(errno) + ")";
+    if (n < 0) return Format(Tr("cannot be read (%s)"), SystemError(errno));
     if (n == 0) return "";
     bytes.append(buffer, static_cast<size_t>(n));
     if (bytes.size() > kMaxKeptFileSize) return tooLarge;  // it grew while being read
@@ -80,7 +80,7 @@ KeyFilePtr KeptFile::Open(int version) {
     const int error = errno;
     // No file, or no folder for it: nothing to read (a write says what is in the way).
     if (error == ENOENT || error == ENOTDIR) return {nullptr, &g_key_file_free};
-    return Refuse("cannot be read (" + SystemError(error) + ")");
+    return Refuse(Format(Tr("cannot be read (%s)"), SystemError(error)));
   }
   const std::string unreadable = ReadRegularFile(fd, bytes_);
   ::close(fd);
@@ -92,14 +92,13 @@ KeyFilePtr KeptFile::Open(int version) {
   const auto flags =
       static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
   if (!g_key_file_load_from_data(keys.get(), bytes_.data(), bytes_.size(), flags, &error))
-    return Refuse("is not a key file of the game (" + TakeMessage(error) + ")");
+    return Refuse(Format(Tr("is not a key file of the game (%s)"), TakeMessage(error)));
   const gint found = g_key_file_get_integer(keys.get(), kHeadGroup, "version", &error);
   if (error) {
     g_error_free(error);
-    return Refuse("has no version");
+    return Refuse(Tr("has no version"));
   }
-  if (found != version)
-    return Refuse("is of version " + std::to_string(found) + ", not " + std::to_string(version));
+  if (found != version) return Refuse(Format(Tr("is of version %d, not %d"), found, version));
   return keys;
 }
 
@@ -107,18 +106,24 @@ void KeptFile::SetAsideAsBad(const std::string& why) {
   set_aside_ = true;
   MoveBadFilesOn(path_);
   const std::string bad = BadName(path_, 0);
-  std::string kept = "kept as " + bad;
+  // TRANSLATORS: the first %s is a file's path, the second what is wrong with
+  // it, as "is of version 2, not 1".
+  const char* pattern = Tr("%s %s; the defaults stand for what is bad, the file kept as %s");
+  std::string text = Format(pattern, path_, why, bad);
+  const auto notKept = [&](const std::string& error) {
+    text = Format(Tr("%s %s; the defaults stand for what is bad, the file could not be kept as %s "
+                     "(%s)"),
+                  path_, why, bad, error);
+  };
   struct stat st {};
   if (read_ && ::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     // The link stays, for what is written back through it.
     std::string error;
-    if (!WriteFileAtomically(bad, bytes_, error))
-      kept = "could not be kept as " + bad + " (" + error + ")";
+    if (!WriteFileAtomically(bad, bytes_, error)) notKept(error);
   } else if (g_rename(path_.c_str(), bad.c_str()) != 0) {
-    kept = "could not be kept as " + bad + " (" + SystemError(errno) + ")";
+    notKept(SystemError(errno));
   }
-  log_ << "zandivar: " << path_ << " " << why << "; the defaults stand for what is bad, the file "
-       << kept << "\n";
+  log_ << "zandivar: " << text << "\n";
 }
 
 void KeptFile::Write(GKeyFile* keys) {
@@ -137,7 +142,8 @@ void KeptFile::Remove() {
 void KeptFile::WriteFailed(const std::string& why) {
   if (write_failure_told_) return;
   write_failure_told_ = true;
-  log_ << "zandivar: cannot write " << path_ << " (" << why << "); the game goes on without it\n";
+  log_ << "zandivar: "
+       << Format(Tr("cannot write %s (%s); the game goes on without it"), path_, why) << "\n";
 }
 
 void KeyReader::NoteBad(const char* key) {

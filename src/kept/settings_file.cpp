@@ -1,5 +1,7 @@
 #include "kept/settings_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -65,7 +67,7 @@ GameSettings ReadSettingsFile(KeptFile& file) {
       bad.push_back("window");
   }
   if (!bad.empty()) {
-    file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+    file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
     Store(file, keys.get(), s);
   }
   return s;
