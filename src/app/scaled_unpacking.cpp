@@ -74,9 +74,11 @@ void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& need
   const std::vector<std::string> paths = AssetPaths(g_, needed);
   for (size_t i = 0; i < paths.size(); ++i) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(paths[i], error))
-      throw UnpackError(
-          DamagedArchiveText(members_.Paks.front().FileLoaded(), needed[i] + " is not in it"));
+    if (std::filesystem::is_regular_file(paths[i], error)) continue;
+    // TRANSLATORS: %s is a file of the game's resource file, as
+    // "res/sounds/INTRO.WAV"; "it" is the resource file.
+    const std::string why = Format(Tr("%s is not in it"), needed[i]);
+    throw UnpackError(DamagedArchiveText(members_.Paks.front().FileLoaded(), why));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "kept/match_keeper.h"
 #include "kept/queued_game_files.h"
 #include "kept/saved_match.h"
+#include "platform/translation.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -38,7 +39,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   if (overrides.Play) {
     // No dialog to ask before a left match is given up: it is resumed.
     choices = StartupChoices{settings, saved.has_value()};
-    if (!keepsMatch) std::cerr << "zandivar: " << MatchPlayedElsewhereText << "\n";
+    if (!keepsMatch) std::cerr << "zandivar: " << Tr(MatchPlayedElsewhereText) << "\n";
   } else {
     dialog.Prepare(settings, offer);
     choices = dialog.ShowModal();

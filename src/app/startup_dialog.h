@@ -6,6 +6,7 @@
 
 #include "kept/game_settings.h"
 #include "kept/statistics.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -27,9 +28,9 @@ struct StartupOffer {
 
 // Said by the options dialog (or, with no dialog, on standard error) while
 // another copy of the game holds the saved match.
-inline constexpr const char* MatchPlayedElsewhereText =
-    "Another copy of Zandivar is playing the match you left. A match you start here is not "
-    "kept when you leave it; to go on with the one you left, use the other copy.";
+inline constexpr const char* MatchPlayedElsewhereText = TrNoop(
+    "Another copy of Zandivar is playing the match you left. A match you start here is "
+    "not kept when you leave it; to go on with the one you left, use the other copy.");
 
 // The options dialog as the start-up sees it. The launcher gives the GTK
 // dialog, run in a process of its own (dialog/); tests use a scripted one.

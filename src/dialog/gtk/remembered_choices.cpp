@@ -38,7 +38,7 @@ void FrmStartup::Prepare(const GameSettings& initial, const StartupOffer& offer)
 
   if (offer.MatchPlayedElsewhere && !ElsewhereNote) {
     // Above the version, below the pages: what Start does is said before it is pressed.
-    ElsewhereNote = gtk_label_new(MatchPlayedElsewhereText);
+    ElsewhereNote = gtk_label_new(Tr(MatchPlayedElsewhereText));
     gtk_label_set_line_wrap(GTK_LABEL(ElsewhereNote), TRUE);
     gtk_label_set_xalign(GTK_LABEL(ElsewhereNote), 0.0f);
     gtk_label_set_max_width_chars(GTK_LABEL(ElsewhereNote), 70);
