@@ -1,5 +1,7 @@
 #include "dialog/dialog_process.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/quit_signals.h"
 #include "platform/translation.h"
 
 namespace zandivar {
@@ -44,6 +47,16 @@ bool ReadAll(int fd, void* data, size_t size) {
     size -= static_cast<size_t>(n);
   }
   return true;
+}
+
+// Waits until the child has something to say (or has gone); false when a
+// quit signal came first.
+bool AwaitPeer(int fd) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {QuitSignalFd(), POLLIN, 0}};
+  for (;;) {
+    if (QuitPending()) return false;
+    if (::poll(fds, 2, -1) > 0 && fds[0].revents != 0 && !QuitPending()) return true;
+  }
 }
 
 bool WriteText(int fd, const std::string& text) {
@@ -104,12 +117,14 @@ bool DialogProcess::StartChild(bool modal) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   modal_ = modal;
   std::fflush(nullptr);  // nothing buffered is written twice
+  const pid_t parent = getpid();
   child_ = fork();
   if (child_ < 0) {
     close(ends[0]), close(ends[1]);
     return false;
   }
   if (child_ == 0) {
+    EndWithParent(parent);
     close(ends[0]);
     RunChild(ends[1]);
   }
@@ -119,9 +134,12 @@ bool DialogProcess::StartChild(bool modal) {
 }
 
 std::optional<StartupChoices> DialogProcess::ShowModal() {
+  if (QuitPending()) return std::nullopt;
   if (!StartChild(true))
     throw std::runtime_error(Format(Tr("cannot start the options dialog: %s"), strerror(errno)));
   if (while_shown_) while_shown_();
+  // A quit signal while the dialog is up ends it as leaving it would.
+  if (!Await()) return std::nullopt;
   char kind = 0;
   if (!ReadAll(peer_, &kind, 1)) {
     Close();
@@ -153,7 +171,8 @@ void DialogProcess::Close() {
   // the game window opens; a child that is gone answers with the socket's end.
   // Its exit is not waited for: taking a toolkit's process down takes a while.
   char closed = 0;
-  if (WriteAll(peer_, "C", 1)) ReadAll(peer_, &closed, 1);
+  if (WriteAll(peer_, "C", 1) && Await()) ReadAll(peer_, &closed, 1);
+  if (child_ <= 0) return;  // ended by a quit signal
   close(peer_);
   peer_ = -1;
   closed_child_ = child_;
@@ -170,14 +189,30 @@ void DialogProcess::ReapClosedChild() {
 
 void DialogProcess::ShowError(const std::string& text) {
   char ready = 0;
-  if (child_ <= 0 && !(StartChild(false) && ReadAll(peer_, &ready, 1) && ready == 'R')) {
+  if (QuitPending() || (child_ <= 0 && !(StartChild(false) && Await() &&
+                                         ReadAll(peer_, &ready, 1) && ready == 'R'))) {
     Close();
-    std::fprintf(stderr, "zandivar: %s\n", text.c_str());  // no box can be shown
+    std::fprintf(stderr, "zandivar: %s\n", text.c_str());  // no box can be shown, or a quit came
     return;
   }
+  const bool sent = WriteAll(peer_, "E", 1) && WriteText(peer_, text);
+  // A quit signal takes the box off the screen at once (the child has told the
+  // text on standard error), and the game ends as it would have.
   char answer = 0;
-  if (WriteAll(peer_, "E", 1) && WriteText(peer_, text) && ReadAll(peer_, &answer, 1)) return;
+  if (sent && (!Await() || ReadAll(peer_, &answer, 1))) return;
   std::fprintf(stderr, "zandivar: %s\n", text.c_str());  // the box could not be shown
+}
+
+bool DialogProcess::Await() {
+  if (AwaitPeer(peer_)) return true;
+  // A quit: the child goes now, whatever it is showing.
+  kill(child_, SIGTERM);
+  close(peer_);
+  peer_ = -1;
+  while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  child_ = -1;
+  return false;
 }
 
 void DialogProcess::RunChild(int parent) {

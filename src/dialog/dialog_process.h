@@ -24,6 +24,9 @@ struct DialogUnavailable : std::runtime_error {
 // as the parent was asked to, shows it and sends the choices back over a
 // socket, then carries out Close and ShowError for the parent until it is told
 // to close. A ShowError with no dialog up forks a child for the box alone.
+// Every wait for the child also ends on a quit signal (platform/quit_signals.h):
+// the child is ended and the call returns as if the player had left the
+// dialog or closed the box. A child never outlives this process.
 class DialogProcess final : public StartupDialog {
  public:
   // whileShown, when set, runs in this process once the child is started and
@@ -38,7 +41,8 @@ class DialogProcess final : public StartupDialog {
   // statistics in the child is carried out here when ShowModal returns.
   void Prepare(const GameSettings& initial, const StartupOffer& offer) override;
   // Throws DialogUnavailable when the child could not build the dialog, and
-  // std::runtime_error when the child could not be started or died.
+  // std::runtime_error when the child could not be started or died. Empty,
+  // as for Exit, on a quit signal.
   std::optional<StartupChoices> ShowModal() override;
   // Returns once the child has taken its windows off the screen; the child
   // then ends on its own.
@@ -51,6 +55,9 @@ class DialogProcess final : public StartupDialog {
   bool StartChild(bool modal);
   [[noreturn]] void RunChild(int parent);
   void ServeParent(int parent);
+  // Waits for the child's next message; on a quit signal ends the child
+  // instead and returns false.
+  bool Await();
   // Waits for a closed child that had not ended yet.
   void ReapClosedChild();
 

@@ -19,6 +19,7 @@
 #include "kept/key_file_game_files.h"
 #include "launcher/command_line.h"
 #include "launcher/game_platform.h"
+#include "platform/quit_signals.h"
 #include "platform/translation.h"
 
 #ifndef ZANDIVAR_VERSION
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     SayNoDisplay();
     return 1;
   }
+  // From here on SIGTERM, SIGINT and SIGHUP end the game as a quit does.
+  InstallQuitSignals();
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
   // The dialog and every message box run in a process of their own: the game
   // never loads GTK. While the player looks at the dialog, the game connects to
