@@ -1,7 +1,7 @@
 #include "sim/invariant_checker.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
 #include <sstream>
 
 #include "flow/game_states.h"
@@ -98,17 +98,26 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
     ++seen[c];
   };
   for (int seat = 0; seat <= 3; ++seat) {
+    // The hand and the held-card list, each sorted: equal when they hold the
+    // same cards, each as often. Runs on every still frame, so no allocation.
     const Hand& hand = g.HandOf(seat);
-    std::multiset<int> inHand, listed;
+    IdList16 inHand{};  // as long as a hand
+    size_t inHandCount = 0;
     for (int i = 0; i < g.HandSize; ++i) {
       if (!hand[i].InUse) continue;
       count(hand[i].CardIndex, "a hand");
-      inHand.insert(hand[i].CardIndex);
+      inHand[inHandCount++] = hand[i].CardIndex;
     }
-    const int held = g.HandCountOf(seat);
-    for (int i = 0; i < held; ++i) listed.insert(g.DealtIdsOf(seat)[i]);
-    if (inHand != listed)
-      Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
+    const auto held = static_cast<size_t>(std::max(g.HandCountOf(seat), 0));
+    bool same = held == inHandCount;
+    if (same) {
+      IdList16 listed = g.DealtIdsOf(seat);
+      std::sort(inHand.begin(), inHand.begin() + static_cast<ptrdiff_t>(inHandCount));
+      std::sort(listed.begin(), listed.begin() + static_cast<ptrdiff_t>(held));
+      same = std::equal(inHand.begin(), inHand.begin() + static_cast<ptrdiff_t>(inHandCount),
+                        listed.begin());
+    }
+    if (!same) Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
   }
   for (int i = g.DeckPos; i <= 51; ++i) count(g.Deck[i].CardIndex, "the deck");
   for (int i = 0; i < g.TalonCount; ++i) count(g.Talon[i].CardIndex, "the talon");
@@ -120,10 +129,11 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
   for (int seat = 0; seat <= 2; ++seat) {
     const int n = g.WonCountOf(seat);
     if (n != g.WonIdCountOf(seat)) Fail(g, "won pile and won list counts differ");
+    const WonPile& pile = g.WonPileOf(seat);
+    const IdList56& ids = g.WonIdsOf(seat);
     for (int i = 0; i < n; ++i) {
-      count(g.WonPileOf(seat)[i].CardIndex, "a won pile");
-      if (g.WonPileOf(seat)[i].CardIndex != g.WonIdsOf(seat)[i])
-        Fail(g, "won pile and won list differ");
+      count(pile[i].CardIndex, "a won pile");
+      if (pile[i].CardIndex != ids[i]) Fail(g, "won pile and won list differ");
     }
   }
   if (g.WonCount3 != 0) Fail(g, "the spare seat won cards");
@@ -155,7 +165,7 @@ void InvariantChecker::CheckStateSequence(const Game& g) {
   last_state_ = s;
   if (sorting) return;
 
-  const std::string logical = s == kStatePaused ? g.StateBeforeDelay : s;
+  const std::string& logical = s == kStatePaused ? g.StateBeforeDelay : s;
   if (logical == logical_) return;
   if (logical_ == kStateEndOfMatch || logical_.empty()) {
     // A new deal: the sequence starts again.
