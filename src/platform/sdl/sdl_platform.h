@@ -137,8 +137,6 @@ class SdlPlatform : public Platform {
   bool CopiesInPlace();
   // Copies only these rows of the texture to the window.
   void DrawRows(const RowSpan& rows);
-  // Presents the frame in the back buffer again (the window lost its picture).
-  void ShowFrameAgain();
   void HandleEvent(const SDL_Event& event);
   // The open window's place into WindowPlace (windowed play).
   void NoteWindowPlace();
