@@ -22,7 +22,8 @@
 #   bad-sound          a sound that is not a WAV file: the same, once the game window is open
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
 #   keys           M silences the sound (its mix written by SDL's disk driver), then a
-#                  whole deal played with keys only, to the score page
+#                  whole deal played with keys only, to the score page; after M again
+#                  the next deal is heard
 #   overlays       --play; while the human is due, Tab twice, F1 then a key,
 #                  and P twice each leave the screen as it was (but the clock)
 #   overlays-wm    the same full screen at 1920 x 1080 under a window manager
@@ -295,10 +296,17 @@ case "$scenario" in
     sleep 1  # what was already mixed drains
     quiet_from=$(bytes_of "$WORK/audio.raw")
     play_deal_with_keys 240
-    [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
-      fail "the sound output stopped instead of going silent"
     loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")
     [ "$loud" = 0 ] || fail "$loud bytes of sound after M"
+    # Sound on again after that long silence (the device slept through it):
+    # any key but M leaves the score page, and the next deal is heard.
+    press_key m
+    sleep 0.5
+    heard_from=$(bytes_of "$WORK/audio.raw")
+    press_key Return
+    sleep 3
+    [ "$(loud_bytes "$WORK/audio.raw" "$heard_from")" -gt 0 ] ||
+      fail "no sound in the next deal after M again"
     quit_with_escape
     only_files "$APPDIR" res117.pak zandivar
     ;;

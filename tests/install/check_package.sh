@@ -28,7 +28,7 @@ grep -q '^/usr/lib/' "$work/contents" && fail "the package puts files under /usr
 dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' ||
   fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libgtk-3-0 libc6; do
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libgtk-3-0 libc6; do
   echo "$depends" | grep -q "$lib" || fail "Depends does not name $lib: $depends"
 done
 

@@ -56,8 +56,8 @@ const std::array<std::string_view, 9> CreditLines = {
     "Zandivar is free software under the GNU General Public License, version 3 or later.",
     "Card faces: the \"anglo\" (standard pattern) and \"paris\" (French pattern) themes of "
     "gnome-cards-data, the card art of the AisleRiot solitaire games; GPL 3 or later.",
-    "Window, drawing, keyboard and mouse: SDL2 (zlib licence).",
-    "Sound: SDL2_mixer. Pictures: SDL2_image. Font rendering: SDL2_ttf (all zlib licence).",
+    "Window, drawing, keyboard, mouse and sound: SDL2 (zlib licence).",
+    "Pictures: SDL2_image. Font rendering: SDL2_ttf (both zlib licence).",
     "This dialog: GTK 3 (GNU LGPL 2 or later).",
     "Card art drawn from the themes with librsvg (GNU LGPL 2 or later).",
     "Handwriting: the Humor Sans font by Michael Ciuffo (SIL Open Font License 1.1).",
