@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,27 +136,32 @@ TEST(SdlSound, EachSoundHasItsChannelRetriggersGoOnAndMutingOrReleasingStops) {
   SoundBuffer s[12] = {};
   for (SoundBuffer& b : s) sys.LoadSound(b, dir.File("long.wav"));
   for (int i = 0; i < 12; ++i) EXPECT_EQ(sys.SoundChannel(s[i]), i);
+  const auto playing = [&](SoundBuffer b) {
+    const int channel = sys.SoundChannel(b);
+    return channel >= 0 && sys.Sound().Playing(static_cast<size_t>(channel));
+  };
 
   sys.PlaySound(s[0], false);
   sys.PlaySound(s[0], false);  // still playing: goes on (the mixer's tests hold the samples)
   sys.PlaySound(s[5], false);
   sys.PlaySound(s[11], false);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(sys.SoundPlaying(s[i]), i == 0 || i == 5 || i == 11) << i;
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(playing(s[i]), i == 0 || i == 5 || i == 11) << i;
 
   // Released sounds stop and their numbers no longer play.
   const SoundBuffer released = s[5];
   sys.ReleaseSound(s[5]);
   EXPECT_EQ(s[5], 0);
   EXPECT_EQ(sys.SoundChannel(released), -1);
+  EXPECT_FALSE(sys.Sound().Playing(5));
   sys.PlaySound(released, false);
-  EXPECT_FALSE(sys.SoundPlaying(released));
+  EXPECT_FALSE(sys.Sound().Playing(5));
   // Muted, everything stops and nothing starts.
   sys.SetSoundMuted(true);
   sys.PlaySound(s[1], false);
-  for (SoundBuffer b : s) EXPECT_FALSE(sys.SoundPlaying(b));
+  for (size_t c = 0; c < 12; ++c) EXPECT_FALSE(sys.Sound().Playing(c)) << c;
   sys.SetSoundMuted(false);
   sys.PlaySound(s[1], false);
-  EXPECT_TRUE(sys.SoundPlaying(s[1]));
+  EXPECT_TRUE(playing(s[1]));
 }
 
 // Waits (at most a minute) until the sound device's thread sleeps for want of
@@ -188,7 +194,8 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
   {
     std::vector<Captured> messages;
     SdlPlatform sys(TestOptions(&messages));
-    Game g(sys);
+    const auto game = std::make_unique<Game>(sys);
+    Game& g = *game;
     g.AppPath = dir.Path();
     sys.OpenSound();
     ASSERT_TRUE(sys.SoundEnabled);
@@ -225,37 +232,36 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
     framesOut = sys.Sound().FramesOut();
     RemoveUnpackedResources(g);
   }  // the device closes and its file is complete
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
 
   std::ifstream in(out, std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), {});
   std::vector<int16_t> stream(raw.size() / 2);
   std::memcpy(stream.data(), raw.data(), stream.size() * 2);
-  // Every buffer the mixer filled, in order (the device's places of the
-  // triggers hold only where SDL added nothing of its own), and one more of
-  // silence as it closed.
+  // The device wrote every buffer the mixer filled, and one of silence as it closed.
   ASSERT_GE(static_cast<int64_t>(stream.size()), framesOut * 2);
   const size_t oneFrame = 22050 / 60 * 2;  // samples of 1/60 s
-  size_t heard = 0;                        // samples accounted for so far
+  const auto silent = [&](size_t from, size_t to) {
+    return std::all_of(stream.begin() + static_cast<ptrdiff_t>(from),
+                       stream.begin() + static_cast<ptrdiff_t>(to),
+                       [](int16_t v) { return v == 0; });
+  };
+  size_t heard = 0;  // samples accounted for so far
   for (const Played& p : played) {
     const auto trigger = static_cast<size_t>(p.Trigger) * 2;
-    ASSERT_LE(trigger + p.Samples.size(), stream.size()) << p.Name;
-    // Silence from the last sound up to this one's first sample.
-    size_t start = heard;
-    while (start < stream.size() && stream[start] == 0) ++start;
-    const size_t lead =
-        std::find_if(p.Samples.begin(), p.Samples.end(), [](int16_t v) { return v != 0; }) -
-        p.Samples.begin();
-    ASSERT_GE(start, trigger + lead) << p.Name << " started before its trigger";
-    EXPECT_LE(start - lead - trigger, oneFrame) << p.Name << " started late";
-    const std::vector<int16_t> heardSamples(
-        stream.begin() + static_cast<ptrdiff_t>(start - lead),
-        stream.begin() +
-            static_cast<ptrdiff_t>(std::min(start - lead + p.Samples.size(), stream.size())));
-    EXPECT_EQ(heardSamples, p.Samples) << p.Name << " is not whole";
-    heard = start - lead + p.Samples.size();
+    const auto startsAt = [&](size_t start) {
+      return start + p.Samples.size() <= stream.size() &&
+             std::equal(p.Samples.begin(), p.Samples.end(),
+                        stream.begin() + static_cast<ptrdiff_t>(start));
+    };
+    size_t start = trigger;
+    while (start <= trigger + oneFrame && !startsAt(start)) start += 2;
+    ASSERT_LE(start, trigger + oneFrame) << p.Name << " is late, cut or changed";
+    EXPECT_TRUE(silent(heard, start)) << "something sounded before " << p.Name;
+    heard = start + p.Samples.size();
   }
-  EXPECT_TRUE(std::all_of(stream.begin() + static_cast<ptrdiff_t>(heard), stream.end(),
-                          [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(silent(heard, stream.size()));
 }
 
 }  // namespace

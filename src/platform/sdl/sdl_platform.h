@@ -108,9 +108,8 @@ class SdlPlatform : public Platform {
   int64_t FramesDrawn() const { return frames_drawn_; }
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  // The mixer channel a sound plays on (-1 for none), and whether it plays.
+  // The mixer channel a sound plays on (-1 for none).
   int SoundChannel(SoundBuffer buffer) const;
-  bool SoundPlaying(SoundBuffer buffer) const;
   // The open sound device: asleep while nothing plays; the frames it took.
   const SoundDevice& Sound() const { return sound_; }
   // The sound in a WAV file converted to the open device's format, or none

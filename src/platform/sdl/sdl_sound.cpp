@@ -114,11 +114,6 @@ void SdlPlatform::SetSoundMuted(bool muted) {
   if (muted) sound_.HaltAll();
 }
 
-bool SdlPlatform::SoundPlaying(SoundBuffer buffer) const {
-  const int channel = SoundChannel(buffer);
-  return channel >= 0 && sound_.Playing(static_cast<size_t>(channel));
-}
-
 void SdlPlatform::ReleaseSound(SoundBuffer& var) {
   if (const int channel = SoundChannel(var); channel >= 0) {
     sound_.ReplaceClip(static_cast<size_t>(channel), {});  // freed here, outside the lock
