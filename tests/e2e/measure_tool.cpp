@@ -270,12 +270,15 @@ void PrintIdle(const char* what, const Idle& idle) {
   std::fflush(stdout);
 }
 
-// Resident and proportional memory, and the shared libraries mapped.
+// Resident, proportional and private memory, and the shared libraries mapped.
 void PrintMemory(pid_t pid) {
   const std::string proc = "/proc/" + std::to_string(pid);
   std::printf("rss_kb %lld\n", ProcNumber(proc + "/status", "VmRSS:"));
   std::printf("peak_rss_kb %lld\n", ProcNumber(proc + "/status", "VmHWM:"));
   std::printf("pss_kb %lld\n", ProcNumber(proc + "/smaps_rollup", "Pss:"));
+  // Its own pages alone: the proportional share also depends on what else runs.
+  std::printf("private_kb %lld\n", ProcNumber(proc + "/smaps_rollup", "Private_Clean:") +
+                                       ProcNumber(proc + "/smaps_rollup", "Private_Dirty:"));
   std::set<std::string> libraries;
   if (FILE* f = std::fopen((proc + "/maps").c_str(), "r")) {
     char line[1024];
