@@ -29,9 +29,9 @@ std::unique_ptr<zandivar::SdlPlatform> g_sys;
 volatile int g_sink;
 
 // SDL's WAV reader and converter are the system's uninstrumented build, so the
-// fuzzer sees no coverage inside them. These branches on the header stand in for it: an input
-// with a new layout (encoding, channels, sample size) or a new outcome counts
-// as new, and every seed stays in the corpus.
+// fuzzer sees no coverage inside them. These branches on the header stand in
+// for it: an input with a new layout (encoding, channels, sample size) or a new
+// outcome counts as new, and every seed stays in the corpus.
 void NoteLayout(const uint8_t* d, size_t n, const std::optional<zandivar::SoundClip>& clip) {
   int v = clip ? 1 : 2;
   if (n >= 36 && std::memcmp(d + 12, "fmt ", 4) == 0) {

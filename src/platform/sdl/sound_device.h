@@ -40,7 +40,6 @@ class SoundDevice {
   // is none. The audio subsystem must be started.
   bool Open();
   void Close();
-  bool IsOpen() const { return device_ != 0; }
   SoundFormat Format() const;
 
   // The mixer's calls, under the lock; a sound started wakes the device.
