@@ -211,12 +211,12 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
         {g.SndWinGame, "WIN_GAME.WAV"},     {g.SndLoseGame, "LOSE_GAME.WAV"}};
     for (const auto& [buffer, name] : sounds) {
       // The samples as the file holds them (already in the device's format).
-      SDL_AudioSpec spec{};
+      SDL_AudioSpec format{};
       Uint8* data = nullptr;
       Uint32 bytes = 0;
       const std::string path = AssetPath(g, std::string("res/sounds/") + name);
-      ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &bytes), nullptr) << name;
-      EXPECT_EQ(spec.format, AUDIO_S16SYS) << name;
+      ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &data, &bytes), nullptr) << name;
+      EXPECT_EQ(format.format, AUDIO_S16SYS) << name;
       const auto* samples = reinterpret_cast<const int16_t*>(data);
       std::vector<int16_t> wav(samples, samples + bytes / 2);
       SDL_FreeWAV(data);

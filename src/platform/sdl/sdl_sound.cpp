@@ -71,13 +71,13 @@ std::optional<SoundClip> SdlPlatform::ReadWav(const std::string& path) const {
   const bool wave = SDL_RWread(file, head, 1, sizeof head) == sizeof head &&
                     SDL_memcmp(head, "RIFF", 4) == 0 && SDL_memcmp(head + 8, "WAVE", 4) == 0;
   std::optional<SoundClip> clip;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   if (!wave)
     SDL_SetError("it is not a WAV file");
-  else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && SDL_LoadWAV_RW(file, 0, &spec, &data, &bytes))
-    clip = ConvertWav(spec, data, bytes, sound_.Format());
+  else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && SDL_LoadWAV_RW(file, 0, &format, &data, &bytes))
+    clip = ConvertWav(format, data, bytes, sound_.Format());
   SDL_FreeWAV(data);
   SDL_RWclose(file);
   return clip;
