@@ -14,9 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/pak_archive_format.h"
-#include "app/unpack_resources.h"
+#include "app/scaled_unpacking.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/pak_archive_format.h"
+#include "resources/unpack_resources.h"
 #include "sdl_test_support.h"
 #include "state/game.h"
 #include "support/assets_fixture.h"
@@ -201,7 +202,8 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
     ASSERT_TRUE(sys.SoundEnabled);
     ASSERT_EQ(sys.Sound().Format().Rate, 22050);
     ASSERT_EQ(sys.Sound().Format().Channels, 2);
-    UnpackResources(g);
+    ResourceUnpacker unpacker(g.AppPath);
+    UnpackResources(g, unpacker);
     LoadSounds(g);
     const std::pair<SoundBuffer, const char*> sounds[] = {
         {g.SndCardFlip1, "CARD_FLIP.WAV"},  {g.SndCardFlip2, "CARD_FLIP2.WAV"},
@@ -230,7 +232,7 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
     }
     ASSERT_TRUE(AsleepSoon(sys));
     framesOut = sys.Sound().FramesOut();
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
   }  // the device closes and its file is complete
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");

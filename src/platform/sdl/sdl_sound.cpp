@@ -89,7 +89,7 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   std::optional<SoundClip> clip = ReadWav(path);
   if (!clip) {
     // The sounds come from our own archive: a bad one means a damaged install.
-    ExitDX(PlatformErrorText(
+    EndProgram(PlatformErrorText(
         "LoadSound", 1,
         "The sound file " + path + " cannot be used: " + AsClause(SDL_GetError()) + ".",
         Remedy::Reinstall));
