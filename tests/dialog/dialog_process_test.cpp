@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -166,6 +167,23 @@ TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
 
   DialogProcess dying([]() -> std::unique_ptr<StartupDialog> { _exit(3); });
   EXPECT_THROW(dying.ShowModal(), std::runtime_error);
+}
+
+// The game's way: the dialog's own program, given the prepared controls over
+// the socket. Without a display it answers that it has none; a program that
+// is not there is a dialog that died.
+TEST(DialogProcess, TheDialogsOwnProgramAnswersAndAMissingOneIsTold) {
+  const std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", "", 1);
+  StartupOffer offer;
+  offer.ResumeDeal = 3;
+  offer.Stats.MatchesPlayed = 2;
+  DialogProcess program(DialogProgram{std::string(ZANDIVAR_BINARY_DIR) + "/zandivar-dialog", "/"});
+  program.Prepare(EverySettingChanged(), offer);
+  EXPECT_THROW(program.ShowModal(), DialogUnavailable);
+  DialogProcess missing(DialogProgram{"/nonexistent/zandivar-dialog", "/"});
+  EXPECT_THROW(missing.ShowModal(), std::runtime_error);
+  setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ case "$scenario" in
   *) start_xvfb ;;
 esac
 
-# The program in a folder of its own, as it is shipped: binary and archive.
+# The program in a folder of its own, as it is shipped: the game's and the
+# dialog's programs and the archive.
 APPDIR="$WORK/app"
 mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
+cp "$(dirname "$GAME")/zandivar-dialog" "$APPDIR/zandivar-dialog"
 cp "$PAK" "$APPDIR/res117.pak"
 
 # has_icon WINDOW WHAT: the window carries the installed window icon.
@@ -226,7 +228,7 @@ case "$scenario" in
     fi
     wait_for_exit 10
     [ "$GAME_STATUS" = 0 ] || fail "leaving the dialog gave status $GAME_STATUS"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   play | play-options)
     start_game "$APPDIR/zandivar"
@@ -248,7 +250,7 @@ case "$scenario" in
     check_pause
     play_a_card $budget
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   window-manager)
     # The window manager makes the window full-screen after it has opened
@@ -259,7 +261,7 @@ case "$scenario" in
     wait_for_table
     check_cursor_at_pointer 1.28
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   damaged-member | bad-sound | no-writable-folder)
     runner=""
@@ -314,7 +316,7 @@ case "$scenario" in
     [ "$(loud_bytes "$WORK/audio.raw" "$heard_from")" -gt 0 ] ||
       fail "no sound in the next deal after M again"
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"
@@ -327,7 +329,7 @@ case "$scenario" in
     wait_for_exit 10
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
-    only_files "$APPDIR" zandivar
+    only_files "$APPDIR" zandivar zandivar-dialog
     ;;
   sharp)
     cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
@@ -379,7 +381,7 @@ case "$scenario" in
     play_a_card 60
     quit_with_escape
     if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
-    only_files "$APPDIR" res117.pak res117-2x.pak zandivar
+    only_files "$APPDIR" res117.pak res117-2x.pak zandivar zandivar-dialog
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"
@@ -469,7 +471,7 @@ case "$scenario" in
     quit_with_escape
     # The deal in progress is the one left, with the totals and sheet of before.
     cmp "$WORK/saved-first" "$saved" || fail "the resumed match is not the one left"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   kept-files)
     start_game "$APPDIR/zandivar"
@@ -496,7 +498,7 @@ case "$scenario" in
     [ "$left" = "$want" ] || fail "the home holds '$left'"
     grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
       fail "the match given up was not counted"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   dvorak-keys)
     setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
