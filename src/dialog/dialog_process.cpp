@@ -11,6 +11,7 @@
 
 #include "dialog/dialog_server.h"
 #include "dialog/dialog_wire.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -20,14 +21,15 @@ constexpr int kProgramSocket = 3;
 
 // Only async-signal-safe calls between fork and exec: the game may have
 // threads by the time a box is shown.
-[[noreturn]] void ExecProgram(int socket, const char* path, const char* dataFolder,
-                              const char* failure, size_t failureSize) {
+[[noreturn]] void ExecProgram(int socket, const DialogProgram& program, const char* failure,
+                              size_t failureSize) {
   if (socket == kProgramSocket)
     fcntl(socket, F_SETFD, 0);
   else
     dup2(socket, kProgramSocket);  // open across exec, unlike the pair's ends
-  const char* const args[] = {path, "3", dataFolder, nullptr};
-  execv(path, const_cast<char* const*>(args));
+  const char* const args[] = {program.Path.c_str(), "3", program.DataFolder.c_str(),
+                              program.LocaleFolder.c_str(), nullptr};
+  execv(program.Path.c_str(), const_cast<char* const*>(args));
   if (write(STDERR_FILENO, failure, failureSize) < 0) {
   }
   _exit(127);  // the parent reads the end of the socket
@@ -39,8 +41,7 @@ DialogProcess::DialogProcess(DialogProgram program, std::function<void()> whileS
     : while_shown_(std::move(whileShown)) {
   std::string failure = "zandivar: cannot start " + program.Path + "\n";
   run_child_ = [program = std::move(program), failure = std::move(failure)](int socket) {
-    ExecProgram(socket, program.Path.c_str(), program.DataFolder.c_str(), failure.c_str(),
-                failure.size());
+    ExecProgram(socket, program, failure.c_str(), failure.size());
   };
 }
 
@@ -96,12 +97,12 @@ bool DialogProcess::StartChild(bool modal) {
 
 std::optional<StartupChoices> DialogProcess::ShowModal() {
   if (!StartChild(true))
-    throw std::runtime_error("cannot start the options dialog: " + std::string(strerror(errno)));
+    throw std::runtime_error(Format(Tr("cannot start the options dialog: %s"), strerror(errno)));
   if (while_shown_) while_shown_();
   char kind = 0;
   if (!ReceiveAll(peer_, &kind, 1)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (kind == 'N') {
     Close();
@@ -117,7 +118,7 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
   std::string settings;
   if (kind != 'S' || !ReceiveAll(peer_, flags, sizeof flags) || !ReceiveText(peer_, settings)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (flags[1] && offer_.ResetStatistics) offer_.ResetStatistics();
   return StartupChoices{SettingsFromText(settings, initial_), flags[0] != 0};

@@ -17,11 +17,12 @@ struct DialogUnavailable : std::runtime_error {
   DialogUnavailable() : std::runtime_error("the options dialog cannot be shown") {}
 };
 
-// The dialog's own program and what it is given: its path and the game's
-// data folder (for the window icon).
+// The dialog's own program and what it is given: its path, the game's data
+// folder (for the window icon) and the folder of the game's catalogues.
 struct DialogProgram {
   std::string Path;
   std::string DataFolder;
+  std::string LocaleFolder;
 };
 
 // Runs the options dialog in a short-lived process of its own, so the game's

@@ -1,5 +1,7 @@
 #include "kept/statistics_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -61,7 +63,7 @@ Statistics ReadStatisticsFile(KeptFile& file) {
     }
   }
   for (const std::string& group : RepairStatistics(s)) bad.push_back(group + " disagree");
-  if (!bad.empty()) file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+  if (!bad.empty()) file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
   return s;
 }
 

@@ -178,10 +178,11 @@ TEST(DialogProcess, TheDialogsOwnProgramAnswersAndAMissingOneIsTold) {
   StartupOffer offer;
   offer.ResumeDeal = 3;
   offer.Stats.MatchesPlayed = 2;
-  DialogProcess program(DialogProgram{std::string(ZANDIVAR_BINARY_DIR) + "/zandivar-dialog", "/"});
+  DialogProcess program(
+      DialogProgram{std::string(ZANDIVAR_BINARY_DIR) + "/zandivar-dialog", "/", "/"});
   program.Prepare(EverySettingChanged(), offer);
   EXPECT_THROW(program.ShowModal(), DialogUnavailable);
-  DialogProcess missing(DialogProgram{"/nonexistent/zandivar-dialog", "/"});
+  DialogProcess missing(DialogProgram{"/nonexistent/zandivar-dialog", "/", "/"});
   EXPECT_THROW(missing.ShowModal(), std::runtime_error);
   setenv("DISPLAY", display.c_str(), 1);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/error_text.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -62,7 +63,7 @@ int SdlPlatform::SoundChannel(SoundBuffer buffer) const {
 std::optional<SoundClip> SdlPlatform::ReadWav(const std::string& path) const {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) {
-    SDL_SetError("it is missing or cannot be opened");  // SDL's own text repeats the path
+    SDL_SetError("%s", Tr("it is missing or cannot be opened"));  // SDL's own repeats the path
     return std::nullopt;
   }
   // Anything but a RIFF WAVE file is refused before SDL reads it, in words
@@ -75,7 +76,7 @@ std::optional<SoundClip> SdlPlatform::ReadWav(const std::string& path) const {
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   if (!wave)
-    SDL_SetError("it is not a WAV file");
+    SDL_SetError("%s", Tr("it is not a WAV file"));
   else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && SDL_LoadWAV_RW(file, 0, &format, &data, &bytes))
     clip = ConvertWav(format, data, bytes, sound_.Format());
   SDL_FreeWAV(data);
@@ -91,7 +92,7 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
     // The sounds come from our own archive: a bad one means a damaged install.
     EndProgram(PlatformErrorText(
         "LoadSound", 1,
-        "The sound file " + path + " cannot be used: " + AsClause(SDL_GetError()) + ".",
+        Format(Tr("The sound file %s cannot be used: %s."), path, AsClause(SDL_GetError())),
         Remedy::Reinstall));
   }
   size_t slot = 0;
