@@ -300,6 +300,24 @@ TEST(AppPathTest, TheArchiveAndTranslationsAreFoundBesideTheProgramElseInstalled
   fs::remove_all(root);
 }
 
+// The dialog's program in the same order: beside the game (a build tree, an
+// unpacked folder), else in libexec/zandivar of the install, else beside the
+// game, where its start then fails and says so.
+TEST(AppPathTest, TheDialogsProgramIsFoundBesideTheGameElseInLibexec) {
+  const fs::path root = fs::temp_directory_path() / ("zandivar-dialog-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path games = root / "games", libexec = root / "libexec" / "zandivar";
+  fs::create_directories(games);
+  fs::create_directories(libexec);
+  const std::string beside = (games / "zandivar-dialog").string();
+  EXPECT_EQ(DialogProgramFor(games.string()), beside);
+  std::ofstream(libexec / "zandivar-dialog") << "x";
+  EXPECT_EQ(DialogProgramFor(games.string() + "/"), (libexec / "zandivar-dialog").string());
+  std::ofstream(beside) << "x";
+  EXPECT_EQ(DialogProgramFor(games.string()), beside);
+  fs::remove_all(root);
+}
+
 TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
   for (Ending ending : {Ending::Escape, Ending::CloseBox}) {
     journal_ = Journal{};

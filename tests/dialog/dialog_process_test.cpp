@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -75,14 +76,15 @@ TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
   EXPECT_NE(Read(errors).find(":after closing\n", shown.size()), std::string::npos);
 }
 
-// A dialog that opens as it was prepared, answers with that and Resume, and has its
-// statistics reset (a player who pressed Reset).
+// A dialog that opens as it was prepared, answers with that and, offered a match to
+// resume that no other copy plays, Resume, and has its statistics reset (a player who
+// pressed Reset).
 class PreparedDialog : public FixedDialog {
  public:
   explicit PreparedDialog(bool leave = false)
       : FixedDialog(std::nullopt, "/dev/null"), leave_(leave) {}
   void Prepare(const GameSettings& initial, const StartupOffer& offer) override {
-    initial_ = {initial, true};
+    initial_ = {initial, offer.ResumeDeal == 4 && !offer.MatchPlayedElsewhere};
     if (offer.ResetStatistics) offer.ResetStatistics();
   }
   std::optional<StartupChoices> ShowModal() override {
@@ -117,6 +119,15 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   EXPECT_FALSE(got->Settings.SharpTable);
   EXPECT_EQ(got->Settings, initial);  // the window place too, which has no control
   EXPECT_TRUE(reset);                 // carried out in this process, where the statistics live
+
+  // The match played in another copy reaches the dialog too.
+  offer.MatchPlayedElsewhere = true;
+  DialogProcess elsewhere([] { return std::make_unique<PreparedDialog>(); });
+  elsewhere.Prepare(initial, offer);
+  const std::optional<StartupChoices> noResume = elsewhere.ShowModal();
+  elsewhere.Close();
+  ASSERT_TRUE(noResume);
+  EXPECT_FALSE(noResume->ResumeMatch);
 
   // A reset stands when the player then leaves the dialog.
   reset = false;
@@ -245,6 +256,24 @@ TEST(DialogProcess, AQuitSignalEndsTheDialogOrTheBoxWithItsProcess) {
 TEST(DialogProcess, TheDialogsProcessNeverOutlivesTheGame) {
   TempFolder folder;
   EXPECT_EXIT(KillTheGameUnderItsDialog(folder.File("child")), testing::ExitedWithCode(0), "");
+}
+
+// The game's way: the dialog's own program, given the prepared controls over
+// the socket. Without a display it answers that it has none; a program that
+// is not there is a dialog that died.
+TEST(DialogProcess, TheDialogsOwnProgramAnswersAndAMissingOneIsTold) {
+  const std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", "", 1);
+  StartupOffer offer;
+  offer.ResumeDeal = 3;
+  offer.Stats.MatchesPlayed = 2;
+  DialogProcess program(
+      DialogProgram{std::string(ZANDIVAR_BINARY_DIR) + "/zandivar-dialog", "/", "/"});
+  program.Prepare(EverySettingChanged(), offer);
+  EXPECT_THROW(program.ShowModal(), DialogUnavailable);
+  DialogProcess missing(DialogProgram{"/nonexistent/zandivar-dialog", "/", "/"});
+  EXPECT_THROW(missing.ShowModal(), std::runtime_error);
+  setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace

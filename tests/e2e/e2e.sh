@@ -22,7 +22,8 @@
 #   bad-sound          a sound that is not a WAV file: the same, once the game window is open
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
 #   keys           M silences the sound (its mix written by SDL's disk driver), then a
-#                  whole deal played with keys only, to the score page
+#                  whole deal played with keys only, to the score page; after M again
+#                  the next deal is heard
 #   overlays       --play; while the human is due, Tab twice, F1 then a key,
 #                  and P twice each leave the screen as it was (but the clock)
 #   overlays-wm    the same full screen at 1920 x 1080 under a window manager
@@ -63,10 +64,12 @@ case "$scenario" in
   *) start_xvfb ;;
 esac
 
-# The program in a folder of its own, as it is shipped: binary and archive.
+# The program in a folder of its own, as it is shipped: the game's and the
+# dialog's programs and the archive.
 APPDIR="$WORK/app"
 mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
+cp "$(dirname "$GAME")/zandivar-dialog" "$APPDIR/zandivar-dialog"
 cp "$PAK" "$APPDIR/res117.pak"
 
 # has_icon WINDOW WHAT: the window carries the installed window icon.
@@ -235,7 +238,7 @@ case "$scenario" in
     fi
     wait_for_exit 10
     [ "$GAME_STATUS" = 0 ] || fail "leaving the dialog gave status $GAME_STATUS"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   play | play-options)
     start_game "$APPDIR/zandivar"
@@ -257,7 +260,7 @@ case "$scenario" in
     check_pause
     play_a_card $budget
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   window-manager)
     # The window manager makes the window full-screen after it has opened
@@ -268,7 +271,7 @@ case "$scenario" in
     wait_for_table
     check_cursor_at_pointer 1.28
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   damaged-member | bad-sound | no-writable-folder)
     runner=""
@@ -311,12 +314,19 @@ case "$scenario" in
     sleep 1  # what was already mixed drains
     quiet_from=$(bytes_of "$WORK/audio.raw")
     play_deal_with_keys 240
-    [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
-      fail "the sound output stopped instead of going silent"
     loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")
     [ "$loud" = 0 ] || fail "$loud bytes of sound after M"
+    # Sound on again after that long silence (the device slept through it):
+    # any key but M leaves the score page, and the next deal is heard.
+    press_key m
+    sleep 0.5
+    heard_from=$(bytes_of "$WORK/audio.raw")
+    press_key Return
+    sleep 3
+    [ "$(loud_bytes "$WORK/audio.raw" "$heard_from")" -gt 0 ] ||
+      fail "no sound in the next deal after M again"
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"
@@ -329,7 +339,7 @@ case "$scenario" in
     wait_for_exit 10
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
-    only_files "$APPDIR" zandivar
+    only_files "$APPDIR" zandivar zandivar-dialog
     ;;
   sharp)
     cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
@@ -381,7 +391,7 @@ case "$scenario" in
     play_a_card 60
     quit_with_escape
     if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
-    only_files "$APPDIR" res117.pak res117-2x.pak zandivar
+    only_files "$APPDIR" res117.pak res117-2x.pak zandivar zandivar-dialog
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"
@@ -549,7 +559,7 @@ case "$scenario" in
     quit_with_escape
     # The deal in progress is the one left, with the totals and sheet of before.
     cmp "$WORK/saved-first" "$saved" || fail "the resumed match is not the one left"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   kept-files)
     start_game "$APPDIR/zandivar"
@@ -577,7 +587,7 @@ case "$scenario" in
     [ "$left" = "$want" ] || fail "the home holds '$left'"
     grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
       fail "the match given up was not counted"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   dvorak-keys)
     setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
