@@ -1,10 +1,12 @@
 #include "app/render_scale_follower.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "app/heap_use.h"
 #include "app/scaled_unpacking.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "table/load_assets.h"
 
 namespace zandivar {
@@ -48,7 +50,11 @@ bool RenderScaleFollower::Rescale(PixelScale k) {
     g_.RenderScale = before;
     g_.PictureScale = picturesBefore;
     sys.DecodeAhead({});
-    log_ << "Zandivar: " << e.what() << " The table stays at scale " << before.Factor() << ".\n";
+    std::ostringstream factor;
+    factor << before.Factor();
+    // TRANSLATORS: %s is the table's scale in pixels a unit, as 2 or 1.8.
+    log_ << "Zandivar: " << e.what() << " "
+         << Format(Tr("The table stays at scale %s."), factor.str()) << "\n";
     return false;
   }
   sys.SetRenderScale(g_.RenderScale);

@@ -3,18 +3,22 @@
 namespace zandivar {
 
 void MatchKeeper::DealStarted(const Game& g) {
-  files_.SaveMatch(SaveAtDealStart(g));
+  if (keeps_match_) files_.SaveMatch(SaveAtDealStart(g));
 }
 
 void MatchKeeper::DealScored(const Game& g) {
-  RecordDeal(statistics_, g.DealNumber, g.TricksTaken0, g.Players[0].Quota);
-  if (g.MatchOver) {
-    RecordMatchEnd(statistics_, g.TotalScore0, g.MatchResult == "We Won!");
+  const int deal = g.DealNumber, tricks = g.TricksTaken0, quota = g.Players[0].Quota;
+  const bool over = g.MatchOver, won = g.MatchResult == "We Won!";
+  const int total = g.TotalScore0;
+  files_.ChangeStatistics([=](Statistics& s) {
+    RecordDeal(s, deal, tricks, quota);
+    if (over) RecordMatchEnd(s, total, won);
+  });
+  if (!keeps_match_) return;
+  if (over)
     files_.DeleteSavedMatch();
-  } else {
+  else
     files_.SaveMatch(SaveBetweenDeals(g));
-  }
-  files_.SaveStatistics(statistics_);
 }
 
 }  // namespace zandivar

@@ -1,52 +1,52 @@
 #include "kept/statistics_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr int kMaxCount = 100000000;  // far beyond a lifetime of play; sums stay in range
 
 constexpr const char* kKindGroups[kDealKinds] = {"turned_trumps", "named_trumps", "no_trumps",
                                                  "nullo"};
 
-// One table of every counter and its place, for reading and writing alike.
+// One table of every count and its place, for reading and writing alike.
 struct Counter {
   const char* Group;
   const char* Key;
-  int lo, hi;
   int& Value;
 };
 
 std::vector<Counter> Counters(Statistics& s) {
   std::vector<Counter> c = {
-      {"matches", "played", 0, kMaxCount, s.MatchesPlayed},
-      {"matches", "won", 0, kMaxCount, s.MatchesWon},
-      {"matches", "lost", 0, kMaxCount, s.MatchesLost},
-      {"matches", "unfinished", 0, kMaxCount, s.MatchesUnfinished},
-      {"runs", "current", 0, kMaxCount, s.CurrentRun},
-      {"runs", "longest", 0, kMaxCount, s.LongestRun},
+      {"matches", "played", s.MatchesPlayed}, {"matches", "won", s.MatchesWon},
+      {"matches", "lost", s.MatchesLost},     {"matches", "unfinished", s.MatchesUnfinished},
+      {"runs", "current", s.CurrentRun},      {"runs", "longest", s.LongestRun},
   };
   for (int k = 0; k < kDealKinds; ++k) {
     DealKindRecord& r = s.Deals[static_cast<size_t>(k)];
     const char* g = kKindGroups[k];
-    c.push_back({g, "played", 0, kMaxCount, r.Played});
-    c.push_back({g, "exact", 0, kMaxCount, r.Exact});
-    c.push_back({g, "over", 0, kMaxCount, r.Over});
-    c.push_back({g, "under", 0, kMaxCount, r.Under});
+    c.push_back({g, "played", r.Played});
+    c.push_back({g, "exact", r.Exact});
+    c.push_back({g, "over", r.Over});
+    c.push_back({g, "under", r.Under});
   }
   return c;
 }
 
-}  // namespace
-
-Statistics ReadStatisticsFile(KeptFile& file) {
+// The statistics in keys (new ones when the file is missing or bad), each
+// group that does not agree with itself reset; a file bad in part is set aside.
+Statistics Load(KeptFile& file, KeyFilePtr& keys) {
   Statistics s;
-  KeyFilePtr keys = file.Open(kVersion);
-  if (!keys) return s;
+  keys = file.Open(kVersion);
+  if (!keys) {
+    keys = NewKeyFile(kVersion);
+    return s;
+  }
   std::vector<std::string> bad;
   for (Counter& c : Counters(s)) {
     KeyReader r(keys.get(), c.Group);
-    r.Int(c.Key, c.lo, c.hi, c.Value);
+    r.Int(c.Key, 0, kMaxStatisticsCount, c.Value);
     bad.insert(bad.end(), r.Bad().begin(), r.Bad().end());
   }
   KeyReader totals(keys.get(), "totals");
@@ -61,19 +61,37 @@ Statistics ReadStatisticsFile(KeptFile& file) {
     }
   }
   for (const std::string& group : RepairStatistics(s)) bad.push_back(group + " disagree");
-  if (!bad.empty()) file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+  if (!bad.empty()) file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
   return s;
 }
 
-void WriteStatisticsFile(KeptFile& file, const Statistics& statistics) {
+void Store(KeptFile& file, GKeyFile* keys, const Statistics& statistics) {
   Statistics s = statistics;
-  KeyFilePtr keys = NewKeyFile(kVersion);
-  for (const Counter& c : Counters(s)) g_key_file_set_integer(keys.get(), c.Group, c.Key, c.Value);
+  for (const Counter& c : Counters(s)) g_key_file_set_integer(keys, c.Group, c.Key, c.Value);
   if (s.HasFinalTotals) {
-    g_key_file_set_integer(keys.get(), "totals", "best", s.BestTotal);
-    g_key_file_set_integer(keys.get(), "totals", "worst", s.WorstTotal);
+    g_key_file_set_integer(keys, "totals", "best", s.BestTotal);
+    g_key_file_set_integer(keys, "totals", "worst", s.WorstTotal);
+  } else {
+    RemoveKey(keys, "totals", "best");
+    RemoveKey(keys, "totals", "worst");
   }
-  file.Write(keys.get());
+  file.Write(keys);
+}
+
+}  // namespace
+
+Statistics ReadStatisticsFile(KeptFile& file) {
+  KeyFilePtr keys{nullptr, &g_key_file_free};
+  const Statistics s = Load(file, keys);
+  if (file.WasSetAside()) Store(file, keys.get(), s);
+  return s;
+}
+
+void ChangeStatisticsFile(KeptFile& file, const StatisticsChange& change) {
+  KeyFilePtr keys{nullptr, &g_key_file_free};
+  Statistics s = Load(file, keys);
+  change(s);
+  Store(file, keys.get(), s);
 }
 
 }  // namespace zandivar

@@ -1,5 +1,5 @@
 // Entry point of the game. The start-up order lives in the app library; this
-// joins it to the command line, the options dialog (GTK, in a process of its
+// joins it to the command line, the options dialog (GTK, in a program of its
 // own) and the SDL platform, and turns the program's end into the exit status.
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/game_language.h"
 #include "app/heap_use.h"
 #include "app/start_choices.h"
 #include "app/start_program.h"
 #include "dialog/dialog_process.h"
-#include "dialog/gtk/frm_startup.h"
-#include "dialog/gtk/window_icon.h"
 #include "kept/key_file_game_files.h"
 #include "launcher/command_line.h"
 #include "launcher/game_platform.h"
+#include "platform/quit_signals.h"
+#include "platform/translation.h"
 
 #ifndef ZANDIVAR_VERSION
 #error "the build defines the program's version"
@@ -26,15 +27,23 @@
 
 namespace {
 
-constexpr const char* kNoDisplayText =
-    "zandivar: no graphical display could be opened. Start the game from a desktop session "
-    "(with DISPLAY set).\n";
+constexpr const char* kNoDisplayText = zandivar::TrNoop(
+    "no graphical display could be opened. Start the game from a desktop session (with "
+    "DISPLAY set).");
+
+void SayNoDisplay() {
+  std::fprintf(stderr, "zandivar: %s\n", zandivar::Tr(kNoDisplayText));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace zandivar;
   ShareOneHeap();
+  // The player's language before any text: the catalogues beside the program
+  // (a build tree, an unpacked folder) or installed.
+  TakeLanguageFromEnvironment();
+  BindCatalogues(LocaleFolderFor(ProgramFolder()));
   // The command line first: help, version and usage errors need no display.
   const CommandLine command =
       ParseCommandLine(std::vector<std::string>(argv, argv + argc), ZANDIVAR_VERSION);
@@ -43,23 +52,23 @@ int main(int argc, char** argv) {
     std::fputs(command.StandardError.c_str(), stderr);
     return *command.ExitStatus;
   }
+  KeepCharacterTypeC();
   // The dialog and the window both need an X display (the dialog's toolkit is
   // held to X11): without one, say so before anything starts.
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
-    std::fputs(kNoDisplayText, stderr);
+    SayNoDisplay();
     return 1;
   }
+  // From here on SIGTERM, SIGINT and SIGHUP end the game as a quit does.
+  InstallQuitSignals();
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
-  // The dialog and every message box run in a process of their own: the game
+  // The dialog and every message box run in a program of their own: the game
   // never loads GTK. While the player looks at the dialog, the game connects to
   // the display and opens its window hidden, so that it shows sooner after Start.
   DialogProcess dialog(
-      [&dataFolder]() -> std::unique_ptr<StartupDialog> {
-        if (!InitDialogToolkit()) return nullptr;
-        SetDefaultWindowIcon(dataFolder);
-        return std::make_unique<FrmStartup>();
-      },
+      DialogProgram{DialogProgramFor(ProgramFolder()), dataFolder,
+                    LocaleFolderFor(ProgramFolder())},
       [&dataFolder] { SdlPlatform::PrepareDisplay(dataFolder + WindowIconFileName); });
   // The box also says it on standard error.
   auto fatal = [&dialog](const std::string& text) { dialog.ShowError(text); };
@@ -70,14 +79,14 @@ int main(int argc, char** argv) {
         dialog, [&] { return std::make_unique<GamePlatform>(dialog, dataFolder); }, dataFolder,
         &files, command.Overrides);
   } catch (const DialogUnavailable&) {
-    std::fputs(kNoDisplayText, stderr);
+    SayNoDisplay();
     return 1;
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
     fatal(StartFailureText(error.what(), Remedy::Reinstall));
   } catch (...) {
-    fatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
+    fatal(StartFailureText(Tr("An unexpected error occurred."), Remedy::Reinstall));
   }
   return 1;
 }

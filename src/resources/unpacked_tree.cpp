@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/folder_path.h"
+#include "platform/translation.h"
 #include "resources/unpack_error.h"
 
 namespace zandivar {
@@ -20,7 +21,11 @@ namespace {
 
 constexpr const char* kMarkerName = "zandivar-tree";
 // The marker's first line; a marker without it is not yet (or not) the game's.
-constexpr char kMarkerHeader[] = "zandivar unpacked tree\n";
+// After it each entry is "<kind> <path>" ended by a NUL, which no name holds.
+constexpr char kMarkerHeader[] = "zandivar unpacked tree 2\n";
+// The marker of earlier versions, whose entries end with a line break: a tree
+// they left is cleared all the same.
+constexpr char kLineMarkerHeader[] = "zandivar unpacked tree\n";
 
 OwnedFd OpenFolderAt(int parent, const char* name) {
   return OwnedFd(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -72,22 +77,24 @@ OwnedFd ParentOf(int root, const std::string& path, std::string& leaf) {
 // the tree's own folder, again only when empty.
 void RemoveListed(int base, const char* treeName, int tree, int marker) {
   const std::string list = ReadAll(marker);
-  if (list.compare(0, std::strlen(kMarkerHeader), kMarkerHeader) != 0) return;
+  const bool lines = list.rfind(kLineMarkerHeader, 0) == 0;
+  if (!lines && list.rfind(kMarkerHeader, 0) != 0) return;
+  const char ending = lines ? '\n' : '\0';
   std::vector<std::string> folders;
-  size_t start = std::strlen(kMarkerHeader);
+  size_t start = std::strlen(lines ? kLineMarkerHeader : kMarkerHeader);
   while (start < list.size()) {
-    size_t end = list.find('\n', start);
-    if (end == std::string::npos) break;  // a line cut short by a kill names nothing yet
-    const std::string line = list.substr(start, end - start);
+    size_t end = list.find(ending, start);
+    if (end == std::string::npos) break;  // an entry cut short by a kill names nothing yet
+    const std::string entry = list.substr(start, end - start);
     start = end + 1;
-    if (line.size() < 3 || line[1] != ' ' || !IsInsidePath(line.substr(2))) continue;
-    if (line[0] == 'd') {
-      folders.push_back(line.substr(2));
+    if (entry.size() < 3 || entry[1] != ' ' || !IsInsidePath(entry.substr(2))) continue;
+    if (entry[0] == 'd') {
+      folders.push_back(entry.substr(2));
       continue;
     }
-    if (line[0] != 'f') continue;
+    if (entry[0] != 'f') continue;
     std::string leaf;
-    OwnedFd parent = ParentOf(tree, line.substr(2), leaf);
+    OwnedFd parent = ParentOf(tree, entry.substr(2), leaf);
     struct stat st {};
     if (parent.Ok() && ::fstatat(parent.Get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(st.st_mode))
@@ -111,17 +118,16 @@ UnpackedTree UnpackedTree::Create(const std::string& base) {
   std::string pattern = JoinPath(base.empty() ? "." : base, kUnpackedTreePrefix) + "XXXXXX";
   if (!::mkdtemp(pattern.data())) {
     const int error = errno;
-    throw UnpackError("The game cannot write its temporary files in the folder " +
-                          (base.empty() ? std::string(".") : base) + " (" + SystemErrorText(error) +
-                          ").",
+    throw UnpackError(Format(Tr("The game cannot write its temporary files in the folder %s (%s)."),
+                             base.empty() ? std::string(".") : base, SystemErrorText(error)),
                       RemedyForWriteError(error));
   }
   const std::string root = WithSlash(pattern);
   auto fail = [&](int error) {
     ::rmdir(pattern.c_str());
-    return UnpackError(
-        "The game's temporary folder " + root + " cannot be used (" + SystemErrorText(error) + ").",
-        RemedyForWriteError(error));
+    return UnpackError(Format(Tr("The game's temporary folder %s cannot be used (%s)."), root,
+                              SystemErrorText(error)),
+                       RemedyForWriteError(error));
   };
   OwnedFd folder(::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.Ok()) throw fail(errno);
@@ -141,12 +147,12 @@ UnpackedTree UnpackedTree::Create(const std::string& base) {
 
 void UnpackedTree::Note(char kind, const std::string& relative) {
   // Listed before it is made, so a kill in between leaves nothing unlisted.
-  const std::string line = std::string(1, kind) + " " + relative + "\n";
-  if (!WriteAll(marker_.Get(), line.data(), line.size())) {
+  const std::string entry = std::string(1, kind) + " " + relative + '\0';
+  if (!WriteAll(marker_.Get(), entry.data(), entry.size())) {
     const int error = errno;
-    throw UnpackError(
-        "The file " + root_ + kMarkerName + " cannot be written (" + SystemErrorText(error) + ").",
-        RemedyForWriteError(error));
+    throw UnpackError(Format(Tr("The file %s cannot be written (%s)."), root_ + kMarkerName,
+                             SystemErrorText(error)),
+                      RemedyForWriteError(error));
   }
 }
 
@@ -164,17 +170,17 @@ void UnpackedTree::AddFolder(const std::string& folder) {
   const std::string leaf = slash == std::string::npos ? folder : folder.substr(slash + 1);
   const std::string shown = root_ + folder;
   if (parent < 0 || !IsInsidePath(folder))
-    throw UnpackError("The folder " + shown + " cannot be created.");
+    throw UnpackError(Format(Tr("The folder %s cannot be created."), shown));
   Note('d', folder);
   if (::mkdirat(parent, leaf.c_str(), 0700) != 0) {
     const int error = errno;
     throw UnpackError(
-        "The folder " + shown + " cannot be created (" + SystemErrorText(error) + ").",
+        Format(Tr("The folder %s cannot be created (%s)."), shown, SystemErrorText(error)),
         RemedyForWriteError(error));
   }
   OwnedFd fd = OpenFolderAt(parent, leaf.c_str());
   if (!fd.Ok())
-    throw UnpackError("The folder " + shown + " cannot be opened (" + SystemErrorText() + ").");
+    throw UnpackError(Format(Tr("The folder %s cannot be opened (%s)."), shown, SystemErrorText()));
   folders_.emplace_back(folder, std::move(fd));
 }
 
@@ -183,10 +189,11 @@ void UnpackedTree::AddFile(const std::string& folder, const std::string& name,
   const int at = FolderFd(folder);
   const std::string shown = JoinPath(root_ + folder, name);
   if (at < 0 || !IsInsidePath(name) || name.find('/') != std::string::npos)
-    throw UnpackError("The file " + shown + " cannot be written.");
+    throw UnpackError(Format(Tr("The file %s cannot be written."), shown));
   auto fail = [&](int error) {
-    return UnpackError("The file " + shown + " cannot be written (" + SystemErrorText(error) + ").",
-                       RemedyForWriteError(error));
+    return UnpackError(
+        Format(Tr("The file %s cannot be written (%s)."), shown, SystemErrorText(error)),
+        RemedyForWriteError(error));
   };
   Note('f', JoinPath(folder, name));
   // A member given twice replaces the first; a link is replaced, never written through.

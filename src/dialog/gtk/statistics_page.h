@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kept/statistics.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -33,8 +34,9 @@ class StatisticsPage {
   std::function<bool(const std::string& question)> Confirm;
 };
 
-inline constexpr const char* kStatisticsCaption = "Statistics";
+// Translated where shown.
+inline constexpr const char* kStatisticsCaption = TrNoop("Statistics");
 inline constexpr const char* kResetQuestion =
-    "Reset the statistics? Every count goes back to zero.";
+    TrNoop("Reset the statistics? Every count goes back to zero.");
 
 }  // namespace zandivar

@@ -15,13 +15,14 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_place.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
 
-constexpr char kDisplayAdvice[] =
-    "Please check that the graphical desktop and its graphics driver work, then start the game "
-    "again.";
+constexpr const char* kDisplayAdvice = TrNoop(
+    "Please check that the graphical desktop and its graphics driver work, then start the "
+    "game again.");
 
 // How long the window manager may take to tell the frame it gives the window.
 constexpr int kFrameAnswerMs = 100;
@@ -156,8 +157,9 @@ void SdlPlatform::OpenDisplay(bool FullScreen) {
   const std::string name = driver ? driver : "";
   if (!options_.AllowInvisibleDisplay && (name == "offscreen" || name == "dummy")) {
     Fail("DirectX", 2,
-         "No graphical display was found (only the \"" + name + "\" video driver is available).",
-         "Please start the game from a graphical desktop session.");
+         Format(Tr("No graphical display was found (only the \"%s\" video driver is available)."),
+                name),
+         TrNoop("Please start the game from a graphical desktop session."));
   }
   OpenWindow(FullScreen);
   ClearBackBuffer();  // ScreenRect is still empty here: the whole buffer is cleared
@@ -366,17 +368,8 @@ void SdlPlatform::PresentRows(RowSpan within) {
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
+  repaint_ = false;
   if (probing_) TimeProbeFrame(Counter() - before);
-}
-
-void SdlPlatform::ShowFrameAgain() {
-  if (!renderer_) return;
-  FitToOutput();
-  UploadFrame({0, BackBuffer().Height()});
-  DrawTexture();
-  SDL_RenderPresent(renderer_);
-  ++frames_drawn_;
-  frame_shown_ = true;
 }
 
 RowSpan SdlPlatform::UploadFrame(RowSpan within) {
@@ -419,6 +412,8 @@ bool SdlPlatform::CopiesInPlace() {
 void SdlPlatform::DrawRows(const RowSpan& rows) {
   if (rows.Empty()) return;
   const SDL_Rect band{0, rows.First, BackBuffer().Width(), rows.Last - rows.First};
+  // The renderer's logical size is the texture's pixels: the band lies on
+  // the window where it lies in the texture.
   SDL_RenderCopy(renderer_, texture_, &band, &band);
 }
 
@@ -447,9 +442,12 @@ void SdlPlatform::WaitForEvents(int64_t untilTick) {
 void SdlPlatform::ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
-  // Once for however many events asked for it.
-  if (repaint_ && !probing_) ShowFrameAgain();
-  repaint_ = false;
+  // Once for however many events asked for it, also while the first frames
+  // are timed: the first table frame often comes before the window is mapped
+  // or given its full-screen size, and the game presents nothing more until
+  // the deal's timed pause ends. The repaint is a present like any other, so
+  // the probe times it too.
+  if (repaint_) Present();
 }
 
 void SdlPlatform::NoteWindowPlace() {
