@@ -2,7 +2,8 @@
 # Fails when game logic reaches past the platform interface (an SDL or GTK
 # header, or the wall clock, in state/, flow/, opponents/ or table/), or when a
 # folder includes a folder above it. Dependencies run one way: platform, state,
-# then opponents and table, then flow, then sim and app, then the launcher.
+# then opponents (their expert search below the rest of them) and table, then
+# flow, then sim and app, then the launcher.
 src="$1"
 status=0
 found=$(grep -rnE '#include *[<"](SDL|gtk|gdk|glib|librsvg)|std::chrono::(system|steady|high_resolution)_clock|[^_a-zA-Z](time|clock_gettime|gettimeofday|rand|srand)\(' \
@@ -33,6 +34,9 @@ upward=$(
       esac
     done
   done
+  # The expert search sits below the rest of opponents/.
+  grep -rnoE '#include *"opponents/[a-z_]+\.h"' "$src/opponents/expert" 2>/dev/null |
+    sed "s|^$src/|opponents/expert/ may include no other part of opponents/: |"
   # The options dialog sits above the rest of app/.
   grep -noE '#include *"app/gtk/[^"]*"' "$src/app"/*.cpp "$src/app"/*.h 2>/dev/null |
     sed "s|^$src/|app/ may not include app/gtk/: |"
