@@ -1,0 +1,17 @@
+#include "opponents/seat_strength.h"
+
+#include "opponents/expert/expert_thinker.h"
+
+namespace zandivar {
+
+void SetOpponentStrength(Game& g, SeatStrength strength, uint64_t seed) {
+  for (int seat = 0; seat < 3; ++seat) SetSeatStrength(g, seat, strength);
+  g.ExpertSeed = seed;
+}
+
+void SetSeatStrength(Game& g, int seat, SeatStrength strength) {
+  g.SeatStrengths[static_cast<size_t>(seat)] = strength;
+  if (strength == SeatStrength::Expert && !g.Thinker) g.Thinker = std::make_shared<ExpertThinker>();
+}
+
+}  // namespace zandivar
