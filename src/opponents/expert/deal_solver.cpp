@@ -114,6 +114,16 @@ void DealSolver::Store(uint64_t lo, uint64_t hi, int depth, const TrickSplit& va
   e.Value = value;
 }
 
+int DealSolver::CheapestCard(CardSet cards) const {
+  int cheapest = -1, least = 99;
+  for (CardSet left = cards; left; left &= left - 1) {
+    const int c = LowestCard(left);
+    const int worth = StrengthOf(c) + (SuitOf(c) == trump_ ? 13 : 0);
+    if (worth < least) least = worth, cheapest = c;
+  }
+  return cheapest;
+}
+
 TrickSplit DealSolver::Playout(int leader) const {
   // Each seat plays open-handed by rule: lead a card no one can beat in its
   // suit, else the lowest; follow with the cheapest winning card, else the
@@ -133,15 +143,7 @@ TrickSplit DealSolver::Playout(int leader) const {
           const CardSet suit = all & SuitCards(s);
           if (suit && (hand & Bit(HighestCard(suit)))) tops |= Bit(HighestCard(suit));
         }
-        c = tops ? HighestCard(tops) : -1;
-        if (c < 0) {
-          int bestStrength = 99;
-          for (CardSet h = hand; h; h &= h - 1) {
-            const int x = LowestCard(h);
-            const int v = StrengthOf(x) + (SuitOf(x) == trump_ ? 13 : 0);
-            if (v < bestStrength) bestStrength = v, c = x;
-          }
-        }
+        c = tops ? HighestCard(tops) : CheapestCard(hand);
       } else {
         const CardSet legal = LegalCards(hand, SuitOf(win));
         CardSet winners = 0;
@@ -154,12 +156,7 @@ TrickSplit DealSolver::Playout(int leader) const {
             const CardSet follow = winners & SuitCards(SuitOf(win));
             c = LowestCard(follow ? follow : winners);
           } else {
-            int bestStrength = 99;
-            for (CardSet h = losers; h; h &= h - 1) {
-              const int x = LowestCard(h);
-              const int v = StrengthOf(x) + (SuitOf(x) == trump_ ? 13 : 0);
-              if (v < bestStrength) bestStrength = v, c = x;
-            }
+            c = CheapestCard(losers);
           }
         } else if (losers) {
           int bestStrength = -1;
@@ -180,6 +177,29 @@ TrickSplit DealSolver::Playout(int leader) const {
   return t;
 }
 
+TrickSplit DealSolver::Play(int seat, int pos, const Trick& trick, int card, Bound bound,
+                            bool& cut) {
+  Trick next = trick;
+  if (pos == 0) next.LedSuit = SuitOf(card);
+  if (pos == 0 || Beats(card, trick.WinCard, trump_)) {
+    next.WinCard = card;
+    next.WinSeat = seat;
+  }
+  next.Table |= Bit(card);
+  hands_[seat] ^= Bit(card);
+  TrickSplit value;
+  if (pos == 2) {
+    // The trick is complete: its winner leads the rest, and takes this one.
+    const int w = next.WinSeat;
+    value = Search(w, 0, Trick{}, w == seat ? Bound{} : bound, cut);
+    value[w] = static_cast<int8_t>(value[w] + 1);
+  } else {
+    value = Search(NextSeat(seat), pos + 1, next, bound, cut);
+  }
+  hands_[seat] ^= Bit(card);
+  return value;
+}
+
 TrickSplit DealSolver::Search(int seat, int pos, const Trick& trick, Bound bound, bool& cut) {
   ++nodes_;
   const int tricks = CountCards(hands_[seat]);
@@ -197,31 +217,10 @@ TrickSplit DealSolver::Search(int seat, int pos, const Trick& trick, Bound bound
   const int bestPossible = nullo_ ? 0 : tricks;
   TrickSplit best{};
   for (int i = 0; i < n; ++i) {
-    const int c = moves[i];
-    Trick next = trick;
-    if (pos == 0) {
-      next.LedSuit = SuitOf(c);
-      next.WinCard = c;
-      next.WinSeat = seat;
-    } else if (Beats(c, trick.WinCard, trump_)) {
-      next.WinCard = c;
-      next.WinSeat = seat;
-    }
-    next.Table |= Bit(c);
-    hands_[seat] ^= Bit(c);
     // What this seat has found so far bounds the next seat's search.
-    const bool bounds = i > 0 && !nullo_;
-    const Bound mine = bounds ? Bound{seat, best[seat]} : Bound{};
+    const Bound mine = i > 0 && !nullo_ ? Bound{seat, best[seat]} : Bound{};
     bool childCut = false;
-    TrickSplit child;
-    if (pos == 2) {
-      const int w = next.WinSeat;
-      child = Search(w, 0, Trick{}, w == seat ? Bound{} : mine, childCut);
-      child[w] = static_cast<int8_t>(child[w] + 1);
-    } else {
-      child = Search(NextSeat(seat), pos + 1, next, mine, childCut);
-    }
-    hands_[seat] ^= Bit(c);
+    const TrickSplit child = Play(seat, pos, trick, moves[i], mine, childCut);
     // Among equals the first in the order stays; a child cut short is never better.
     if (i == 0 || Utility(child, seat) > Utility(best, seat)) best = child;
     if (best[seat] == bestPossible) break;
@@ -282,24 +281,8 @@ int DealSolver::SolveMoves(const OpenDeal& deal, std::array<CardValue, 16>& out,
   const int n = OrderedMoves(seat, deal.TableCount, trick, moves, &runs);
   std::array<TrickSplit, 13> values{};
   for (int i = 0; i < n; ++i) {
-    const int c = moves[i];
-    int win = trick.WinCard, winSeat = trick.WinSeat;
-    if (deal.TableCount == 0 || Beats(c, win, trump_)) win = c, winSeat = seat;
-    hands_[seat] ^= Bit(c);
-    if (deal.TableCount == 2) {
-      bool cut = false;
-      values[i] = Search(winSeat, 0, Trick{}, Bound{}, cut);
-      values[i][winSeat] = static_cast<int8_t>(values[i][winSeat] + 1);
-    } else {
-      Trick next = trick;
-      if (deal.TableCount == 0) next.LedSuit = SuitOf(c);
-      next.WinCard = win;
-      next.WinSeat = winSeat;
-      next.Table |= Bit(c);
-      bool cut = false;
-      values[i] = Search(NextSeat(seat), deal.TableCount + 1, next, Bound{}, cut);
-    }
-    hands_[seat] ^= Bit(c);
+    bool cut = false;
+    values[i] = Play(seat, deal.TableCount, trick, moves[i], Bound{}, cut);
   }
   int count = 0;
   for (int c = 0; c < 64; ++c) {

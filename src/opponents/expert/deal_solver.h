@@ -86,21 +86,25 @@ class DealSolver {
     int WinSeat = -1;
     CardSet Table = 0;
   };
-
-  // The trick being played in the deal: led suit, winning card, cards on the table.
-  static Trick TrickOnTable(const OpenDeal& deal);
-  void Prepare(const OpenDeal& deal, int depth);
   // The seat that played before and the tricks it has found with its other
   // cards: a search that cannot give it more may stop (Seat -1: none).
   struct Bound {
     int Seat = -1;
     int Tricks = 0;
   };
+
+  // The trick being played in the deal: led suit, winning card, cards on the table.
+  static Trick TrickOnTable(const OpenDeal& deal);
+  void Prepare(const OpenDeal& deal, int depth);
   // The value of the position, or, with `cut` set, a value no better for the
   // bound's seat than what it has found.
   TrickSplit Search(int seat, int pos, const Trick& trick, Bound bound, bool& cut);
+  // The value, in this position's tricks, of the seat playing the card.
+  TrickSplit Play(int seat, int pos, const Trick& trick, int card, Bound bound, bool& cut);
   TrickSplit LastTrick(int leader) const;
   TrickSplit Playout(int leader) const;
+  // The card of least worth, a trump worth more than any plain card.
+  int CheapestCard(CardSet cards) const;
   int Utility(const TrickSplit& t, int seat) const { return nullo_ ? -t[seat] : t[seat]; }
   // The cards the seat may play, one for each run of its cards that no other
   // card left or on the table separates (the run's lowest), in the seat's
