@@ -104,7 +104,7 @@ void BM_DrawTextLine(benchmark::State& state) {
       sheet->MutableRow(y)[x] = ((x % 19) > 3 && (x % 19) < 15 && (y % 27) > 4 && (y % 27) < 22)
                                     ? static_cast<Pixel>(0xFFFF)
                                     : kKeyMagenta;
-  clsDXBitmapFont font;
+  BitmapFont font;
   font.UseSurface(std::move(sheet), 19, 27, 20);
   font.SetTransColor(2);
   Surface dst(800, 600);

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/scaled_resources.h"
-#include "app/unpack_resources.h"
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
 #include "platform/headless/headless_platform.h"
 #include "ratio_reporter.h"
+#include "resources/scaled_pak.h"
+#include "resources/unpack_resources.h"
 #include "state/game.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
@@ -45,7 +45,7 @@ struct BusyTable {
     g.DeckFolder = "Royal";
     ComputeLayout(g);
     InitGameState(g);
-    sys.DirectX(true, false);
+    sys.OpenDisplay(true);
     sys.Mouse();
     LoadPictures();
     if (!error.empty()) return;
@@ -66,10 +66,11 @@ struct BusyTable {
       return;
     }
     g.AppPath = dir.string() + "/";
+    ResourceUnpacker unpacker(g.AppPath);
     try {
-      UnpackResources(g);
+      g.ResourcePath = unpacker.Unpack(LoadedDeckFolder(g)).Tree->Root();
       LoadImages(g);
-      RemoveUnpackedResources(g);
+      unpacker.Remove(g.ResourcePath);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (const ProgramExit&) {

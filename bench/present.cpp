@@ -21,7 +21,7 @@ SdlPlatformOptions BenchOptions() {
 
 void OpenDisplay(SdlPlatform& sys) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  sys.DirectX(false, false);  // an 800 x 600 window: no scaling
+  sys.OpenDisplay(false);  // an 800 x 600 window: no scaling
 }
 
 // Every frame differs (cards moving): compare, upload, draw, present.

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/scaled_unpacking.h"
 #include "app/start_choices.h"
-#include "app/unpack_resources.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/unpack_resources.h"
 #include "state/game.h"
 #include "state/game_state.h"
 #include "table/load_assets.h"
@@ -46,19 +47,20 @@ SdlPlatformOptions BenchOptions() {
 struct StartBench {
   StartBench() {
     g.AppPath = folder.Path();
-    ApplyStartChoices(g, StartupChoices{});
+    ApplyStartChoices(g, GameSettings{});
     InitGameState(g);
   }
   ProgramFolder folder;
   SdlPlatform sys{BenchOptions()};
   Game g{sys};
+  ResourceUnpacker unpacker{folder.Path()};
 };
 
 void BM_UnpackAndRemove(benchmark::State& state) {
   StartBench bench;
   for (auto _ : state) {
-    UnpackResources(bench.g);
-    RemoveUnpackedResources(bench.g);
+    UnpackResources(bench.g, bench.unpacker);
+    RemoveUnpackedResources(bench.g, bench.unpacker);
   }
 }
 BENCHMARK(BM_UnpackAndRemove)->Unit(benchmark::kMillisecond);
@@ -69,14 +71,14 @@ void BM_LoadAssets(benchmark::State& state) {
   Game& g = bench.g;
   for (auto _ : state) {
     state.PauseTiming();
-    UnpackResources(g);
+    UnpackResources(g, bench.unpacker);
     state.ResumeTiming();
     if (state.range(0)) bench.sys.DecodeAhead(PictureFiles(g));
     LoadSounds(g);
     LoadImages(g);
     bench.sys.DecodeAhead({});
     state.PauseTiming();
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, bench.unpacker);
     state.ResumeTiming();
   }
 }

@@ -11,11 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/pak_archive.h"
-#include "app/pak_archive_format.h"
-#include "app/unpack_resources.h"
-#include "platform/headless/headless_platform.h"
-#include "state/game.h"
+#include "resources/pak_archive.h"
+#include "resources/pak_archive_format.h"
+#include "resources/unpack_resources.h"
 
 namespace {
 
@@ -60,16 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)total;
   }
 
-  HeadlessPlatform sys;
-  Game g(sys);
-  g.AppPath = AppFolder();
+  ResourceUnpacker unpacker(AppFolder());
+  std::string root;
   try {
-    UnpackResourcesInto(g, AppFolder());
+    PendingMembers m = unpacker.Begin(AppFolder(), "Royal", {kPakFileName});
+    root = m.Tree->Root();
+    ResourceUnpacker::Write(m);
   } catch (const UnpackError&) {
   } catch (const PakError&) {
   }
-  g.UnpackAborted = true;  // clean up whatever the input made
-  RemoveUnpackedResources(g);
+  unpacker.Remove(root);  // clean up whatever the input made
   for (const auto& entry : std::filesystem::directory_iterator(AppFolder()))
     if (entry.path().filename() != kPakFileName) std::abort();
   return 0;

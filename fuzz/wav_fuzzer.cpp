@@ -4,7 +4,7 @@
 // the file read and converted by SdlPlatform::ReadWav, the loader's decoding
 // step. A file that loads then goes through SdlPlatform::LoadSound itself (a
 // sound buffer and a mixer channel) and is released again. One that does not
-// would end the game through ExitDX with a message naming the file (tests/sdl
+// would end the game through EndProgram with a message naming the file (tests/sdl
 // holds that message); closing the audio device for it would cost SDL a tenth
 // of a second, so the fuzzer stops at the refusal. Nothing may crash or leak.
 

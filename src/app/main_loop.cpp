@@ -39,28 +39,18 @@ void MainLoop::Pass() {
     clock_.Restart(sys.GetTickCount());
   }
 
-  Take(before_);
   const int64_t changed = composer_.FramesChanged();
   UpdateFrame(g_);
   clock_.Stepped(sys.GetTickCount());
-  still_ = composer_.FramesChanged() == changed && Same(before_);
+  // Nothing new on the screen, no new input, and nothing to do until input
+  // or the clock: the next pass would change nothing.
+  bool quiet = g_.Input == last_input_;
+  for (const uint8_t presses : g_.Input.Presses) quiet = quiet && presses == 0;
+  last_input_ = g_.Input;
+  still_ = composer_.FramesChanged() == changed && quiet && GameWaits(g_);
 
   sys.ProcessMessages();
   if (sys.CloseRequested()) QuitGame(g_);
-}
-
-void MainLoop::Take(Logic& l) const {
-  l.Cards = g_;
-  l.Flow = g_;
-  l.Layout = g_;
-  l.Aids = g_;
-}
-
-bool MainLoop::Same(const Logic& l) const {
-  return l.Cards == static_cast<const CardStore&>(g_) &&
-         l.Flow == static_cast<const FlowStore&>(g_) &&
-         l.Layout == static_cast<const LayoutStore&>(g_) &&
-         l.Aids == static_cast<const AidStore&>(g_);
 }
 
 int64_t MainLoop::WakeTick() const {
@@ -68,7 +58,7 @@ int64_t MainLoop::WakeTick() const {
   // A word on the status line goes when its time is up.
   const int64_t notice = g_.Notice.empty() ? kNoDeadline : g_.NoticeUntil;
   // Frozen by P: nothing else runs out and nothing is drawn until a key or click.
-  if (sys.GamePaused) return notice;
+  if (g_.GamePaused) return notice;
   int64_t wake = std::min(notice, sys.NextMinuteTick());  // the clock on the table
   // A timed pause ends in the first step after its last millisecond.
   if (g_.GameState == kStatePaused) wake = std::min(wake, g_.DelayStart + g_.DelayLength + 1);

@@ -30,23 +30,13 @@ class MainLoop {
   void FollowOutput(RenderScaleFollower& follower) { follower_ = &follower; }
 
  private:
-  // What a step reads and writes: equal before and after a pass means the
-  // game stands still until input or time moves it.
-  struct Logic {
-    CardStore Cards;
-    FlowStore Flow;
-    LayoutStore Layout;
-    AidStore Aids;
-  };
-  void Take(Logic& l) const;
-  bool Same(const Logic& l) const;
   int64_t WakeTick() const;
 
   Game& g_;
   FrameComposer composer_;
   StepClock clock_;
   RenderScaleFollower* follower_ = nullptr;
-  Logic before_;
+  InputRecord last_input_;  // the input of the pass before
   bool started_ = false;
   bool still_ = false;
 };

@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "app/scaled_resources.h"
-#include "app/unpack_resources.h"
+#include "app/scaled_unpacking.h"
 #include "platform/platform.h"
 #include "table/load_assets.h"
 
@@ -23,7 +22,7 @@ bool RenderScaleFollower::Follow(int64_t now) {
     tried_ = 0;  // met: a scale tried in vain may be tried again after a change
     return false;
   }
-  if (k == tried_ || now - since_ < kRescaleSettleMs || sys.GamePaused) return false;
+  if (k == tried_ || now - since_ < kRescaleSettleMs || g_.GamePaused) return false;
   tried_ = k;
   return Rescale(k);
 }
@@ -39,7 +38,7 @@ bool RenderScaleFollower::Rescale(int k) {
   g_.RenderScale = k;
   try {
     // The pictures are decoded as their files are written, as at the start.
-    ScaledUnpacking unpacking(g_, log_);
+    ScaledUnpacking unpacking(g_, unpacker_, log_);
     unpacking.Begin();
     unpacking.StartDecodingPictures();
     unpacking.Finish();
@@ -56,7 +55,7 @@ bool RenderScaleFollower::Rescale(int k) {
   }
   sys.KeepDecodedPicture("", nullptr);
   sys.DecodeAhead({});
-  RemoveUnpackedResources(g_);
+  RemoveUnpackedResources(g_, unpacker_);
   return changed;
 }
 

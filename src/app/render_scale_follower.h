@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "resources/unpack_resources.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -22,7 +23,8 @@ inline constexpr int64_t kRescaleSettleMs = 300;
 // nothing to draw again with.
 class RenderScaleFollower {
  public:
-  RenderScaleFollower(Game& g, std::ostream& log) : g_(g), log_(log) {}
+  RenderScaleFollower(Game& g, ResourceUnpacker& unpacker, std::ostream& log)
+      : g_(g), unpacker_(unpacker), log_(log) {}
 
   // True when the table was rescaled at now: its pictures and the back buffer
   // changed, so the next frame must be composed whole.
@@ -34,6 +36,7 @@ class RenderScaleFollower {
   bool Rescale(int k);
 
   Game& g_;
+  ResourceUnpacker& unpacker_;
   std::ostream& log_;
   int wanted_ = 0;     // the scale the output last wanted (0: none yet)
   int64_t since_ = 0;  // since when it has wanted it

@@ -5,7 +5,6 @@
 #endif
 
 #include "app/main_loop.h"
-#include "app/unpack_resources.h"
 #include "flow/deal_setup.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
@@ -24,7 +23,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);
-  sys.DirectX(g.FullScreen, g.UseVideoMemory);
+  sys.OpenDisplay(g.FullScreen);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -45,22 +44,21 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
     setUpFirstDeal(g);
   else
     SetUpDeal(g);
-  const bool GameRunning = true;
   sys.SetSystemCursor(false);
   if (g.Background) ClippedBlit(*g.Background, sys.BackBuffer(), EmptyRect, 0, 0, 0);
   MainLoop loop(g);
-  RenderScaleFollower follower(g, unpacking.Log());
+  RenderScaleFollower follower(g, unpacking.Unpacker(), unpacking.Log());
   loop.FollowOutput(follower);
   // Everything is in memory now: the unpacked files go once the first frame
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();
-  RemoveUnpackedResources(g);
+  RemoveUnpackedResources(g, unpacking.Unpacker());
 #ifdef __GLIBC__
   // The threads that wrote and decoded have ended, but their heaps still hold
   // what they freed: it goes back to the system.
   malloc_trim(0);
 #endif
-  while (GameRunning) loop.Pass();
+  for (;;) loop.Pass();
 }
 
 }  // namespace zandivar

@@ -4,25 +4,19 @@
 
 namespace zandivar {
 
-void ApplyStartChoices(Game& g, const StartupChoices& choices) {
-  g.UseVideoMemory = choices.Check1 == 1;
-  g.FullScreen = choices.Check2 == 0;
-  if (choices.Option2) {
-    g.DeckFolder = "Roya2";
+void ApplyStartChoices(Game& g, const GameSettings& s) {
+  g.UseVideoMemory = s.UseVideoMemory;
+  g.FullScreen = !s.Windowed;
+  // Both of the dialog's decks are 800 x 600 decks.
+  if (s.Deck == "Roya2" || s.Deck == "Royal") {
+    g.DeckFolder = s.Deck;
     g.ResolutionTag = "800x600";
   }
-  if (choices.Option4) {
-    g.DeckFolder = "Royal";
-    g.ResolutionTag = "800x600";
-  }
-  if (choices.Option7) {
-    g.GameVariant = 2;
-    g.HandSize = 13;
-  }
-  if (choices.Check3 == 1) g.SlowAnimation = true;
-  g.SoundOn = choices.Check4 == 1;
-  g.ShowHints = choices.Check5 == 1;
-  g.SharpTable = choices.SharpTable;
+  if (s.RuleVariant == PlayedRuleVariant) g.HandSize = 13;
+  if (s.SlowAnimation) g.SlowAnimation = true;
+  g.SoundOn = s.Sound;
+  g.ShowHints = s.ShowHints;
+  g.SharpTable = s.SharpTable;
   ComputeLayout(g);
   if (g.ResolutionTag == "800x600") {
     g.ScreenWidth = 800;

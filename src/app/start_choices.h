@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup_dialog.h"
+#include "kept/game_settings.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -10,7 +10,8 @@ inline constexpr const char* PakFileName = "res117.pak";
 
 // The start button's settings, in its order: video memory, full screen, deck,
 // rule variant, slow animation, sound, hints on the table, sharp table, ComputeLayout, screen
-// size. A setting whose control is not in the state named keeps its previous value.
-void ApplyStartChoices(Game& g, const StartupChoices& choices);
+// size. A deck or rule variant that is not one of the dialog's, and slow
+// animation off, leave the store's value as it was.
+void ApplyStartChoices(Game& g, const GameSettings& settings);
 
 }  // namespace zandivar

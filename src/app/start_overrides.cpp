@@ -1,15 +1,15 @@
 #include "app/start_overrides.h"
 
+#include <algorithm>
+
 namespace zandivar {
 
-StartupChoices WithOverrides(StartupChoices choices, const StartOverrides& overrides) {
-  if (overrides.FrenchDeck) {
-    choices.Option2 = *overrides.FrenchDeck;
-    choices.Option4 = !*overrides.FrenchDeck;
-  }
-  if (overrides.Slow) choices.Check3 = *overrides.Slow ? 1 : 0;
-  if (overrides.Windowed) choices.Check2 = *overrides.Windowed ? 1 : 0;
-  return choices;
+GameSettings WithOverrides(GameSettings settings, const StartOverrides& overrides) {
+  for (const SettingRow& row : SettingsTable)
+    if (std::find(overrides.Given.begin(), overrides.Given.end(), row.Name) !=
+        overrides.Given.end())
+      row.SetText(settings, row.Text(overrides.Values));
+  return settings;
 }
 
 }  // namespace zandivar

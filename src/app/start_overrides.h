@@ -1,22 +1,22 @@
 #pragma once
 
-#include <optional>
+#include <string>
+#include <vector>
 
-#include "app/startup_dialog.h"
+#include "kept/game_settings.h"
 
 namespace zandivar {
 
-// Choices given for one run (on the command line); each one that is set wins
-// over what the dialog returned or would open with.
+// Settings given for one run (on the command line); each one given wins over
+// what the dialog returned or would open with.
 struct StartOverrides {
-  std::optional<bool> FrenchDeck = {};  // true: folder "Roya2", false: "Royal"
-  std::optional<bool> Slow = {};
-  std::optional<bool> Windowed = {};
-  // Start at once with these choices over the defaults, without the dialog.
+  GameSettings Values;             // the given settings' values
+  std::vector<std::string> Given;  // the names (SettingsTable) of the settings given
+  // Start at once with these settings over the remembered ones, without the dialog.
   bool Play = false;
 };
 
-// The choices with every set override applied.
-StartupChoices WithOverrides(StartupChoices choices, const StartOverrides& overrides);
+// The settings with every given one in its place.
+GameSettings WithOverrides(GameSettings settings, const StartOverrides& overrides);
 
 }  // namespace zandivar

@@ -4,14 +4,14 @@
 #include <iostream>
 
 #include "app/app_path.h"
-#include "app/match_keeper.h"
-#include "app/queued_game_files.h"
+#include "app/resume_match.h"
 #include "app/run_game.h"
-#include "app/saved_match.h"
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
 #include "app/start_choices.h"
 #include "app/start_failure.h"
-#include "app/unpack_resources.h"
+#include "kept/match_keeper.h"
+#include "kept/queued_game_files.h"
+#include "kept/saved_match.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -36,14 +36,16 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   std::optional<StartupChoices> choices;
   if (overrides.Play) {
     // No dialog to ask before a left match is given up: it is resumed.
-    choices = ChoicesFromSettings(settings);
-    choices->ResumeMatch = saved.has_value();
+    choices = StartupChoices{settings, saved.has_value()};
   } else {
-    dialog.Prepare(ChoicesFromSettings(settings), offer);
+    dialog.Prepare(settings, offer);
     choices = dialog.ShowModal();
   }
   if (!choices) throw ProgramExit{0};
-  settings = SettingsFromChoices(*choices, settings);
+  // The window place is not the dialog's: it stays as it was.
+  const WindowPlace window = settings.Window;
+  settings = choices->Settings;
+  settings.Window = window;
   // From here on the files are written beside the game, which goes on.
   QueuedGameFiles queued(kept);
   queued.SaveSettings(settings);
@@ -60,7 +62,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   Game& g = *game;
   g.AppPath = appPath;
   // The command line wins for this run only: the settings keep the dialog's choices.
-  ApplyStartChoices(g, WithOverrides(*choices, overrides));
+  ApplyStartChoices(g, WithOverrides(settings, overrides));
   if (!g.FullScreen && settings.Window.Known) {
     const WindowPlace& w = settings.Window;
     platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};
@@ -72,7 +74,8 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   if (resume) firstDeal = [&saved](Game& resumed) { ResumeMatch(resumed, *saved); };
 
   bool dialogClosed = false;
-  ScaledUnpacking unpacking(g, std::cerr);
+  ResourceUnpacker unpacker(g.AppPath);
+  ScaledUnpacking unpacking(g, unpacker, std::cerr);
   try {
     unpacking.Begin();
     RunGame(
@@ -93,14 +96,14 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     }
     // A start that ends before the assets are in memory (a damaged picture or
     // sound) takes the unpacked tree with it: nothing of it stays on disk.
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
     throw;
   } catch (const std::exception& error) {
     // Nothing runs beside the message box's process when it forks.
     unpacking.Abandon();
     queued.Flush();
     g.Observer = nullptr;
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
     // Nothing below reports file errors itself: end the program the platform's
     // way, with a message the player can act on.
     const auto* known = dynamic_cast<const UnpackError*>(&error);
@@ -111,7 +114,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
       dialog.Close();
       throw ProgramExit{1};
     }
-    g.Sys->ExitDX(text);
+    g.Sys->EndProgram(text);
   }
 }
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "app/game_files.h"
 #include "app/start_failure.h"
 #include "app/start_overrides.h"
 #include "app/startup_dialog.h"
+#include "kept/game_files.h"
 #include "platform/platform.h"
 
 namespace zandivar {

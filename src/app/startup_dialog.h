@@ -4,22 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/statistics.h"
+#include "kept/game_settings.h"
+#include "kept/statistics.h"
 
 namespace zandivar {
 
-// The options dialog's controls as they stand when its start button is pressed.
-// The defaults are the dialog's opening state.
+// What the options dialog returns when Start or Resume is pressed.
 struct StartupChoices {
-  bool Option4 = true;       // standard pattern deck, folder "Royal"
-  bool Option2 = false;      // French pattern deck, folder "Roya2"
-  bool Option7 = true;       // the rule variant (the only one offered)
-  int Check1 = 0;            // "Use VidMem" (hidden, never ticked)
-  int Check2 = 0;            // "Windowed"
-  int Check3 = 0;            // "Slow animation"
-  int Check4 = 1;            // "Sound"
-  int Check5 = 1;            // "Show hints on the table"
-  bool SharpTable = true;    // "Sharp table": draw at the screen's resolution
+  GameSettings Settings;     // as its controls stand
   bool ResumeMatch = false;  // the Resume button was pressed rather than Start
 };
 
@@ -31,13 +23,13 @@ struct StartupOffer {
   std::function<void()> ResetStatistics;
 };
 
-// The options dialog frmStartup as the start-up sees it. The launcher fills it
-// with the GTK implementation; tests use a scripted one.
+// The options dialog as the start-up sees it. The launcher gives the GTK
+// dialog, run in a process of its own (dialog/); tests use a scripted one.
 class StartupDialog {
  public:
   virtual ~StartupDialog() = default;
-  // Before ShowModal: the controls as the last run left them, and the offer.
-  virtual void Prepare(const StartupChoices& /*initial*/, const StartupOffer& /*offer*/) {}
+  // Before ShowModal: the settings its controls open with (the last run's), and the offer.
+  virtual void Prepare(const GameSettings& /*initial*/, const StartupOffer& /*offer*/) {}
   // Shows the dialog modally. Empty when the player left it (Exit or the close box).
   virtual std::optional<StartupChoices> ShowModal() = 0;
   // Takes the dialog off the screen for good once the game takes over.

@@ -11,7 +11,7 @@ namespace zandivar {
 namespace {
 
 bool AnyKeyAtAll(const Game& g) {
-  for (size_t k = 1; k < g.KeyPresses.size(); ++k)
+  for (size_t k = 1; k < g.Input.Presses.size(); ++k)
     if (KeyPressed(g, static_cast<uint8_t>(k))) return true;
   return false;
 }
@@ -32,7 +32,6 @@ void ClosePage(Game& g) {
 }  // namespace
 
 bool ShowAidPages(Game& g) {
-  Platform& sys = *g.Sys;
   if (g.KeysPanelShown) {
     if (AnyKeyAtAll(g)) {
       ClosePage(g);
@@ -47,7 +46,8 @@ bool ShowAidPages(Game& g) {
       return true;
     }
   } else if (g.GameState != kStateEndOfMatch &&
-             (KeyPressed(g, kKeyTab) || (LeftPressed(g) && ScoresTabAt(sys.MouseX, sys.MouseY)))) {
+             (KeyPressed(g, kKeyTab) ||
+              (LeftPressed(g) && ScoresTabAt(g.Input.MouseX, g.Input.MouseY)))) {
     g.ScoresShown = true;
     g.SwallowLeft = g.LeftSeen;
   }

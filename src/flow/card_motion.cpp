@@ -39,7 +39,6 @@ void MoveCard(Game& g, Card& card, int x, int y) {
 
 void PlayToTable(Game& g, Card& card) {
   if (AnyCardMoving(g)) return;
-  g.HumanPlayIndex = -1;
   PlayCardSound(g);
   const int s = g.ActivePlayer;
   const double r1 = Rnd(g);

@@ -3,16 +3,18 @@
 #include "flow/card_motion.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "opponents/seat_choices.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
+#include "state/rules.h"
 #include "state/state_names.h"
+#include "table/menu_layout.h"
 
 namespace zandivar {
 
 void SetQuotas(Game& g) {
-  const bool nullo = g.DealNumber > 9;
+  const bool nullo = KindOfDeal(g.DealNumber) == DealKind::Nullo;
   const int first = g.FirstPlayer;
   const int second = SeatBelow(first);
   const int dealer = SeatBelow(second);
@@ -53,12 +55,13 @@ int FirstFreeEntry(const Game& g, int seat) {
 
 void ShowContractMenu(Game& g) {
   for (int k = 0; k < 4; ++k) g.MenuButtons[k].Shown = true;
+  PlaceMenuButtons(g);
 }
 
 void NameHumanContract(Game& g, int entry) {
   g.SeatBanners[0].Image = entry;
   g.SeatBanners[0].Shown = true;
-  g.TrumpSuit = entry >= 4 ? 4 : entry;
+  g.TrumpSuit = entry >= kNoTrumps ? kNoTrumps : entry;
   g.Players[0].ContractUsed[entry] = true;
   g.Contract = entry;
   g.SeatBanners[SeatAfter(g, 1)].Shown = false;

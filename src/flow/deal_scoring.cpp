@@ -1,17 +1,17 @@
 #include "flow/deal_scoring.h"
 
-#include "flow/flow_observer.h"
 #include "platform/platform.h"
-#include "platform/rounding.h"
+#include "state/flow_observer.h"
+#include "state/rules.h"
 
 namespace zandivar {
 
 void ScoreDeal(Game& g) {
   for (int s = 0; s <= 2; ++s) g.DealScore[s] = 0;
-  const int sign = g.Contract == 5 ? -1 : 1;
+  const int sign = g.Contract == kContractNullo ? -1 : 1;
   for (int s = 0; s <= 2; ++s) {
     int& taken = g.TricksTakenOf(s);
-    taken = RoundHalfEven(g.WonIdCountOf(s) / 3.0);
+    taken = TricksWon(g, s);
     g.DealScore[s] = (taken - g.Players[s].Quota) * sign;
   }
   g.DealStartDelay = 800;

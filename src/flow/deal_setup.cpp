@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "flow/card_motion.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
 #include "state/card_tables.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -56,7 +57,6 @@ void SetUpDealWith(Game& g, const std::array<int, 52>* deck) {
   g.TrickCount = 0;
   g.LastTrickCount = 0;
   g.WonCount0 = g.WonCount1 = g.WonCount2 = g.WonCount3 = 0;
-  g.HumanPlayIndex = -1;
 
   for (int seat = 0; seat <= 3; ++seat)
     for (int i = 0; i <= 50; ++i) g.WonPileOf(seat)[i].InUse = false;
@@ -172,7 +172,8 @@ void LayOutDeckPile(Game& g) {
   const int p = g.DeckPos;
   const int top = p <= g.DeckCardsLess7 - 1 ? p + 7 : g.DeckCardsLess2 + 1;
   for (int i = top; i >= p; --i) {
-    if (i == 51 && g.DealNumber <= 3) continue;  // the turned trump lies apart
+    if (i == 51 && KindOfDeal(g.DealNumber) == DealKind::TurnedTrumps)
+      continue;  // the turned trump lies apart
     Card& c = g.Deck[i];
     if (!g.TalonInDeck) {
       c.XPos = static_cast<float>(g.DeckX + g.DeckOffsetX - (i - p) * g.DeckStepX);
@@ -224,7 +225,8 @@ void StepDummyInitialDelay(Game& g) {
     g.StepPhase = true;
     return;
   }
-  g.GameState = g.DealNumber <= 3 ? kStateBriscolaCard : kStateDealingTalon;
+  const bool turnsTrump = KindOfDeal(g.DealNumber) == DealKind::TurnedTrumps;
+  g.GameState = turnsTrump ? kStateBriscolaCard : kStateDealingTalon;
   if (!g.DelayDone) StartDelay(g, g.DealStartDelay);
   g.StepPhase = false;
 }
@@ -303,20 +305,25 @@ void ArriveDealingCards(Game& g, Card& card) {
     g.TalonInDeck = true;
     MoveTalonToDeck(g);
     bool fixedByRule = true;
-    if (g.DealNumber <= 3) {
-      g.GameState = kStateSelectDiscard;  // trumps are the turned card's suit
-    } else if (g.DealNumber <= 6) {
-      g.GameState = kStateAnnounceContract;
-      g.ActivePlayer = SeatAbove(g.ActivePlayer);
-      fixedByRule = false;
-    } else if (g.DealNumber <= 9) {
-      g.TrumpSuit = 4;
-      g.Contract = 4;
-      g.GameState = kStateSelectDiscard;
-    } else {
-      g.TrumpSuit = 4;
-      g.Contract = 5;
-      g.GameState = kStateSelectDiscard;
+    switch (KindOfDeal(g.DealNumber)) {
+      case DealKind::TurnedTrumps:
+        g.GameState = kStateSelectDiscard;  // trumps are the turned card's suit
+        break;
+      case DealKind::NamedTrumps:
+        g.GameState = kStateAnnounceContract;
+        g.ActivePlayer = SeatAbove(g.ActivePlayer);
+        fixedByRule = false;
+        break;
+      case DealKind::NoTrumps:
+        g.TrumpSuit = kNoTrumps;
+        g.Contract = kNoTrumps;
+        g.GameState = kStateSelectDiscard;
+        break;
+      case DealKind::Nullo:
+        g.TrumpSuit = kNoTrumps;
+        g.Contract = kContractNullo;
+        g.GameState = kStateSelectDiscard;
+        break;
     }
     g.CardsToSeat = 0;
     if (fixedByRule && g.Observer) g.Observer->ContractFixed(g, -1);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "flow/card_motion.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
+#include "state/flow_observer.h"
 
 namespace zandivar {
 

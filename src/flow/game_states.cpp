@@ -18,8 +18,8 @@ void StepGameState(Game& g) {
 
 void OnCardArrived(Game& g, Card& card) {
   if (!card.Moving) return;
-  if (!(std::fabs(card.XPos - card.TargetX) <= static_cast<float>(g.ArriveDX) &&
-        std::fabs(card.YPos - card.TargetY) <= static_cast<float>(g.ArriveDY)))
+  if (!(std::fabs(card.XPos - card.TargetX) <= static_cast<float>(g.ArriveRangeX) &&
+        std::fabs(card.YPos - card.TargetY) <= static_cast<float>(g.ArriveRangeY)))
     return;
   card.Moving = false;
   const StateRow* row = FindState(g.GameState);

@@ -3,12 +3,13 @@
 #include "state/card.h"
 #include "state/card_moves.h"
 #include "state/game.h"
+#include "state/seat_order.h"
 
 namespace zandivar {
 
 // One step of the current state; called once per frame by UpdateFrame.
 void StepGameState(Game& g);
-// The card has arrived when within ArriveDX, ArriveDY of its target: Moving is
+// The card has arrived when within ArriveRangeX, ArriveRangeY of its target: Moving is
 // cleared and the current state's arrival runs. Nothing when the card is not moving.
 void OnCardArrived(Game& g, Card& card);
 // One motion step of a moving card, then the arrival test.
@@ -32,13 +33,5 @@ void OpenHumanTurn(Game& g);
 
 // "PAUSED": ends the pause on the first tick strictly after start + length.
 void StepPaused(Game& g);
-
-// Seat arithmetic of the turn order (play passes to the lower seat number).
-inline int SeatBelow(int seat) {
-  return seat == 0 ? 2 : seat - 1;
-}
-inline int SeatAbove(int seat) {
-  return seat == 2 ? 0 : seat + 1;
-}
 
 }  // namespace zandivar

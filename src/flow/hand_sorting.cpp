@@ -6,6 +6,7 @@
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -67,7 +68,7 @@ void SortHand(Game& g) {
   for (int s = 0; s <= 3; ++s)
     for (int r = 12; r >= 0; --r)
       for (int c : held)
-        if (g.CardSuit[c] == s && g.RankOrder[g.CardRank[c]] == r) sorted.push_back(c);
+        if (g.CardSuit[c] == s && CardStrength(g, c) == r) sorted.push_back(c);
   size_t k = 0;
   for (int i = 0; i < g.HandSize && k < sorted.size(); ++i)
     if (g.HandHuman[i].InUse) g.HandHuman[i].CardIndex = sorted[k++];

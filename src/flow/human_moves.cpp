@@ -1,9 +1,11 @@
 #include "flow/human_moves.h"
 
+#include "flow/card_motion.h"
 #include "flow/contract_exchange.h"
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "opponents/card_knowledge.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -40,11 +42,10 @@ void ApplyHumanMove(Game& g, const HumanMove& move) {
     case MoveKind::None:
       return;
     case MoveKind::PlayCard:
-      // The card starts towards the table after this frame's step (UpdateFrame).
       NoteHumanPlay(g, move.Index);
       g.HumanActed = true;
       g.HumanInputLocked = true;
-      g.HumanPlayIndex = move.Index;
+      PlayToTable(g, g.HandHuman[move.Index]);
       return;
     case MoveKind::SelectDiscard:
       g.HandHuman[move.Index].Selected = true;
@@ -87,11 +88,7 @@ bool MayPlayCard(const Game& g, const Card& card) {
 }
 
 bool HumanHoldsSuit(const Game& g, int suit) {
-  for (int i = 0; i < g.HandSize; ++i) {
-    const Card& c = g.HandHuman[i];
-    if (c.InUse && g.CardSuit[c.CardIndex] == suit) return true;
-  }
-  return false;
+  return SeatHoldsSuit(g, 0, suit);
 }
 
 }  // namespace zandivar

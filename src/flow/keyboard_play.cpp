@@ -34,7 +34,7 @@ bool PlayingKeyPressed(const Game& g) {
 HumanMove KeyboardMove(const Game& g) {
   if (g.GameState == kStateEndOfMatch)
     return AnyKeyPressed(g) ? HumanMove{MoveKind::NextDeal} : HumanMove{};
-  if (g.Sys && g.Sys->GamePaused) return {};
+  if (g.GamePaused) return {};
   if (g.GameState == kStateAnnounceContract) {
     const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // the menu's entries 0..3
     for (int suit = 0; suit < 4; ++suit)
@@ -56,24 +56,20 @@ HumanMove KeyboardMove(const Game& g) {
   return {};
 }
 
-void HandleKeyboardPlay(Game& g) {
+HumanMove HandleKeyboardPlay(Game& g) {
   if (PlayingKeyPressed(g)) g.LastInputWasKey = true;
   if (!HumanMayAct(g)) {
     g.KeyFrame = -1;
   } else {
     // Every press moves it, however quickly they came.
-    for (int i = 0; i < g.KeyPresses[kKeyRight]; ++i)
+    for (int i = 0; i < g.Input.Presses[kKeyRight]; ++i)
       g.KeyFrame = NextFramedEntry(g, g.KeyFrame, +1);
-    for (int i = 0; i < g.KeyPresses[kKeyLeft]; ++i)
+    for (int i = 0; i < g.Input.Presses[kKeyLeft]; ++i)
       g.KeyFrame = NextFramedEntry(g, g.KeyFrame, -1);
     if (g.KeyFrame >= 0 && !Framable(g, g.KeyFrame)) g.KeyFrame = -1;
   }
   const HumanMove move = KeyboardMove(g);
-  if (!MoveAllowed(g, move)) return;
-  ApplyHumanMove(g, move);
-  // As a right click's: the exchange's pending action reads it.
-  if (move.Kind == MoveKind::UnselectDiscard || move.Kind == MoveKind::ConfirmExchange)
-    g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  return MoveAllowed(g, move) ? move : HumanMove{};
 }
 
 }  // namespace zandivar

@@ -22,8 +22,8 @@ bool PlayingKeyPressed(const Game& g);
 // any key goes on past the score page. Reads the store only.
 HumanMove KeyboardMove(const Game& g);
 
-// The keys of play, after the frame update has forgotten an earlier play:
-// Left and Right move the frame, then the keys' move is made as a click's is.
-void HandleKeyboardPlay(Game& g);
+// The keys of play: Left and Right move the frame; returns the keys' move when
+// it may be made (None otherwise), for the frame update to make as a click's.
+HumanMove HandleKeyboardPlay(Game& g);
 
 }  // namespace zandivar

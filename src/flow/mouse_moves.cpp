@@ -5,19 +5,6 @@
 #include "table/hand_hits.h"
 
 namespace zandivar {
-namespace {
-
-bool HandEntryMove(MoveKind kind) {
-  return kind == MoveKind::PlayCard || kind == MoveKind::SelectDiscard ||
-         kind == MoveKind::UnselectDiscard;
-}
-
-int PickResult(Game& g, const HumanMove& move) {
-  ApplyHumanMove(g, move);
-  return HandEntryMove(move.Kind) ? move.Index : -1;
-}
-
-}  // namespace
 
 HumanMove LeftClickMove(const Game& g, int x, int y) {
   if (g.GameState == kStateAnnounceContract) {
@@ -25,7 +12,7 @@ HumanMove LeftClickMove(const Game& g, int x, int y) {
     return MoveAllowed(g, name) ? name : HumanMove{};
   }
   if (g.GameState == kStateEndOfMatch) return {MoveKind::NextDeal};
-  if (g.Sys && g.Sys->GamePaused) return {};
+  if (g.GamePaused) return {};
   const MoveKind kind =
       g.GameState == kStateSelectDiscard ? MoveKind::SelectDiscard : MoveKind::PlayCard;
   const HandHits hits = HandEntriesAt(g, x, y, HandPlace::Drawn);
@@ -41,14 +28,6 @@ HumanMove RightClickMove(const Game& g, int x, int y) {
   const HumanMove move = hits.Count > 0 ? HumanMove{MoveKind::UnselectDiscard, hits.Entries[0]}
                                         : HumanMove{MoveKind::ConfirmExchange};
   return MoveAllowed(g, move) ? move : HumanMove{};
-}
-
-int LeftClickPick(Game& g, int x, int y) {
-  return PickResult(g, LeftClickMove(g, x, y));
-}
-
-int RightClickPick(Game& g, int x, int y) {
-  return PickResult(g, RightClickMove(g, x, y));
 }
 
 }  // namespace zandivar

@@ -18,9 +18,4 @@ HumanMove LeftClickMove(const Game& g, int x, int y);
 // the cards rest; off the cards it confirms the exchange.
 HumanMove RightClickMove(const Game& g, int x, int y);
 
-// A click's move, made at once. Returns the hand entry played, selected or
-// unselected, -1 for any other move or none.
-int LeftClickPick(Game& g, int x, int y);
-int RightClickPick(Game& g, int x, int y);
-
 }  // namespace zandivar

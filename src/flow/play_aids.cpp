@@ -34,11 +34,11 @@ bool HumanMayAct(const Game& g) {
 }
 
 bool KeyPressed(const Game& g, uint8_t key) {
-  return g.KeyPresses[key] > 0;
+  return g.Input.Presses[key] > 0;
 }
 
 bool AnyKeyPressed(const Game& g) {
-  for (size_t k = 0; k < g.KeyPresses.size(); ++k) {
+  for (size_t k = 0; k < g.Input.Presses.size(); ++k) {
     const auto key = static_cast<uint8_t>(k);
     if (key == kKeyEscape || key == kKeyP || key == kKeyM || key == kKeyF1) continue;
     if (KeyPressed(g, key)) return true;
@@ -52,12 +52,11 @@ bool LeftPressed(const Game& g) {
 
 void HandleAidKeys(Game& g) {
   Platform& sys = *g.Sys;
-  g.KeyPresses = sys.KeyPresses;
   g.LeftBefore = g.LeftSeen;
-  g.LeftSeen = sys.MouseButton(0);
+  g.LeftSeen = g.Input.Button(0);
   if (!g.LeftSeen) g.SwallowLeft = false;
-  const bool rightPressed = sys.MouseButton(1) && !g.RightBefore;
-  g.RightBefore = sys.MouseButton(1);
+  const bool rightPressed = g.Input.Button(1) && !g.RightBefore;
+  g.RightBefore = g.Input.Button(1);
   if (LeftPressed(g) || rightPressed) g.LastInputWasKey = false;
 
   const int64_t now = sys.GetTickCount();
@@ -65,9 +64,9 @@ void HandleAidKeys(Game& g) {
     g.Notice.clear();
     g.PausedFrameShown = false;  // a pause under way shows the line without it
   }
-  if (g.KeyPresses[kKeyM] > 0) {
+  if (g.Input.Presses[kKeyM] > 0) {
     // Each press switches: two within one frame leave the sound as it was.
-    if (g.KeyPresses[kKeyM] % 2 == 1) g.SoundOn = !g.SoundOn;
+    if (g.Input.Presses[kKeyM] % 2 == 1) g.SoundOn = !g.SoundOn;
     sys.SetSoundMuted(!g.SoundOn);
     g.Notice = g.SoundOn ? kSoundOnNotice : kSoundOffNotice;
     g.NoticeUntil = now + kNoticeMs;
@@ -84,8 +83,8 @@ void HandleAidKeys(Game& g) {
 
   g.LastTrickHeld =
       g.LastTrickCount > 0 &&
-      (sys.KeyDown(kKeyL) || (sys.MouseButton(1) && g.GameState != kStateSelectDiscard &&
-                              HumanWonPileAt(g, sys.MouseX, sys.MouseY)));
+      (g.Input.KeyDown(kKeyL) || (g.Input.Button(1) && g.GameState != kStateSelectDiscard &&
+                                  HumanWonPileAt(g, g.Input.MouseX, g.Input.MouseY)));
 }
 
 void DrawAidsOverTable(Game& g) {

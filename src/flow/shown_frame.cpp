@@ -22,7 +22,7 @@ void DrawShownFrame(Game& g) {
     DrawRunningScores(g);
   } else {
     DrawTableScene(g);
-    if (g.Sys->GamePaused && g.ShowHints) DrawPauseSign(g);
+    if (g.GamePaused && g.ShowHints) DrawPauseSign(g);
     if (g.KeysPanelShown) DrawKeysPanel(g);
   }
   DrawCursor(g);

@@ -5,6 +5,7 @@
 #include "flow/game_states.h"
 #include "flow/hand_sorting.h"
 #include "flow/trick_play.h"
+#include "platform/platform.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -16,44 +17,65 @@ void IgnoringCard(Game& g, Card&) {
   Arrive(g);
 }
 
+bool Always(const Game&) {
+  return true;
+}
+
+// The human's turn: the step waits for the human's move.
+bool HumanToAct(const Game& g) {
+  return g.WaitingForHuman;
+}
+
+// A timed pause waits for its last millisecond to pass.
+bool DelayRunning(const Game& g) {
+  return g.Sys->GetTickCount() <= g.DelayStart + g.DelayLength;
+}
+
 const StateRow kRows[] = {
     {kStateDummyInitialDelay,
      StepDummyInitialDelay,
      nullptr,
+     nullptr,
      {kStateBriscolaCard, kStateDealingTalon}},
-    {kStatePaused, StepPaused, nullptr, {}, true},
+    {kStatePaused, StepPaused, nullptr, DelayRunning, {}, true},
     {kStateBriscolaCard,
      StepBriscolaCard,
      IgnoringCard<ArriveBriscolaCard>,
+     nullptr,
      {kStateBriscolaCardUnder}},
     {kStateBriscolaCardUnder,
      StepBriscolaCardUnder,
      IgnoringCard<ArriveBriscolaCardUnder>,
+     nullptr,
      {kStateDealingTalon}},
-    {kStateDealingTalon, StepDealingTalon, ArriveDealingTalon, {kStateDealingCards}},
+    {kStateDealingTalon, StepDealingTalon, ArriveDealingTalon, nullptr, {kStateDealingCards}},
     {kStateDealingCards,
      StepDealingCards,
      ArriveDealingCards,
+     nullptr,
      {kStateDealingTalon, kStateAnnounceContract, kStateSelectDiscard}},
-    {kStateAnnounceContract, StepAnnounceContract, nullptr, {kStateSelectDiscard}},
+    {kStateAnnounceContract, StepAnnounceContract, nullptr, HumanToAct, {kStateSelectDiscard}},
     {kStateSelectDiscard,
      StepSelectDiscard,
      IgnoringCard<ArriveSelectDiscard>,
+     HumanToAct,
      {kStateRefillCards, kStateNormalPlay}},
     {kStateRefillCards,
      StepRefillCards,
      ArriveRefillCards,
+     nullptr,
      {kStateSelectDiscard, kStateNormalPlay}},
-    {kStateNormalPlay, StepNormalPlay, ArriveNormalPlay, {kStateGathering}},
-    {kStateGathering, StepGathering, IgnoringCard<ArriveGathering>, {kStateGettingCards}},
+    {kStateNormalPlay, StepNormalPlay, ArriveNormalPlay, HumanToAct, {kStateGathering}},
+    {kStateGathering, StepGathering, IgnoringCard<ArriveGathering>, nullptr, {kStateGettingCards}},
     {kStateGettingCards,
      StepGettingCards,
      IgnoringCard<ArriveGettingCards>,
+     nullptr,
      {kStateNormalPlay, kStateEndOfMatch}},
-    {kStateGatherHand, StepGatherHand, IgnoringCard<ArriveGatherHand>, {kStateSpreadHand}},
-    {kStateSpreadHand, StepSpreadHand, IgnoringCard<ArriveSpreadHand>, {}, true},
+    {kStateGatherHand, StepGatherHand, IgnoringCard<ArriveGatherHand>, nullptr, {kStateSpreadHand}},
+    {kStateSpreadHand, StepSpreadHand, IgnoringCard<ArriveSpreadHand>, nullptr, {}, true},
     // The score page waits for the human's click (UpdateFrame).
-    {kStateEndOfMatch, nullptr, nullptr, {kStateDummyInitialDelay}},
+    {kStateEndOfMatch, nullptr, nullptr, Always, {kStateDummyInitialDelay}},
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ struct StateRow {
   const char* Name;
   void (*Step)(Game& g);                // once per frame; null: the state waits
   void (*Arrive)(Game& g, Card& card);  // a moving card arrived; null: nothing
+  // While no card moves and this holds, the step changes nothing until input
+  // or the clock moves the game on; null: the step always acts.
+  bool (*Waits)(const Game& g);
   // The states that may follow (null pads the list). A state that interrupts
   // another (the pause, spreading the sorted hand) returns to the interrupted
   // one instead and says so with Resumes.

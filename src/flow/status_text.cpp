@@ -7,6 +7,7 @@
 
 #include "flow/exchange_discards.h"
 #include "flow/human_moves.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -34,9 +35,10 @@ bool TrickPhase(std::string_view state) {
 // Whether the deal's contract is settled and shown: by the deal's number from
 // deal 7 on, once the card is turned in deals 1 to 3, once named in deals 4 to 6.
 bool ContractSettled(const Game& g, std::string_view state) {
-  if (state == kStateDummyInitialDelay) return g.DealNumber >= 7;
-  if (g.DealNumber <= 3) return state != kStateBriscolaCard;
-  if (g.DealNumber <= 6)
+  const DealKind kind = KindOfDeal(g.DealNumber);
+  if (state == kStateDummyInitialDelay) return kind >= DealKind::NoTrumps;
+  if (kind == DealKind::TurnedTrumps) return state != kStateBriscolaCard;
+  if (kind == DealKind::NamedTrumps)
     return !Among(state, {kStateDealingTalon, kStateDealingCards, kStateAnnounceContract});
   return true;
 }
@@ -45,11 +47,12 @@ std::string DealText(const Game& g, std::string_view state) {
   const std::string deal = "Deal " + std::to_string(g.DealNumber) + " of 12";
   if (state == kStateEndOfMatch) return "";
   if (!ContractSettled(g, state)) {
-    const bool toName = g.DealNumber >= 4 && g.DealNumber <= 6 && state != kStateDummyInitialDelay;
+    const bool toName =
+        KindOfDeal(g.DealNumber) == DealKind::NamedTrumps && state != kStateDummyInitialDelay;
     return toName ? deal + ": trumps to name" : deal;
   }
-  if (g.Contract == 5) return deal + ": take few tricks";
-  if (g.TrumpSuit < 0 || g.TrumpSuit > 3) return deal + ": no trumps";
+  if (g.Contract == kContractNullo) return deal + ": take few tricks";
+  if (!IsSuit(g.TrumpSuit)) return deal + ": no trumps";
   return deal + ", trumps: " + kSuitNames[static_cast<size_t>(g.TrumpSuit)];
 }
 
@@ -64,12 +67,10 @@ std::string SeatName(const Game& g, int seat) {
 }
 
 std::string TricksText(const Game& g) {
-  // Tricks so far: each won trick puts three cards in the seat's list.
-  const int taken[3] = {g.WonIdCount0 / 3, g.WonIdCount1 / 3, g.WonIdCount2 / 3};
   std::string text;
   for (int seat = 0; seat < 3; ++seat) {
     if (seat > 0) text += "  ";
-    text += SeatName(g, seat) + " " + std::to_string(taken[seat]) + "/" +
+    text += SeatName(g, seat) + " " + std::to_string(TricksWon(g, seat)) + "/" +
             std::to_string(g.Players[static_cast<size_t>(seat)].Quota);
   }
   return text;
@@ -104,7 +105,7 @@ void HumanExchangeText(const Game& g, StatusText& t) {
 std::string PlayText(const Game& g) {
   if (g.TrickCount < 1) return "Your lead";
   const int led = g.CardSuit[static_cast<size_t>(g.TrickCards[0].CardIndex)];
-  if (led >= 0 && led <= 3 && HumanHoldsSuit(g, led))
+  if (IsSuit(led) && HumanHoldsSuit(g, led))
     return std::string("Follow ") + kSuitNames[static_cast<size_t>(led)];
   return "Play any card";
 }

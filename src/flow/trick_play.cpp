@@ -1,13 +1,13 @@
 #include "flow/trick_play.h"
 
-#include "flow/card_beats.h"
 #include "flow/card_motion.h"
 #include "flow/deal_scoring.h"
-#include "flow/flow_observer.h"
 #include "flow/game_states.h"
 #include "flow/last_trick.h"
 #include "opponents/seat_choices.h"
+#include "state/flow_observer.h"
 #include "state/game_state.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -24,20 +24,10 @@ void PutOnTable(Game& g, const Card& card) {
 
 void ResolveTrick(Game& g) {
   if (g.CardsInTrick < g.TrickSize) return;
-  const int lead = g.TrickCards[0].CardIndex;
-  const int second = g.TrickCards[1].CardIndex;
-  const int third = g.TrickCards[2].CardIndex;
-  g.TrickWinner = SeatAfter(g, 2);
-  g.WinningCardPos = 0;
-  if (CardBeats(g, second, lead)) {
-    g.TrickWinner = SeatAfter(g, 1);
-    g.WinningCardPos = 1;
-  }
-  if ((g.TrickWinner == SeatAfter(g, 2) && CardBeats(g, third, lead)) ||
-      (g.TrickWinner == SeatAfter(g, 1) && CardBeats(g, third, second))) {
-    g.TrickWinner = g.ActivePlayer;
-    g.WinningCardPos = 2;
-  }
+  // The third card was played by ActivePlayer, the second by the seat after
+  // it, the led card by the seat after that.
+  g.WinningCardPos = WinningTrickPos(g);
+  g.TrickWinner = SeatAfter(g, 2 - g.WinningCardPos);
   g.CardsInTrick = 0;
   g.ActivePlayer = g.TrickWinner;
   for (int i = 0; i < g.TrickCount; ++i) g.TrickCards[i].Gathered = true;
@@ -104,7 +94,7 @@ void StepNormalPlay(Game& g) {
   if (g.DelayDone) g.DelayDone = false;
   g.ActivePlayer = SeatBelow(g.ActivePlayer);
   if (g.ActivePlayer == 0) {
-    // The human's click on a legal card starts its motion (UpdateFrame).
+    // The human's legal card starts its motion where it is played (ApplyHumanMove).
     OpenHumanTurn(g);
     return;
   }

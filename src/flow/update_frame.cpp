@@ -11,6 +11,7 @@
 #include "flow/mouse_moves.h"
 #include "flow/play_aids.h"
 #include "flow/shown_frame.h"
+#include "flow/state_table.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
 #include "table/draw_table.h"
@@ -32,17 +33,16 @@ bool SortAllowed(const Game& g) {
 
 void UpdateFrame(Game& g) {
   Platform& sys = *g.Sys;
-  // 1. Input.
-  sys.PollKeyboard();
-  sys.PollMouse();
+  // 1. Input: one record for the whole frame.
+  g.Input = sys.PollInput();
 
   // 2. Escape, or the game window closed.
-  if (sys.KeyDown(kKeyEscape) || sys.CloseRequested()) QuitGame(g);
+  if (g.Input.KeyDown(kKeyEscape) || sys.CloseRequested()) QuitGame(g);
 
   // 3. P toggles the pause once per press.
-  if (sys.KeyDown(kKeyP)) {
+  if (g.Input.KeyDown(kKeyP)) {
     if (!g.PauseKeyLatch) {
-      sys.TogglePause();
+      g.GamePaused = !g.GamePaused;
       g.PauseKeyLatch = true;
     }
   } else {
@@ -50,7 +50,7 @@ void UpdateFrame(Game& g) {
   }
 
   // 4. R: sort the hand, once while the key stays down.
-  if (!sys.KeyDown(kKeyR)) {
+  if (!g.Input.KeyDown(kKeyR)) {
     g.SortKeyLatch = false;
   } else if (!g.SortKeyLatch && SortAllowed(g)) {
     for (int i = 0; i < g.HandSize; ++i) g.HandHuman[i].Selected = false;
@@ -63,25 +63,32 @@ void UpdateFrame(Game& g) {
   HandleAidKeys(g);
   if (ShowAidPages(g)) return;
 
-  // 5. A play chosen in an earlier frame and not started is forgotten.
-  g.HumanPlayIndex = -1;
-  HandleKeyboardPlay(g);
-
-  // 6-7. Clicks become moves (mouse_moves.h), made at once. A right click's
-  // result stays for the pending action below. The left button that closed a
-  // page over the table does nothing while it stays down.
-  if (sys.MouseButton(0) && !g.SwallowLeft)
-    ApplyHumanMove(g, LeftClickMove(g, sys.MouseX, sys.MouseY));
-  if (sys.MouseButton(1)) {
-    const HumanMove move = RightClickMove(g, sys.MouseX, sys.MouseY);
-    if (move.Kind != MoveKind::None) {
-      ApplyHumanMove(g, move);
-      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  // 5-7. Keys and clicks become moves (keyboard_play.h, mouse_moves.h), made
+  // at once, but for a card played: it starts after this frame's step and
+  // table, as the game has always started it, and only the first one counts.
+  // The left button that closed a page over the table does nothing while it
+  // stays down.
+  HumanMove play;
+  auto make = [&](const HumanMove& move, bool rightClick) {
+    if (move.Kind == MoveKind::None) return;
+    if (move.Kind == MoveKind::PlayCard) {
+      if (play.Kind == MoveKind::None) play = move;
+      return;
     }
-  }
+    ApplyHumanMove(g, move);
+    // A right click's result, and a key's that stands for one, stays for
+    // the exchange's pending action below.
+    if (rightClick || move.Kind == MoveKind::UnselectDiscard ||
+        move.Kind == MoveKind::ConfirmExchange)
+      g.DiscardClickResult = move.Kind == MoveKind::UnselectDiscard ? move.Index : -1;
+  };
+  make(HandleKeyboardPlay(g), false);
+  if (g.Input.Button(0) && !g.SwallowLeft)
+    make(LeftClickMove(g, g.Input.MouseX, g.Input.MouseY), false);
+  if (g.Input.Button(1)) make(RightClickMove(g, g.Input.MouseX, g.Input.MouseY), true);
 
   // 8. Paused: nothing is stepped or moved, and the screen keeps the paused frame.
-  if (sys.GamePaused) {
+  if (g.GamePaused) {
     ShowPausedFrame(g);
     return;
   }
@@ -94,17 +101,13 @@ void UpdateFrame(Game& g) {
     DrawTableScene(g);
     // With the aids off, the last table frame is what a pause shows.
     g.PausedFrameShown = !g.ShowHints;
-  } else if (g.ContractMenuOpen) {
-    // The menu entries are placed even when nothing is drawn, so they take
-    // clicks where they would be seen.
-    PlaceMenuButtons(g);
   }
 
   // 14. The human's pending action.
   if (g.GameState == kStateSelectDiscard) {
     if (g.DiscardClickResult > -1) ConfirmHumanDiscards(g);
-  } else if (g.HumanPlayIndex > -1) {
-    PlayToTable(g, g.HandHuman[g.HumanPlayIndex]);
+  } else if (play.Kind == MoveKind::PlayCard) {
+    ApplyHumanMove(g, play);
   }
 
   // 15-16. Cursor, present.
@@ -112,6 +115,13 @@ void UpdateFrame(Game& g) {
     DrawCursor(g);
     PresentFrame(g);
   }
+}
+
+bool GameWaits(const Game& g) {
+  if (g.GamePaused || g.ScoresShown || g.KeysPanelShown) return true;
+  if (AnyCardMoving(g)) return false;
+  const StateRow* row = FindState(g.GameState);
+  return row && row->Waits && row->Waits(g);
 }
 
 void WaitForDisplay(Game& g) {

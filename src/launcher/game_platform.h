@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/gtk/window_icon.h"
 #include "app/startup_dialog.h"
+#include "dialog/gtk/window_icon.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace zandivar {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/app_path.h"
-#include "app/dialog_process.h"
-#include "app/glib/command_line.h"
-#include "app/glib/key_file_game_files.h"
-#include "app/gtk/frm_startup.h"
-#include "app/gtk/window_icon.h"
 #include "app/start_choices.h"
 #include "app/start_program.h"
+#include "dialog/dialog_process.h"
+#include "dialog/gtk/frm_startup.h"
+#include "dialog/gtk/window_icon.h"
+#include "kept/key_file_game_files.h"
+#include "launcher/command_line.h"
 #include "launcher/game_platform.h"
 
 #ifndef ZANDIVAR_VERSION

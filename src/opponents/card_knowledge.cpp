@@ -1,5 +1,7 @@
 #include "opponents/card_knowledge.h"
 
+#include "state/rules.h"
+
 namespace zandivar {
 namespace {
 
@@ -27,47 +29,43 @@ bool Beats(const Game& g, const Card& card, bool trumpWinsOnPlainLead) {
   if (g.TrickCount < 1) return false;
   const int x = card.CardIndex;
   const int lead = g.TrickCards[0].CardIndex;
-  const int xStrength = Strength(g, x);
+  const int xStrength = CardStrength(g, x);
   if (IsTrumpIndex(g, x)) {
     if (trumpWinsOnPlainLead && !IsTrumpIndex(g, lead)) return true;
     for (int i = 0; i < g.TrickCount; ++i) {
       const int t = g.TrickCards[i].CardIndex;
-      if (IsTrumpIndex(g, t) && Strength(g, t) > xStrength) return false;
+      if (IsTrumpIndex(g, t) && CardStrength(g, t) > xStrength) return false;
     }
     return true;
   }
   const int ledSuit = g.CardSuit[lead];
-  if (g.CardSuit[x] != ledSuit || Strength(g, lead) >= xStrength) return false;
+  if (g.CardSuit[x] != ledSuit || CardStrength(g, lead) >= xStrength) return false;
   for (int i = 1; i < g.TrickCount; ++i) {
     const int t = g.TrickCards[i].CardIndex;
     if (IsTrumpIndex(g, t)) return false;
-    if (g.CardSuit[t] == ledSuit && Strength(g, t) > xStrength) return false;
+    if (g.CardSuit[t] == ledSuit && CardStrength(g, t) > xStrength) return false;
   }
   return true;
 }
 
 }  // namespace
 
-int Strength(const Game& g, int cardIndex) {
-  return g.RankOrder[g.CardRank[cardIndex]];
-}
-
 int CountSeenAbove(const Game& g, const Card& card, int count, const Hand& hand) {
   const int suit = g.CardSuit[card.CardIndex];
-  const int strength = Strength(g, card.CardIndex);
+  const int strength = CardStrength(g, card.CardIndex);
   int n = 0;
   ForEachSeen(g, count, hand, [&](int c) {
-    if (g.CardSuit[c] == suit && Strength(g, c) > strength) ++n;
+    if (g.CardSuit[c] == suit && CardStrength(g, c) > strength) ++n;
   });
   return n;
 }
 
 int CountSeenBelow(const Game& g, const Card& card, int count, const Hand& hand) {
   const int suit = g.CardSuit[card.CardIndex];
-  const int strength = Strength(g, card.CardIndex);
+  const int strength = CardStrength(g, card.CardIndex);
   int n = 0;
   ForEachSeen(g, count, hand, [&](int c) {
-    if (g.CardSuit[c] == suit && Strength(g, c) < strength) ++n;
+    if (g.CardSuit[c] == suit && CardStrength(g, c) < strength) ++n;
   });
   return n;
 }
@@ -101,7 +99,7 @@ bool BeatsLead(const Game& g, const Card& card) {
 
 bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit) {
   const int trump = g.TrumpSuit;
-  if (suit == trump || trump == 4) return true;
+  if (suit == trump || trump == kNoTrumps) return true;
   // Every trump is in this hand or already gone.
   if (CountSeenOfSuit(g, count, hand, trump) == 13) return true;
   const PlayerRecord& a = g.Players[(g.ActivePlayer + 2) % 3];

@@ -4,9 +4,6 @@
 
 namespace zandivar {
 
-// Rank strength of a CardIndex: 0 for a two up to 12 for an ace.
-int Strength(const Game& g, int cardIndex);
-
 // The seen set of the deciding seat (ActivePlayer): the cards in the won piles
 // of seats 0..2, the cards on the table, the seat's own exchange discards and
 // the first `count` cards of `hand`.

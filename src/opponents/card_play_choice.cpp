@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "opponents/card_knowledge.h"
+#include "state/rules.h"
 
 namespace zandivar {
 
@@ -13,7 +14,7 @@ std::array<CardEval, 16> EvaluateCards(const Game& g, int count, const Hand& han
   for (int i = 0; i < count; ++i) {
     const Card& x = hand[i];
     CardEval& e = eval[i];
-    const int strength = Strength(g, x.CardIndex);
+    const int strength = CardStrength(g, x.CardIndex);
     const int above = CountSeenAbove(g, x, count, hand);
     const int below = CountSeenBelow(g, x, count, hand);
     // Every stronger card of the suit is in this hand or already gone.
@@ -25,7 +26,7 @@ std::array<CardEval, 16> EvaluateCards(const Game& g, int count, const Hand& han
     e.WinsLead = BeatsLead(g, x);
     const float trumpWeight = static_cast<float>(e.TrumpWeight);
 
-    if (g.Contract < 5) {
+    if (g.Contract < kContractNullo) {
       if (tricks == 0) {
         e.Score = -e.Base - 8.0f * trumpWeight;
         if (IsSafeLead(g, count, hand, g.CardSuit[x.CardIndex]) && master) {

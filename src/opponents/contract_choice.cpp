@@ -1,13 +1,14 @@
 #include "opponents/contract_choice.h"
 
 #include "opponents/card_knowledge.h"
+#include "state/rules.h"
 
 namespace zandivar {
 
 bool HoldsCard(const Game& g, int strength, int suit, int count, const Hand& hand) {
   for (int i = 0; i < count; ++i) {
     const int c = hand[i].CardIndex;
-    if (Strength(g, c) == strength && g.CardSuit[c] == suit) return true;
+    if (CardStrength(g, c) == strength && g.CardSuit[c] == suit) return true;
   }
   return false;
 }
@@ -44,7 +45,7 @@ int ContractFor(const Game& g, int seat) {
   auto pick = [&](bool honourFlags) {
     float best = -100.0f;
     int chosen = -1;
-    for (int j = 0; j <= 4; ++j) {
+    for (int j = 0; j <= kNoTrumps; ++j) {  // the four suits and no trumps
       if (valuation[j] > best && !(honourFlags && player.ContractUsed[j])) {
         best = valuation[j];
         chosen = j;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "opponents/card_knowledge.h"
+#include "state/rules.h"
 
 namespace zandivar {
 
 int FindCard(const Game& g, int strength, int suit, int count, const Hand& hand) {
   for (int i = 0; i < count; ++i) {
     const int c = hand[i].CardIndex;
-    if (Strength(g, c) == strength && g.CardSuit[c] == suit) return i;
+    if (CardStrength(g, c) == strength && g.CardSuit[c] == suit) return i;
   }
   return -1;
 }
@@ -37,14 +38,14 @@ int MaxDiscards(const Game& g) {
 
 int ChooseDiscardPositions(const Game& g, int count, const Hand& hand, int (&slots)[15]) {
   const std::array<float, 16> keep = KeepValues(g, count, hand);
-  const float threshold = (g.TrumpSuit == 4) ? 2.0f : 15.0f;
+  const float threshold = (g.TrumpSuit == kNoTrumps) ? 2.0f : 15.0f;
   const int maxDiscards = MaxDiscards(g);
   std::array<bool, 16> chosen{};
   int total = 0;
 
   while (total < maxDiscards) {
     int pick = -1;
-    if (g.Contract >= 5) {
+    if (g.Contract >= kContractNullo) {
       // Nullo: shed the strongest card above 1.8; on equal values the later one.
       float best = -100.0f;
       for (int k = 0; k < count; ++k) {

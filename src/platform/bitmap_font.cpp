@@ -5,48 +5,48 @@
 
 namespace zandivar {
 
-void clsDXBitmapFont::CreateSpriteFromFile(Platform& sys, const std::string& strFile,
-                                           int32_t intWidth, int32_t intHeight, int16_t Colums_,
-                                           bool VidMem) {
+void BitmapFont::CreateSpriteFromFile(Platform& sys, const std::string& strFile, int32_t intWidth,
+                                      int32_t intHeight, int16_t Colums_) {
   Colums = Colums_ > 0 ? Colums_ : 1;
   width = intWidth;
   height = intHeight;
-  sys.CreateSurfaceFromFile(dds, strFile, VidMem, "clsDXBitmapFont.CreateSpriteFromFile");
+  sys.CreateSurfaceFromFile(Sheet, strFile, "BitmapFont.CreateSpriteFromFile");
 }
 
-void clsDXBitmapFont::UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth,
-                                 int32_t intHeight, int16_t Colums_) {
+void BitmapFont::UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
+                            int16_t Colums_) {
   Colums = Colums_ > 0 ? Colums_ : 1;
   width = intWidth;
   height = intHeight;
-  dds = std::move(surface);
+  Sheet = std::move(surface);
 }
 
-void clsDXBitmapFont::SetTransColor(int color) {
-  if (dds) SetSurfaceColorKey(*dds, color);
+void BitmapFont::SetTransColor(int color) {
+  if (Sheet) SetSurfaceColorKey(*Sheet, color);
 }
 
-Rect clsDXBitmapFont::CellRect(int code) const {
+Rect BitmapFont::CellRect(int code) const {
   const int32_t n = code - 32;
   const int32_t col = n % Colums, row = n / Colums;
   return Rect{width * col, height * row, width * col + width, height * row + height};
 }
 
-Rect clsDXBitmapFont::TextRect(int32_t x, int32_t y, const std::string& sText) const {
+Rect BitmapFont::TextRect(int32_t x, int32_t y, const std::string& sText) const {
   const auto n = static_cast<int32_t>(sText.size());
   return Rect{x, y, x + (n > 0 ? n * (width - 2) + 2 : 0), y + height};
 }
 
-void clsDXBitmapFont::DrawText(Surface& DstSurface, const std::string& sText, int ColKey) {
-  if (!dds) return;
+void BitmapFont::DrawText(Surface& DstSurface, const std::string& sText, int ColKey) {
+  if (!Sheet) return;
   for (size_t i = 0; i < sText.size(); ++i) {
     const int code = static_cast<unsigned char>(sText[i]);
     CurrentChar = static_cast<int16_t>(code - 32);
     const Rect cell = CellRect(code);
-    if (CurrentChar < 0 || cell.Bottom > dds->LogicalHeight() || cell.Right > dds->LogicalWidth())
+    if (CurrentChar < 0 || cell.Bottom > Sheet->LogicalHeight() ||
+        cell.Right > Sheet->LogicalWidth())
       continue;
     const float x = XPos + static_cast<float>((width - 2) * static_cast<int32_t>(i));
-    ClippedBlit(*dds, DstSurface, cell, RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
+    ClippedBlit(*Sheet, DstSurface, cell, RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
   }
 }
 

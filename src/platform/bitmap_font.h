@@ -13,12 +13,12 @@ class Platform;
 // A bitmap font: one picture of equal cells, cell n holding character code n + 32,
 // Colums cells per row. Glyphs advance by width - 2 units; cells are in units
 // of the picture's scale.
-class clsDXBitmapFont {
+class BitmapFont {
  public:
-  // Loads the picture through the platform (a failure ends through ExitDX with
+  // Loads the picture through the platform (a failure ends through EndProgram with
   // this routine's heading).
   void CreateSpriteFromFile(Platform& sys, const std::string& strFile, int32_t intWidth,
-                            int32_t intHeight, int16_t Colums, bool VidMem);
+                            int32_t intHeight, int16_t Colums);
   // Uses an already decoded picture (tools and tests).
   void UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
                   int16_t Colums);
@@ -36,7 +36,7 @@ class clsDXBitmapFont {
   float YPos = 0;
   int32_t width = 0;
   int32_t height = 0;
-  std::unique_ptr<Surface> dds;
+  std::unique_ptr<Surface> Sheet;
 
  private:
   int32_t Colums = 1;

@@ -14,14 +14,13 @@ Platform::Platform(int32_t screenWidth, int32_t screenHeight)
     : screen_width_(screenWidth),
       screen_height_(screenHeight),
       back_buffer_(screenWidth, screenHeight) {
-  MouseX = RoundHalfEven(screenWidth / 2.0);
-  MouseY = RoundHalfEven(screenHeight / 2.0);
+  input_.MouseX = RoundHalfEven(screenWidth / 2.0);
+  input_.MouseY = RoundHalfEven(screenHeight / 2.0);
 }
 
 Platform::~Platform() = default;
 
 void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path,
-                                     bool /*VidMem: every surface lives in memory*/,
                                      const std::string& routine) {
   std::string error;
   std::unique_ptr<Surface> picture;
@@ -35,10 +34,10 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   }
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
-    ExitDX(PlatformErrorText(routine, 53,
-                             "The picture file " + path + " cannot be used: " +
-                                 (error.empty() ? "it cannot be read" : error) + ".",
-                             Remedy::Reinstall));
+    EndProgram(PlatformErrorText(routine, 53,
+                                 "The picture file " + path + " cannot be used: " +
+                                     (error.empty() ? "it cannot be read" : error) + ".",
+                                 Remedy::Reinstall));
   }
   var = std::move(picture);
 }
@@ -79,17 +78,17 @@ void Platform::SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t 
 }
 
 void Platform::ClampMouse() {
-  MouseX = std::clamp(MouseX, MouseMinX, std::max(MouseMinX, MouseMaxX));
-  MouseY = std::clamp(MouseY, MouseMinY, std::max(MouseMinY, MouseMaxY));
+  input_.MouseX = std::clamp(input_.MouseX, MouseMinX, std::max(MouseMinX, MouseMaxX));
+  input_.MouseY = std::clamp(input_.MouseY, MouseMinY, std::max(MouseMinY, MouseMaxY));
 }
 
 void Platform::DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                                int32_t height, int keyFlag) {
-  ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, MouseX - hotX, MouseY - hotY,
-              keyFlag);
+  ClippedBlit(image, back_buffer_, Rect{0, 0, width, height}, input_.MouseX - hotX,
+              input_.MouseY - hotY, keyFlag);
 }
 
-void Platform::ExitDX(const std::string& message) {
+void Platform::EndProgram(const std::string& message) {
   if (exiting_) throw ProgramExit{1};  // a release step failed: abandon only that step
   exiting_ = true;
   // Each step runs even when an earlier one failed, and none can loop back here.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input_record.h"
 #include "platform/random.h"
 #include "platform/rect.h"
 #include "platform/render_scale.h"
@@ -15,7 +16,7 @@
 
 namespace zandivar {
 
-// Thrown by ExitDX once the platform is released; main() turns it into the exit status.
+// Thrown by EndProgram once the platform is released; main() turns it into the exit status.
 struct ProgramExit {
   int Status = 0;
 };
@@ -65,7 +66,7 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   // Display.
-  virtual void DirectX(bool FullScreen, bool UseVideoMemory) = 0;
+  virtual void OpenDisplay(bool FullScreen) = 0;
   virtual void Present() = 0;
   // Presents a frame in which everything drawn since the last present lies
   // inside `changed` (units): the display need look nowhere else for changes.
@@ -82,8 +83,8 @@ class Platform {
   // True once the player asked to close the game window.
   virtual bool CloseRequested() const = 0;
   // Loads a BMP or JPEG into a new surface in var (its old surface is released).
-  // A failure ends the program through ExitDX under the routine's heading.
-  void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path, bool VidMem,
+  // A failure ends the program through EndProgram under the routine's heading.
+  void CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::string& path,
                              const std::string& routine = "CreateSurfaceFromFile");
   // Hands over a picture just decoded for the file at path (the unpacking
   // converts the table picture): the next CreateSurfaceFromFile of that path
@@ -129,29 +130,27 @@ class Platform {
   virtual void Mouse() = 0;
   virtual void UnAcquireKeyBoard() = 0;
   virtual void UnAcquireMouse() = 0;
+  // Read the keys, and the pointer in logical pixels (clamped) and the buttons.
   virtual void PollKeyboard() = 0;
-  // Reads the pointer in logical pixels into MouseX/MouseY (clamped) and the buttons.
   virtual void PollMouse() = 0;
+  // Both polls, once a frame: the input the frame works from.
+  const InputRecord& PollInput() {
+    PollKeyboard();
+    PollMouse();
+    return input_;
+  }
+  // What the last polls read.
+  const InputRecord& Input() const { return input_; }
   virtual void SetSystemCursor(bool show) = 0;
-  bool KeyDown(uint8_t code) const { return KeyState[code] != 0; }
-  bool MouseButton(int button) const { return MouseButtons.at(static_cast<size_t>(button)) != 0; }
   void SetMouseLimits(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY);
   void ClampMouse();
   // Draws at the position the frame's PollMouse read; it never polls itself,
   // so a tap that arrives meanwhile waits for the next frame's poll.
   void DrawMouseCursor(const Surface& image, int32_t hotX, int32_t hotY, int32_t width,
                        int32_t height, int keyFlag);
-  void TogglePause() { GamePaused = !GamePaused; }
 
-  std::array<uint8_t, 256> KeyState{};
-  // How often each key went down since the last keyboard poll (its own
-  // repeats not counted): two quick presses within one frame count twice.
-  std::array<uint8_t, 256> KeyPresses{};
-  std::array<uint8_t, 4> MouseButtons{};
-  int32_t MouseX = 0, MouseY = 0;
   int32_t MouseMinX = 0, MouseMinY = 0, MouseMaxX = 0, MouseMaxY = 0;
   bool CursorVisible = true;
-  bool GamePaused = false;
 
   // Sound: optional; without a device every load and play does nothing.
   virtual void OpenSound() = 0;
@@ -180,11 +179,13 @@ class Platform {
   // Releases the platform, shows message if not empty, ends the program by
   // throwing ProgramExit (status 0 without a message, 1 with one). Re-entry
   // during the release (a failing release) skips straight to the end.
-  [[noreturn]] void ExitDX(const std::string& message);
+  [[noreturn]] void EndProgram(const std::string& message);
 
  protected:
   // Releases sound, display and devices (the input devices are released before).
   virtual void ReleaseDisplayAndSound() = 0;
+  // The backends' polls write here.
+  InputRecord input_;
 
  private:
   int32_t screen_width_;

@@ -4,9 +4,9 @@
 #include <random>
 #include <system_error>
 
-#include "app/unpack_resources.h"
 #include "flow/game_states.h"
 #include "platform/platform.h"
+#include "resources/unpack_resources.h"
 #include "state/state_names.h"
 #include "table/load_assets.h"
 
@@ -75,20 +75,18 @@ std::string LoadPicturesFromPak(Game& g, const std::string& pakPath) {
   if (ec) {
     error = "cannot copy the archive: " + ec.message();
   } else {
-    const std::string savedApp = g.AppPath, savedRes = g.ResourcePath;
-    g.AppPath = dir.string() + "/";
-    g.ResourcePath.clear();
+    const std::string savedRes = g.ResourcePath;
+    ResourceUnpacker unpacker(dir.string());
     try {
-      UnpackResources(g);
+      g.ResourcePath = unpacker.Unpack(LoadedDeckFolder(g)).Tree->Root();
       LoadSounds(g);
       LoadImages(g);
-      RemoveUnpackedResources(g);
     } catch (const UnpackError& e) {
       error = e.what();
     } catch (const ProgramExit&) {
       error = "a picture could not be loaded";
     }
-    g.AppPath = savedApp;
+    unpacker.Remove(g.ResourcePath);
     g.ResourcePath = savedRes;
   }
   fs::remove_all(dir, ec);

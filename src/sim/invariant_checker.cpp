@@ -7,6 +7,7 @@
 #include "flow/game_states.h"
 #include "flow/state_table.h"
 #include "state/game_state.h"
+#include "state/rules.h"
 #include "state/state_names.h"
 
 namespace zandivar {
@@ -19,7 +20,8 @@ bool Allowed(const std::string& from, const std::string& to, int deal) {
   if (from.empty()) return to == kStateDummyInitialDelay;
   const StateRow* row = FindState(from);
   if (!row || !row->MayGoTo(to)) return false;
-  const bool turnsTrump = deal <= 3, announces = deal >= 4 && deal <= 6;
+  const bool turnsTrump = KindOfDeal(deal) == DealKind::TurnedTrumps,
+             announces = KindOfDeal(deal) == DealKind::NamedTrumps;
   if (from == kStateDummyInitialDelay) return (to == kStateBriscolaCard) == turnsTrump;
   if (from == kStateDealingCards && to != kStateDealingTalon)
     return (to == kStateAnnounceContract) == announces;
@@ -32,7 +34,7 @@ bool HandSorted(const Game& g) {
   for (int i = 0; i < g.HandSize; ++i) {
     const Card& c = g.HandHuman[i];
     if (!c.InUse) continue;
-    const int key = g.CardSuit[c.CardIndex] * 16 + (12 - g.RankOrder[g.CardRank[c.CardIndex]]);
+    const int key = g.CardSuit[c.CardIndex] * 16 + (12 - CardStrength(g, c.CardIndex));
     if (key < last) return false;
     last = key;
   }
@@ -169,15 +171,16 @@ void InvariantChecker::CheckStateSequence(const Game& g) {
   if (logical == kStateAnnounceContract) saw_announce_ = true;
   if (logical == kStateEndOfMatch) {
     if (talon_deals_ != 13) Fail(g, std::to_string(talon_deals_) + " talon cards dealt");
-    if (saw_briscola_ != (g.DealNumber <= 3)) Fail(g, "a trump card turned in the wrong deal");
-    if (saw_announce_ != (g.DealNumber >= 4 && g.DealNumber <= 6))
+    if (saw_briscola_ != (KindOfDeal(g.DealNumber) == DealKind::TurnedTrumps))
+      Fail(g, "a trump card turned in the wrong deal");
+    if (saw_announce_ != (KindOfDeal(g.DealNumber) == DealKind::NamedTrumps))
       Fail(g, "a contract announced in the wrong deal");
   }
   logical_ = logical;
 }
 
 void InvariantChecker::CheckPaused(const Game& g) {
-  const bool paused = g.Sys->GamePaused;
+  const bool paused = g.GamePaused;
   if (paused) {
     ++paused_frames_;
     const uint64_t sig = MotionSignature(g);
@@ -219,17 +222,18 @@ void InvariantChecker::DealStarted(const Game& g) {
 
 void InvariantChecker::ContractFixed(const Game& g, int seat) {
   ++contracts_fixed_;
-  const int deal = g.DealNumber;
+  const DealKind deal = KindOfDeal(g.DealNumber);
   const int dealer = (g.FirstPlayer + 1) % 3;
-  if (deal >= 4 && deal <= 6) {
+  if (deal == DealKind::NamedTrumps) {
     if (seat != dealer)
       Fail(g, "seat " + std::to_string(seat) + " named the contract, not the dealer");
-    if (g.Contract < 0 || g.Contract > 3 || g.TrumpSuit != g.Contract)
+    if (!IsSuit(g.Contract) || g.TrumpSuit != g.Contract)
       Fail(g, "the named contract is not a suit");
-  } else if (deal <= 3) {
-    if (g.TrumpSuit != g.Contract || g.TrumpSuit > 3)
+  } else if (deal == DealKind::TurnedTrumps) {
+    if (g.TrumpSuit != g.Contract || g.TrumpSuit >= kNoTrumps)
       Fail(g, "trumps not taken from the turned card");
-  } else if (g.TrumpSuit != 4 || g.Contract != (deal <= 9 ? 4 : 5)) {
+  } else if (g.TrumpSuit != kNoTrumps ||
+             g.Contract != (deal == DealKind::NoTrumps ? kNoTrumps : kContractNullo)) {
     Fail(g, "wrong contract for the deal number");
   }
 }
@@ -252,7 +256,7 @@ void InvariantChecker::QuotasSet(const Game& g) {
   quotas_set_ = true;
   const int q[3] = {g.Players[0].Quota, g.Players[1].Quota, g.Players[2].Quota};
   if (q[0] + q[1] + q[2] != 13) Fail(g, "quotas do not sum to 13");
-  const bool nullo = g.DealNumber > 9;
+  const bool nullo = KindOfDeal(g.DealNumber) == DealKind::Nullo;
   const int first = g.FirstPlayer, second = SeatBelow(first), dealer = SeatBelow(second);
   if (q[first] != 4 || q[second] != (nullo ? 6 : 3) || q[dealer] != (nullo ? 3 : 6))
     Fail(g, "quotas do not follow the table");
@@ -269,12 +273,8 @@ void InvariantChecker::CardPlayed(const Game& g, int seat, int c) {
     Fail(g, "the played card is not the last card of the trick");
   if (g.TrickCount > 1) {
     const int led = g.CardSuit[g.TrickCards[0].CardIndex];
-    if (g.CardSuit[c] != led) {
-      const Hand& hand = g.HandOf(seat);
-      for (int i = 0; i < g.HandSize; ++i)
-        if (hand[i].InUse && g.CardSuit[hand[i].CardIndex] == led)
-          Fail(g, "seat " + std::to_string(seat) + " did not follow suit");
-    }
+    if (g.CardSuit[c] != led && SeatHoldsSuit(g, seat, led))
+      Fail(g, "seat " + std::to_string(seat) + " did not follow suit");
   }
   ++cards_in_trick_;
   next_seat_ = SeatBelow(seat);
@@ -284,15 +284,7 @@ void InvariantChecker::TrickResolved(const Game& g) {
   ++tricks_;
   if (cards_in_trick_ != 3) Fail(g, "a trick of " + std::to_string(cards_in_trick_) + " cards");
   // The winner holds the best card: the highest trump, else the highest of the suit led.
-  int best = 0;
-  for (int i = 1; i < 3; ++i) {
-    const int a = g.TrickCards[i].CardIndex, b = g.TrickCards[best].CardIndex;
-    const bool aTrump = g.CardSuit[a] == g.TrumpSuit, bTrump = g.CardSuit[b] == g.TrumpSuit;
-    const int sa = g.RankOrder[g.CardRank[a]], sb = g.RankOrder[g.CardRank[b]];
-    if ((aTrump && (!bTrump || sa > sb)) ||
-        (!aTrump && !bTrump && g.CardSuit[a] == g.CardSuit[b] && sa > sb))
-      best = i;
-  }
+  const int best = WinningTrickPos(g);
   if (g.WinningCardPos != best) Fail(g, "the trick went to the wrong card");
   if (g.TrickWinner != g.TrickCards[best].SlotIndex) Fail(g, "the trick went to the wrong seat");
   cards_in_trick_ = 0;
@@ -307,7 +299,7 @@ void InvariantChecker::DealScored(const Game& g) {
   if (g.TotalScore0 + g.TotalScore1 + g.TotalScore2 != 0) Fail(g, "totals do not sum to 0");
   const int taken[3] = {g.TricksTaken0, g.TricksTaken1, g.TricksTaken2};
   if (taken[0] + taken[1] + taken[2] != 13) Fail(g, "tricks taken do not sum to 13");
-  const int sign = g.Contract == 5 ? -1 : 1;
+  const int sign = g.Contract == kContractNullo ? -1 : 1;
   for (int s = 0; s <= 2; ++s)
     if (score[s] != (taken[s] - g.Players[s].Quota) * sign) Fail(g, "a deal score off the rule");
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_observer.h"
+#include "state/flow_observer.h"
 #include "state/game.h"
 
 namespace zandivar {

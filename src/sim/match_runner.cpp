@@ -13,7 +13,6 @@ namespace zandivar {
 
 MatchRunner::MatchRunner(uint64_t seed, bool slowAnimation, FlowObserver* extra)
     : Sys(seed), G(Sys) {
-  G.GameVariant = 2;
   G.HandSize = 13;
   G.SlowAnimation = slowAnimation;
   G.ResolutionTag = "800x600";
@@ -24,7 +23,7 @@ MatchRunner::MatchRunner(uint64_t seed, bool slowAnimation, FlowObserver* extra)
   G.DrawingEnabled = false;
   ComputeLayout(G);
   InitGameState(G);
-  Sys.DirectX(G.FullScreen, G.UseVideoMemory);
+  Sys.OpenDisplay(G.FullScreen);
   Sys.GiveMeInput();
   Sys.KeyBoard();
   Sys.Mouse();

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "flow/flow_observer.h"
 #include "platform/headless/headless_platform.h"
 #include "sim/invariant_checker.h"
 #include "sim/observer_list.h"
+#include "state/flow_observer.h"
 #include "state/game.h"
 
 namespace zandivar {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/flow_observer.h"
+#include "state/flow_observer.h"
 #include "state/game.h"
 
 namespace zandivar {

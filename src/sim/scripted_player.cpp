@@ -139,14 +139,14 @@ void ScriptedPlayer::Plan(const Game& g) {
     illegal_pending_ = false;
     if (g.HumanInputLocked || g.HandCount0 != illegal_hand_count_) ++illegal_played_;
   }
-  if (!sys_.GamePaused && Chance(habits_.PausePerFrame)) {
+  if (!g.GamePaused && Chance(habits_.PausePerFrame)) {
     ++pauses_;
     PressKey(false);
     Idle(Uniform(3, 120));
     PressKey(false);
     return;
   }
-  if (sys_.GamePaused) return;
+  if (g.GamePaused) return;
 
   const bool due = g.ActivePlayer == 0 && g.WaitingForHuman && !AnyCardMoving(g);
   if (habits_.KeyboardOnly) {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "flow/flow_observer.h"
+#include "state/flow_observer.h"
 #include "state/game.h"
 
 namespace zandivar {

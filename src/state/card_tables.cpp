@@ -75,10 +75,6 @@ void BuildCardTables(Game& g) {
   }
   g.RankOrder[1] = 12;
   for (int i = 0; i <= 11; ++i) g.RankOrder[13 - i] = 11 - i;
-  g.SeatHuman = 0;
-  g.SeatOne = 1;
-  g.SeatTwo = 2;
-  g.SeatPickup = 3;
 }
 
 void PickOpponentNames(Game& g) {

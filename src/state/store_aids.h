@@ -57,9 +57,8 @@ struct AidStore {
   // The left button that closed a page is ignored until it is released.
   bool SwallowLeft = false;
 
-  // The keys pressed since the last frame (each press once), and the buttons
-  // as this frame and the last one saw them, so that each click acts once.
-  std::array<uint8_t, 256> KeyPresses{};
+  // The buttons as this frame and the last one saw them, so that each click
+  // acts once.
   bool LeftSeen = false, LeftBefore = false, RightBefore = false;
   // The last key or click that plays was a key: what to do is told with the
   // keys too.

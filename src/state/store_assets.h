@@ -31,8 +31,8 @@ struct AssetStore {
   // hint's and the keyboard's frames, the panel of keys.
   std::unique_ptr<Surface> PausePanel, HintFrameImage, KeyFrameImage, KeysPanel;
 
-  std::unique_ptr<clsDXBitmapFont> FontHand, FontDigit, FontDeluxe;
-  std::array<std::unique_ptr<clsDXBitmapFont>, 12> RowFonts;
+  std::unique_ptr<BitmapFont> FontHand, FontDigit, FontDeluxe;
+  std::array<std::unique_ptr<BitmapFont>, 12> RowFonts;
 };
 
 }  // namespace zandivar

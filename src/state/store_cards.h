@@ -14,9 +14,6 @@ using IdList56 = std::array<int, 56>;
 
 // Card collections, bookkeeping, contract, scores and names of a match.
 struct CardStore {
-  // Seat constants.
-  int SeatHuman = 0, SeatOne = 0, SeatTwo = 0, SeatPickup = 0;
-
   // Card collections.
   Hand HandHuman{}, HandOne{}, HandTwo{}, HandPickup{};
   std::array<Card, 53> Deck{};
@@ -60,7 +57,6 @@ struct CardStore {
   int CardsPlayed = 0;
   int TrickWinner = 0;
   int WinningCardPos = 0;
-  int HumanPlayIndex = 0;  // the hand entry the human played this frame, -1 none
   bool DiscardConfirmed = false;
 
   // Contract of the deal.

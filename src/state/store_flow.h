@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input_record.h"
+
 namespace zandivar {
 
 class FlowObserver;
@@ -12,6 +14,8 @@ class FlowObserver;
 // human, the contract menu, the deal set-up's own counters.
 struct FlowStore {
   // The frame update and key handling.
+  InputRecord Input;           // the keys and the mouse as this frame polled them
+  bool GamePaused = false;     // P: nothing steps, moves or is drawn anew
   bool PauseKeyLatch = false;  // P seen down, not yet seen up again
   bool SortKeyLatch = false;   // R started a sort and has not been seen up since
   int DiscardClickResult = 0;  // last result of a right click in the exchange

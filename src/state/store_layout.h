@@ -30,7 +30,7 @@ struct LayoutStore {
   int WonPileX2 = 0, WonPileY2 = 0;
 
   int AnimSteps = 0, DealSteps = 0, DealSpeedDivisor = 0;
-  int ArriveDX = 0, ArriveDY = 0;
+  int ArriveRangeX = 0, ArriveRangeY = 0;
 
   int ScoreSheetX = 0, ScoreSheetY = 0;
   int ScoreTextX = 0, ScoreTextY = 0, ScoreRowStep = 0;

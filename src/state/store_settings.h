@@ -4,9 +4,10 @@
 
 namespace zandivar {
 
-// The options the player chose at start (written by the options dialog).
+// The options the game runs with, set once at Start from the player's
+// settings with the command line's over them (ApplyStartChoices). UseVideoMemory
+// keeps the hidden "Use VidMem" control's value; nothing reads it.
 struct SettingsStore {
-  int GameVariant = 0;
   int HandSize = 0;
   bool SlowAnimation = false;
   std::string ResolutionTag;
@@ -26,8 +27,6 @@ struct FilesStore {
   // The folder holding the unpacked "res" tree (a folder of the game's own,
   // made by the unpacking); empty before it. Ends in '/'.
   std::string ResourcePath;
-  // Set when the unpacking stopped on an unexpected placeholder member.
-  bool UnpackAborted = false;
 };
 
 }  // namespace zandivar

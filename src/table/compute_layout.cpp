@@ -51,8 +51,8 @@ void ComputeLayout(Game& g) {
     g.WonPileX2 = 20;
     g.WonPileY2 = 25;
 
-    g.ArriveDX = sx(10);
-    g.ArriveDY = sy(10);
+    g.ArriveRangeX = sx(10);
+    g.ArriveRangeY = sy(10);
 
     g.ScoreSheetX = sx(200);
     g.ScoreSheetY = sy(5);

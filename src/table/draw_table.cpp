@@ -68,7 +68,6 @@ void DrawContractSigns(Game& g) {
 
 void DrawContractMenu(Game& g) {
   if (!g.ContractMenuOpen) return;
-  PlaceMenuButtons(g);
   for (int k = 0; k <= 5; ++k) {
     const MenuButton& b = g.MenuButtons[static_cast<size_t>(k)];
     if (b.Shown) PlacePicture(g, PictureAt(g.MenuImages, k), b.XPos, b.YPos);
@@ -101,7 +100,7 @@ void DrawScoreSheet(Game& g) {
 
 namespace {
 
-void WriteText(Game& g, clsDXBitmapFont* font, int x, int y, const std::string& text) {
+void WriteText(Game& g, BitmapFont* font, int x, int y, const std::string& text) {
   if (!font) return;
   font->XPos = static_cast<float>(x);
   font->YPos = static_cast<float>(y);
@@ -117,17 +116,6 @@ std::string ClockText(const LocalTime& t) {
   std::snprintf(text, sizeof text, "%02d:%02d %s", twelve, ((t.Minute % 60) + 60) % 60,
                 hour < 12 ? "AM" : "PM");
   return text;
-}
-
-void PlaceMenuButtons(Game& g) {
-  int j = 0;
-  for (int k = 0; k <= 5; ++k) {
-    MenuButton& b = g.MenuButtons[static_cast<size_t>(k)];
-    if (!b.Shown) continue;
-    b.XPos = 325;
-    b.YPos = g.HumanHandY - (60 * j + 60);
-    ++j;
-  }
 }
 
 void DrawBackground(Game& g) {

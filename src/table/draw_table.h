@@ -13,7 +13,7 @@ void DrawBackground(Game& g);
 // The left strip of the score page at the right border of the table.
 void DrawScorePageTab(Game& g);
 // Everything on the table, in stacking order: piles, deck, trick, hands, signs,
-// contract menu (placing its buttons), deck stack, score page, clock and mark.
+// contract menu, deck stack, score page, clock and mark.
 void DrawTable(Game& g);
 // The mouse cursor, hot spot (16, 16), 32 x 32, keyed; drawn last.
 void DrawCursor(Game& g);
@@ -25,11 +25,6 @@ void DrawScoreSheet(Game& g);
 void DrawClockAndMark(Game& g);
 // The score table on the score page: header, rows, totals and result.
 void DrawScoreText(Game& g);
-
-// Stacks the shown contract buttons upward from HumanHandY - 60 at x = 325, in
-// contract order. DrawTable does this every frame while the menu is open; a
-// match played without drawing calls it itself so the menu can still be hit.
-void PlaceMenuButtons(Game& g);
 
 // The clock text "hh:mm AM" / "hh:mm PM" (12-hour clock, two digits each).
 std::string ClockText(const LocalTime& t);

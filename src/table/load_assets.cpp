@@ -41,21 +41,21 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 // path: as AssetPath spells it; scale: the picture's pixels per unit.
 void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& path, bool keyed,
                  int scale) {
-  g.Sys->CreateSurfaceFromFile(var, path, g.UseVideoMemory);
+  g.Sys->CreateSurfaceFromFile(var, path);
   var->SetScale(scale);
   if (keyed) SetSurfaceColorKey(*var, 2);
 }
 
-void LoadFont(Game& g, std::unique_ptr<clsDXBitmapFont>& font, const std::string& path, int scale) {
-  if (!font) font = std::make_unique<clsDXBitmapFont>();
-  font->CreateSpriteFromFile(*g.Sys, path, 19, 27, 20, g.UseVideoMemory);
-  font->dds->SetScale(scale);
+void LoadFont(Game& g, std::unique_ptr<BitmapFont>& font, const std::string& path, int scale) {
+  if (!font) font = std::make_unique<BitmapFont>();
+  font->CreateSpriteFromFile(*g.Sys, path, 19, 27, 20);
+  font->Sheet->SetScale(scale);
   font->SetTransColor(2);
 }
 
-void CopyFont(const clsDXBitmapFont& from, std::unique_ptr<clsDXBitmapFont>& font) {
-  if (!font) font = std::make_unique<clsDXBitmapFont>();
-  font->UseSurface(std::make_unique<Surface>(*from.dds), from.width, from.height, 20);
+void CopyFont(const BitmapFont& from, std::unique_ptr<BitmapFont>& font) {
+  if (!font) font = std::make_unique<BitmapFont>();
+  font->UseSurface(std::make_unique<Surface>(*from.Sheet), from.width, from.height, 20);
   font->SetTransColor(2);
 }
 
@@ -126,7 +126,7 @@ namespace {
 // One file LoadImages decodes after the table picture: a picture or a font sheet.
 struct PictureLoad {
   std::unique_ptr<Surface>* Picture = nullptr;
-  std::unique_ptr<clsDXBitmapFont>* Font = nullptr;
+  std::unique_ptr<BitmapFont>* Font = nullptr;
   std::string File;
 };
 
@@ -136,7 +136,7 @@ std::vector<PictureLoad> PictureLoads(Game& g) {
   auto picture = [&](std::unique_ptr<Surface>& var, const std::string& rel) {
     loads.push_back({&var, nullptr, rel});
   };
-  auto font = [&](std::unique_ptr<clsDXBitmapFont>& var, const std::string& rel) {
+  auto font = [&](std::unique_ptr<BitmapFont>& var, const std::string& rel) {
     loads.push_back({nullptr, &var, rel});
   };
   const bool large = g.ResolutionTag == "1024x768";

@@ -19,7 +19,7 @@ void QuitGame(Game& g) {
         &g.SndShuffle, &g.SndIntro, &g.SndLoseGame, &g.SndWinGame})
     g.Sys->ReleaseSound(*s);
   // The remaining pictures go with the program's end.
-  g.Sys->ExitDX("");
+  g.Sys->EndProgram("");
 }
 
 }  // namespace zandivar

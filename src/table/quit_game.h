@@ -5,7 +5,7 @@
 namespace zandivar {
 
 // Releases the loaded assets in the shutdown order, then ends the program
-// through g.Sys->ExitDX("") (which throws ProgramExit).
+// through g.Sys->EndProgram("") (which throws ProgramExit).
 [[noreturn]] void QuitGame(Game& g);
 
 }  // namespace zandivar

@@ -22,7 +22,7 @@ namespace {
 // Each line has its own font instance, positioned just before it writes.
 void WriteLine(Game& g, size_t font, int x, int y, const std::string& text) {
   if (font >= g.RowFonts.size() || !g.RowFonts[font]) return;
-  clsDXBitmapFont& f = *g.RowFonts[font];
+  BitmapFont& f = *g.RowFonts[font];
   f.XPos = static_cast<float>(x);
   f.YPos = static_cast<float>(y);
   f.DrawText(g.Sys->BackBuffer(), text, -1);

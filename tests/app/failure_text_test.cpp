@@ -11,21 +11,22 @@
 #include <vector>
 
 #include "app/start_failure.h"
-#include "app/unpack_resources.h"
-#include "pak_test_archives.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
+#include "resources/unpack_resources.h"
 #include "support/assets_fixture.h"
+#include "support/pak_test_archives.h"
 
 namespace zandivar {
 namespace {
 
 using namespace pak_test;
 
-// The start-up's text for what UnpackResources threw.
-std::string StartText(Game& g) {
+// The start-up's text for what the unpacking threw.
+std::string StartText(const Game& g) {
+  ResourceUnpacker unpacker(g.AppPath);
   try {
-    UnpackResources(g);
+    unpacker.Unpack("Royal");
   } catch (const UnpackError& e) {
     return StartFailureText(e.what(), e.remedy());
   }
@@ -37,7 +38,7 @@ std::string PictureText(const std::string& path) {
   HeadlessPlatform sys;
   std::unique_ptr<Surface> s;
   try {
-    sys.CreateSurfaceFromFile(s, path, false);
+    sys.CreateSurfaceFromFile(s, path);
   } catch (const ProgramExit&) {
   }
   return sys.Messages().empty() ? "(no message)" : sys.Messages()[0].Text;
@@ -46,7 +47,6 @@ std::string PictureText(const std::string& path) {
 class FailureText : public ::testing::Test {
  protected:
   FailureText() { g.AppPath = app.Path(); }
-  ~FailureText() override { RemoveUnpackedResources(g); }
   std::string Pak() const { return app.Path() + kPakFileName; }
 
   TempFolder app;

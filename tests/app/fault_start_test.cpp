@@ -25,15 +25,16 @@
 #include <vector>
 
 #include "app/app_path.h"
-#include "app/pak_archive.h"
-#include "app/pak_checksums.h"
+#include "app/scaled_unpacking.h"
 #include "app/start_program.h"
-#include "app/unpack_resources.h"
-#include "pak_test_archives.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
+#include "resources/pak_archive.h"
+#include "resources/pak_checksums.h"
+#include "resources/unpack_resources.h"
 #include "startup_doubles.h"
 #include "state/game.h"
+#include "support/pak_test_archives.h"
 #include "support/temp_folder.h"
 #include "table/load_assets.h"
 
@@ -56,9 +57,9 @@ class FaultPlatform : public StartPlatform {
     char head[12] = {};
     std::ifstream(path, std::ios::binary).read(head, sizeof head);
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
-      ExitDX(PlatformErrorText("LoadSound", 1,
-                               "The sound file " + path + " cannot be used: it is not a WAV file.",
-                               Remedy::Reinstall));
+      EndProgram(PlatformErrorText(
+          "LoadSound", 1, "The sound file " + path + " cannot be used: it is not a WAV file.",
+          Remedy::Reinstall));
     HeadlessPlatform::LoadSound(var, path);
   }
   // Every card motion starts with its sound: the window is closed at the
@@ -275,9 +276,9 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
         : FaultPlatform(messages, sounds, 0), opened_(opened), shown_(shown) {
       SetOutputSize(1920, 1080);
     }
-    void DirectX(bool fullScreen, bool vidMem) override {
+    void OpenDisplay(bool fullScreen) override {
       opened_ = RenderScale();
-      FaultPlatform::DirectX(fullScreen, vidMem);
+      FaultPlatform::OpenDisplay(fullScreen);
     }
     void Present() override {
       if (!shown_) shown_ = RenderScale();
@@ -365,8 +366,9 @@ TEST_F(FaultStart, AStartKilledWithItsTreeOnDiskIsClearedByTheNext) {
       HeadlessPlatform sys;
       Game g(sys);
       g.AppPath = AppPathFromFolder(folder_.string());
+      ResourceUnpacker unpacker(g.AppPath);
       try {
-        UnpackResources(g);
+        UnpackResources(g, unpacker);
         if (halfway)
           for (const auto& e : fs::directory_iterator(g.ResourcePath + "res/Royal"))
             fs::remove(e.path());
@@ -420,13 +422,14 @@ TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
     char c = 0;
+    ResourceUnpacker unpacker(g.AppPath);
     try {
-      UnpackResources(g);
+      UnpackResources(g, unpacker);
       if (write(unpacked[1], "u", 1) != 1 || read(go[0], &c, 1) != 1) _exit(5);
       sys.OpenSound();
       LoadSounds(g);
       LoadImages(g);
-      RemoveUnpackedResources(g);
+      RemoveUnpackedResources(g, unpacker);
     } catch (...) {
       _exit(3);
     }

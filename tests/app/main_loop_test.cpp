@@ -9,8 +9,10 @@
 #include <cstdlib>
 
 #include "flow/game_states.h"
+#include "flow/update_frame.h"
 #include "platform/platform.h"
 #include "sim/frame_moments.h"
+#include "sim/scripted_player.h"
 #include "state/state_names.h"
 #include "support/assets_fixture.h"
 #include "support/match_fixture.h"
@@ -68,7 +70,7 @@ TEST_F(LoopTable, PausedItSleepsOnEventsAloneAndPresentsNothing) {
   sys.SetKey(kKeyP, true);
   loop.Pass();
   sys.SetKey(kKeyP, false);
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   loop.Pass();  // P seen up: the latch changes
   loop.Pass();  // the keys seen settle
   loop.Pass();  // the step after it changes nothing
@@ -82,16 +84,16 @@ TEST_F(LoopTable, PausedItSleepsOnEventsAloneAndPresentsNothing) {
   sys.SetKey(kKeyP, true);
   loop.Pass();
   sys.SetKey(kKeyP, false);
-  EXPECT_FALSE(sys.GamePaused);
+  EXPECT_FALSE(g.GamePaused);
   loop.Pass();
   EXPECT_FALSE(loop.StandingStill());
 }
 
 TEST_F(LoopTable, StandingStillItSleepsToTheNextMinuteOrTheEndOfAPauseAndWakesOnInput) {
   MainLoop loop(g);
-  // The pause before the dealing: the loop wakes exactly when it runs out.
+  // The pause before the dealing: the pass that starts it already knows the
+  // game waits, and the loop wakes exactly when the pause runs out.
   ASSERT_TRUE(PassUntil(loop, [](const Game& x) { return x.GameState == kStatePaused; }));
-  loop.Pass();
   ASSERT_TRUE(loop.StandingStill());
   const int64_t end = g.DelayStart + g.DelayLength;
   loop.Pass();
@@ -109,7 +111,7 @@ TEST_F(LoopTable, StandingStillItSleepsToTheNextMinuteOrTheEndOfAPauseAndWakesOn
   EXPECT_EQ(sys.FramesPresented(), presented);          // same picture: not presented
   EXPECT_TRUE(loop.StandingStill());
 
-  sys.SetCursor(sys.MouseX + 5, sys.MouseY);  // the pointer moves
+  sys.SetCursor(sys.Input().MouseX + 5, sys.Input().MouseY);  // the pointer moves
   sys.SetNextMinuteTick(kNoDeadline);
   loop.Pass();
   EXPECT_EQ(sys.FramesPresented(), presented + 1);
@@ -117,6 +119,37 @@ TEST_F(LoopTable, StandingStillItSleepsToTheNextMinuteOrTheEndOfAPauseAndWakesOn
   loop.Pass();
   EXPECT_TRUE(loop.StandingStill());
   EXPECT_EQ(sys.FramesPresented(), presented + 1);
+}
+
+// Whenever the loop decides the game stands still, a frame more with the same
+// input and clock changes nothing of the game: the loop may sleep.
+TEST(LoopStill, AFrameMoreWhileStandingStillChangesNothing) {
+  for (const uint64_t seed : {2u, 5u}) {
+    SCOPED_TRACE(seed);
+    MatchFixture m(seed);
+    ScriptedPlayer player(m.Sys, seed);
+    MainLoop loop(m.G);
+    int stills = 0;
+    const int target = m.Checker.MatchesFinished() + 1;
+    for (int pass = 0; pass < 400000 && m.Checker.MatchesFinished() < target; ++pass) {
+      player.BeforeFrame(m.G);
+      loop.Pass();
+      m.Checker.AfterFrame(m.G);
+      if (!loop.StandingStill()) continue;
+      ++stills;
+      const CardStore cards = m.G;
+      const FlowStore flow = m.G;
+      const AidStore aids = m.G;
+      UpdateFrame(m.G);
+      ASSERT_TRUE(cards == static_cast<const CardStore&>(m.G) &&
+                  flow == static_cast<const FlowStore&>(m.G) &&
+                  aids == static_cast<const AidStore&>(m.G))
+          << "pass " << pass << " in state " << m.G.GameState;
+    }
+    EXPECT_EQ(m.Checker.MatchesFinished(), target);
+    EXPECT_GT(stills, 100);
+    for (const std::string& f : m.Checker.Failures()) ADD_FAILURE() << f;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include <sstream>
 
 #include "app/main_loop.h"
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
+#include "resources/scaled_pak.h"
 #include "sim/frame_moments.h"
 #include "support/assets_fixture.h"
 #include "support/match_fixture.h"
@@ -29,7 +30,8 @@ struct FollowingTable : ::testing::Test {
   HeadlessPlatform& sys = m.Sys;
   TempFolder app;
   std::ostringstream log;
-  RenderScaleFollower follower{g, log};
+  ResourceUnpacker unpacker{app.Path()};
+  RenderScaleFollower follower{g, unpacker, log};
 
   void Ship(std::initializer_list<int> scales) {
     const fs::path built = fs::path(BuiltPakPath()).parent_path();
@@ -103,7 +105,7 @@ TEST_F(FollowingTable, AShortLivedSizeOrAPausedGameChangesNothingUntilItStands) 
   sys.SetKey(kKeyP, true);
   loop.Pass();
   sys.SetKey(kKeyP, false);
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   sys.SetOutputSize(1600, 1200);
   for (int i = 0; i < 50; ++i) {
     sys.AdvanceClock(20);

@@ -1,15 +1,17 @@
+#include "app/resume_match.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/match_keeper.h"
-#include "app/memory_game_files.h"
-#include "app/saved_match.h"
+#include "kept/match_keeper.h"
+#include "kept/saved_match.h"
 #include "sim/scripted_player.h"
 #include "state/state_names.h"
 #include "support/match_fixture.h"
+#include "support/memory_game_files.h"
 
 namespace zandivar {
 namespace {

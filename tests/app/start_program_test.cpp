@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/app_path.h"
-#include "app/memory_game_files.h"
 #include "app/run_game.h"
 #include "app/start_choices.h"
 #include "app/start_overrides.h"
-#include "app/unpack_resources.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/headless/headless_platform.h"
+#include "resources/unpack_resources.h"
 #include "startup_doubles.h"
 #include "state/game.h"
+#include "support/memory_game_files.h"
 #include "support/temp_folder.h"
 
 namespace zandivar {
@@ -47,27 +47,26 @@ TEST(AppPathTest, IsTheRunningProgramsFolder) {
 TEST(StartChoicesTest, ControlsGiveTheSettings) {
   struct Case {
     const char* Name;
-    StartupChoices Choices;
+    GameSettings Settings;
     const char* Deck;
     bool FullScreen, SlowAnimation, UseVideoMemory, SharpTable = true;
   };
   const Case cases[] = {
       {"defaults", {}, "Royal", true, false, false},
-      {"French deck", {.Option4 = false, .Option2 = true}, "Roya2", true, false, false},
-      {"windowed", {.Check2 = 1}, "Royal", false, false, false},
-      {"slow", {.Check3 = 1}, "Royal", true, true, false},
-      {"video memory", {.Check1 = 1}, "Royal", true, false, true},
+      {"French deck", {.Deck = "Roya2"}, "Roya2", true, false, false},
+      {"windowed", {.Windowed = true}, "Royal", false, false, false},
+      {"slow", {.SlowAnimation = true}, "Royal", true, true, false},
+      {"video memory", {.UseVideoMemory = true}, "Royal", true, false, true},
       {"stretched table", {.SharpTable = false}, "Royal", true, false, false, false},
   };
   for (const Case& c : cases) {
     HeadlessPlatform sys;
     Game g(sys);
-    ApplyStartChoices(g, c.Choices);
+    ApplyStartChoices(g, c.Settings);
     EXPECT_EQ(g.DeckFolder, c.Deck) << c.Name;
     EXPECT_EQ(g.ResolutionTag, "800x600") << c.Name;
     EXPECT_EQ(g.ScreenWidth, 800) << c.Name;
     EXPECT_EQ(g.ScreenHeight, 600) << c.Name;
-    EXPECT_EQ(g.GameVariant, 2) << c.Name;
     EXPECT_EQ(g.HandSize, 13) << c.Name;
     EXPECT_EQ(g.FullScreen, c.FullScreen) << c.Name;
     EXPECT_EQ(g.SlowAnimation, c.SlowAnimation) << c.Name;
@@ -84,11 +83,12 @@ TEST(StartChoicesTest, SettingsWithoutTheirControlKeepTheirValues) {
   Game g(sys);
   g.DeckFolder = "Roya2";
   g.SlowAnimation = true;
-  g.GameVariant = 7;
-  ApplyStartChoices(g, {.Option4 = false, .Option2 = false, .Option7 = false, .Check3 = 0});
+  g.HandSize = 7;
+  // No deck and no rule variant of the dialog's chosen, slow animation off.
+  ApplyStartChoices(g, {.Deck = "", .SlowAnimation = false, .RuleVariant = "manni"});
   EXPECT_EQ(g.DeckFolder, "Roya2");
   EXPECT_TRUE(g.SlowAnimation);  // unticked does not clear it
-  EXPECT_EQ(g.GameVariant, 7);
+  EXPECT_EQ(g.HandSize, 7);
   // No resolution chosen: the larger screen.
   EXPECT_EQ(g.ScreenWidth, 1024);
   EXPECT_EQ(g.ScreenHeight, 768);
@@ -118,9 +118,9 @@ class JournalPlatform : public StartPlatform {
     journal_.Note("RandomizeFromClock");
     HeadlessPlatform::RandomizeFromClock();
   }
-  void DirectX(bool fullScreen, bool vidMem) override {
+  void OpenDisplay(bool fullScreen) override {
     journal_.Note(fullScreen ? "DirectX" : "DirectX windowed");
-    HeadlessPlatform::DirectX(fullScreen, vidMem);
+    HeadlessPlatform::OpenDisplay(fullScreen);
   }
   void GiveMeInput() override { journal_.Note("GiveMeInput"); }
   void KeyBoard() override { journal_.Note("KeyBoard"); }
@@ -232,37 +232,44 @@ TEST_F(StartProgramTest, OverridesSkipTheDialogOrWinOverIt) {
     return std::find(journal_.Calls.begin(), journal_.Calls.end(), call) != journal_.Calls.end();
   };
   CopyArchive();
-  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr, {.Windowed = true, .Play = true}), 0);
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr,
+                {.Values = {.Windowed = true}, .Given = {"windowed"}, .Play = true}),
+            0);
   EXPECT_FALSE(has("ShowModal"));
   EXPECT_TRUE(has("DirectX windowed"));
 
   journal_.Calls.clear();
   journal_.Frames = 0;
-  EXPECT_EQ(Run(StartupChoices{.Check2 = 1}, Ending::Escape, 5, nullptr, {.Windowed = false}), 0);
+  EXPECT_EQ(Run(StartupChoices{.Settings = {.Windowed = true}}, Ending::Escape, 5, nullptr,
+                {.Values = {.Windowed = false}, .Given = {"windowed"}}),
+            0);
   EXPECT_TRUE(has("ShowModal"));
   EXPECT_TRUE(has("DirectX"));
   EXPECT_FALSE(has("DirectX windowed"));
 
   journal_.Calls.clear();
   journal_.Frames = 0;
-  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr, {.Windowed = true}),
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, nullptr,
+                {.Values = {.Windowed = true}, .Given = {"windowed"}}),
             0);  // Exit still exits
   EXPECT_EQ(journal_.Calls, std::vector<std::string>{"ShowModal"});
 }
 
 TEST(StartOverridesTest, EachSetChoiceWinsAndTheRestStay) {
-  const StartupChoices dialog{.Option4 = false, .Option2 = true, .Check2 = 1, .Check3 = 1};
-  const StartupChoices none = WithOverrides(dialog, {});
-  EXPECT_TRUE(none.Option2);
-  EXPECT_EQ(none.Check2, 1);
-  EXPECT_EQ(none.Check3, 1);
-  const StartupChoices all =
-      WithOverrides(dialog, {.FrenchDeck = false, .Slow = false, .Windowed = false});
-  EXPECT_TRUE(all.Option4);
-  EXPECT_FALSE(all.Option2);
-  EXPECT_EQ(all.Check2, 0);
-  EXPECT_EQ(all.Check3, 0);
-  EXPECT_TRUE(WithOverrides(StartupChoices{}, {.FrenchDeck = true}).Option2);
+  const GameSettings dialog{.Deck = "Roya2", .SlowAnimation = true, .Windowed = true};
+  const GameSettings none = WithOverrides(dialog, {});
+  EXPECT_EQ(none.Deck, "Roya2");
+  EXPECT_TRUE(none.Windowed);
+  EXPECT_TRUE(none.SlowAnimation);
+  const GameSettings all =
+      WithOverrides(dialog, {.Values = {.Deck = "Royal", .SlowAnimation = false, .Windowed = false},
+                             .Given = {"deck", "slow_animation", "windowed"}});
+  EXPECT_EQ(all.Deck, "Royal");
+  EXPECT_NE(all.Deck, "Roya2");
+  EXPECT_FALSE(all.Windowed);
+  EXPECT_FALSE(all.SlowAnimation);
+  EXPECT_EQ(WithOverrides(GameSettings{}, {.Values = {.Deck = "Roya2"}, .Given = {"deck"}}).Deck,
+            "Roya2");
 }
 
 // The archive beside the program (a build tree) wins; else the installed
@@ -333,8 +340,8 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
     files.Saved = left;
     files.Settings.Window = {true, 10, 20, 900, 700};
     StartupChoices choices;
-    choices.Check2 = 1;
-    choices.Check3 = 1;
+    choices.Settings.Windowed = true;
+    choices.Settings.SlowAnimation = true;
     choices.ResumeMatch = resume;
     EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
     ASSERT_TRUE(files.Saved);
@@ -374,7 +381,9 @@ TEST_F(StartProgramTest, OverridesHoldForOneRunAndPlayResumes) {
   files.Settings.Windowed = true;
   files.Saved = SavedMatch{};
   files.Saved->Deal = 1;
-  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, &files, {.Windowed = false, .Play = true}), 0);
+  EXPECT_EQ(Run(std::nullopt, Ending::Escape, 5, &files,
+                {.Values = {.Windowed = false}, .Given = {"windowed"}, .Play = true}),
+            0);
   EXPECT_EQ(std::count(journal_.Calls.begin(), journal_.Calls.end(), "DirectX"), 1);
   EXPECT_TRUE(files.Settings.Windowed);
   EXPECT_EQ(files.Stats.MatchesUnfinished, 0);

@@ -1,12 +1,12 @@
-#include "app/gtk/frm_startup.h"
+#include "dialog/gtk/frm_startup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/gtk/dialog_texts.h"
 #include "app/start_choices.h"
+#include "dialog/gtk/dialog_texts.h"
 #include "platform/headless/headless_platform.h"
 #include "state/game.h"
 #include "test_display.h"
@@ -220,12 +220,11 @@ TEST_P(StartSettingsTest, TheStartButtonReadsTheControls) {
 
   HeadlessPlatform sys;
   Game g(sys);
-  ApplyStartChoices(g, dialog.ReadChoices());
+  ApplyStartChoices(g, dialog.ReadSettings());
   EXPECT_EQ(g.DeckFolder, c.Deck);
   EXPECT_EQ(g.ResolutionTag, "800x600");
   EXPECT_EQ(g.ScreenWidth, 800);
   EXPECT_EQ(g.ScreenHeight, 600);
-  EXPECT_EQ(g.GameVariant, 2);
   EXPECT_EQ(g.HandSize, 13);
   EXPECT_EQ(g.FullScreen, c.FullScreen);
   EXPECT_FALSE(g.UseVideoMemory);
@@ -279,8 +278,8 @@ TEST_F(FrmStartupTest, StartKeepsTheDialogUntilTheGameClosesIt) {
         gtk_button_clicked(GTK_BUTTON(d.Command1));
       });
   ASSERT_TRUE(choices.has_value());
-  EXPECT_EQ(choices->Check3, 1);
-  EXPECT_TRUE(choices->Option4);
+  EXPECT_TRUE(choices->Settings.SlowAnimation);
+  EXPECT_EQ(choices->Settings.Deck, "Royal");
   EXPECT_FALSE(dialog.UnloadEndsProgram);
   ASSERT_NE(dialog.Window, nullptr);
   EXPECT_TRUE(gtk_widget_get_mapped(dialog.Window));

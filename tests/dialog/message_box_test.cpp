@@ -1,4 +1,4 @@
-#include "app/gtk/message_box.h"
+#include "dialog/gtk/message_box.h"
 
 #include <gtest/gtest.h>
 

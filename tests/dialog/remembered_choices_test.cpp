@@ -3,9 +3,10 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "app/game_settings.h"
-#include "app/gtk/frm_startup.h"
+#include "dialog/gtk/frm_startup.h"
+#include "support/changed_settings.h"
 #include "test_display.h"
 
 namespace zandivar {
@@ -45,12 +46,18 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
   GameSettings kinds[5];
   kinds[1].Deck = "Roya2";
   kinds[2].Windowed = true;
-  kinds[3] = {"Roya2", true, true, false, false, false, {true, 5, 6, 900, 700}};
+  kinds[3] = {.Deck = "Roya2",
+              .SlowAnimation = true,
+              .Windowed = true,
+              .Sound = false,
+              .ShowHints = false,
+              .SharpTable = false,
+              .Window = {true, 5, 6, 900, 700}};
   kinds[4].Sound = false;
   for (const GameSettings& s : kinds) {
     FrmStartup dialog;
-    dialog.Prepare(ChoicesFromSettings(s), StartupOffer{});
-    const GameSettings back = SettingsFromChoices(dialog.ReadChoices(), s);
+    dialog.Prepare(s, StartupOffer{});
+    const GameSettings back = dialog.ReadSettings();
     EXPECT_EQ(back.Deck, s.Deck);
     EXPECT_EQ(back.Windowed, s.Windowed);
     EXPECT_EQ(back.SlowAnimation, s.SlowAnimation);
@@ -59,6 +66,29 @@ TEST_F(RememberedChoices, SettingsComeBackThroughTheDialogsControls) {
     EXPECT_EQ(back.SharpTable, s.SharpTable);
     // The preview follows the deck the dialog opens with.
     EXPECT_EQ(gtk_widget_get_visible(dialog.Image2[1]) != FALSE, s.Deck == "Roya2");
+  }
+}
+
+// Each setting of the table has its control: set to any of its values over
+// settings prepared with another, it is read back so, the others as prepared.
+TEST_F(RememberedChoices, EverySettingHasItsControl) {
+  FrmStartup dialog;
+  for (const SettingRow& row : SettingsTable) {
+    std::vector<std::string> values = {"false", "true"};
+    if (row.Choice) {
+      values.clear();
+      for (const SettingValue& v : row.Values) values.push_back(v.Value);
+    }
+    for (const GameSettings& prepared : {GameSettings{}, EverySettingChanged()}) {
+      for (const std::string& value : values) {
+        if (row.Text(prepared) == value) continue;
+        GameSettings s = prepared;
+        row.SetText(s, value);
+        dialog.Prepare(prepared, StartupOffer{});
+        dialog.ShowSettings(s);  // as the player would click
+        EXPECT_EQ(dialog.ReadSettings(), s) << row.Name << " " << value;
+      }
+    }
   }
 }
 

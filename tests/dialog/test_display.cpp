@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/gtk/frm_startup.h"
+#include "dialog/gtk/frm_startup.h"
 
 // GTK, Pango and fontconfig keep font and theme caches, and the accessibility
 // bridge its connection, until the process ends; LeakSanitizer would report

@@ -64,6 +64,12 @@ has_icon() {
   xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "$2 has no icon"
 }
 
+# has_class WINDOW WHAT CLASS: the window's WM_CLASS is "zandivar", CLASS.
+has_class() {
+  xprop -id "$1" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"zandivar\", \"$3\"" ||
+    fail "$2 has the WM_CLASS $(xprop -id "$1" WM_CLASS), not \"zandivar\", \"$3\""
+}
+
 # expect_view WINDOW WxH[+X+Y]: the window reaches this size (and place)
 # within a few seconds; the picture is then where the letterbox puts it.
 expect_view() {
@@ -373,7 +379,7 @@ case "$scenario" in
     cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || {
       cat "$WORK/install.log"; fail "cmake --install failed"; }
     # The layout itself and the validators are checked by the install_layout test.
-    [ -x "$PREFIX/bin/zandivar" ] || fail "no installed program"
+    [ -x "$PREFIX/games/zandivar" ] || fail "no installed program"
     [ -f "$PREFIX/share/zandivar/res117.pak" ] || fail "no archive in share/zandivar"
     find "$PREFIX" | sort >"$WORK/installed.before"
     chmod -R a-w "$PREFIX"
@@ -386,12 +392,19 @@ case "$scenario" in
       runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
     fi
     # shellcheck disable=SC2086
-    start_game "$PREFIX/bin/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
+    start_game "$PREFIX/games/zandivar" env HOME="$HOME_DIR" XDG_CACHE_HOME="$HOME_DIR/.cache" $runner
     wait_for_dialog
     has_icon "$DIALOG" "the options dialog"
+    # Both windows carry the class the menu entry names, so a desktop shows
+    # them as the menu entry's program.
+    class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX/share/applications/zandivar.desktop")
+    [ -n "$class" ] || fail "the menu entry names no StartupWMClass"
+    has_class "$DIALOG" "the options dialog" "$class"
     click_dialog Command1
     wait_for_table
-    has_icon "$(find_window 10 '^Zandivar$')" "the game window"
+    game_window=$(find_window 10 '^Zandivar$')
+    has_icon "$game_window" "the game window"
+    has_class "$game_window" "the game window" "$class"
     wait_for_full_hand 40
     quit_with_escape
     chmod -R u+w "$PREFIX"

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "app/gtk/frm_startup.h"
-#include "app/pak_archive.h"
-#include "app/pak_checksums.h"
-#include "pak_test_archives.h"
+#include "dialog/gtk/frm_startup.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
+#include "resources/pak_archive.h"
+#include "resources/pak_checksums.h"
+#include "support/pak_test_archives.h"
 
 namespace {
 

@@ -74,7 +74,8 @@ struct AidFrames : FlowTable {
     for (const SeatBanner& b : g.SeatBanners)
       if (b.Shown) r.push_back({RoundHalfEven(b.XPos), RoundHalfEven(b.YPos), 800, 600});
     if (g.ContractMenuOpen) r.push_back({325, 0, 595, 420});
-    r.push_back({sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16});
+    r.push_back({sys.Input().MouseX - 16, sys.Input().MouseY - 16, sys.Input().MouseX + 16,
+                 sys.Input().MouseY + 16});
     return r;
   }
   ::testing::AssertionResult StatusShown(const Surface& frame, bool endOfDeal = false) {
@@ -146,7 +147,7 @@ TEST_F(AidFrames, PauseSignOverTheLastFrame) {
   g.DrawingEnabled = true;
   PressKey(kKeyP);
   g.DrawingEnabled = false;
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   const Surface& sign = sys.LastFrame();
   const Rect panel{kPausePanelX, kPausePanelY, kPausePanelX + kPausePanelWidth,
                    kPausePanelY + kPausePanelHeight};
@@ -183,7 +184,8 @@ TEST_F(AidFrames, LastTrickFaceUpWhereItWasPlayedWhileLIsHeld) {
   sys.SetKey(kKeyL, true);
   const Surface& frame = Drawn();
   sys.SetKey(kKeyL, false);
-  std::vector<Rect> above{{sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  std::vector<Rect> above{{sys.Input().MouseX - 16, sys.Input().MouseY - 16,
+                           sys.Input().MouseX + 16, sys.Input().MouseY + 16}};
   for (int i = 2; i >= 0; --i) {
     const Card& c = g.LastTrick[i];
     const Rect r = CardRect(c);
@@ -258,8 +260,8 @@ TEST_F(AidFrames, RunningScorePageMidMatchWithHowToReturn) {
   PressKey(kKeyTab);
   ASSERT_TRUE(g.ScoresShown);
   const Surface& page = Drawn();
-  const std::vector<Rect> cursor{
-      {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  const std::vector<Rect> cursor{{sys.Input().MouseX - 16, sys.Input().MouseY - 16,
+                                  sys.Input().MouseX + 16, sys.Input().MouseY + 16}};
   // Only the page, its rows and the line saying how to return: no card shows.
   EXPECT_TRUE(Shown(
       CompareText(page, *g.FontDeluxe, kScoresReturnX, kScoresReturnY, kScoresReturnText, cursor)));
@@ -281,8 +283,8 @@ TEST_F(AidFrames, KeysPanelOverTheTable) {
   PressKey(kKeyF1);
   ASSERT_TRUE(g.KeysPanelShown);
   const Surface& frame = Drawn();
-  const std::vector<Rect> cursor{
-      {sys.MouseX - 16, sys.MouseY - 16, sys.MouseX + 16, sys.MouseY + 16}};
+  const std::vector<Rect> cursor{{sys.Input().MouseX - 16, sys.Input().MouseY - 16,
+                                  sys.Input().MouseX + 16, sys.Input().MouseY + 16}};
   for (size_t i = 0; i < std::size(kKeysPanelLines); ++i) {
     const Rect at = KeysPanelLineRect(g, i);
     EXPECT_TRUE(

@@ -16,17 +16,17 @@ TEST_F(Frame, PTogglesOncePerPressAndFreezesTheGameButNotThePauseClock) {
   const int64_t end = g.DelayStart + g.DelayLength;
   sys.SetKey(kKeyP, true);
   for (int i = 0; i < 5; ++i) m.Frame();  // held down: one toggle
-  EXPECT_TRUE(sys.GamePaused);
+  EXPECT_TRUE(g.GamePaused);
   sys.SetKey(kKeyP, false);
   m.Frame();
-  EXPECT_TRUE(sys.GamePaused);
+  EXPECT_TRUE(g.GamePaused);
   sys.AdvanceClock(2000);  // the pause runs out while the game is frozen
   for (int i = 0; i < 3; ++i) m.Frame();
   EXPECT_EQ(g.GameState, kStatePaused);
   EXPECT_GT(sys.GetTickCount(), end);
   EXPECT_EQ(g.DelayStart + g.DelayLength, end);  // the start is kept
   PressKey(kKeyP);
-  EXPECT_FALSE(sys.GamePaused);
+  EXPECT_FALSE(g.GamePaused);
   EXPECT_NE(g.GameState, kStatePaused);  // it ended on the first step
   ExpectRulesKept();                     // includes: nothing moved while paused
 }
@@ -46,7 +46,7 @@ TEST_F(Frame, DrawingAndPresentOnlyWhenEnabled) {
 TEST_F(Frame, EscapeAndClosingTheWindowQuit) {
   sys.SetKey(kKeyP, true);
   m.Frame();  // even while paused
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   sys.SetKey(kKeyEscape, true);
   EXPECT_THROW(m.Frame(), ProgramExit);
   EXPECT_TRUE(sys.Released());
@@ -62,7 +62,7 @@ TEST_F(Frame, ClickOnTheScorePageStartsOneDealEvenWhilePaused) {
   sys.SetKey(kKeyP, true);
   m.Frame();
   sys.SetKey(kKeyP, false);
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   sys.SetButton(0, true);
   for (int i = 0; i < 4; ++i) m.Frame();  // held down
   EXPECT_EQ(g.DealNumber, deal + 1);
@@ -102,8 +102,7 @@ TEST_F(Frame, TheHumansCardStartsAfterTheStateStep) {
   EXPECT_TRUE(c.Moving);
   EXPECT_EQ(c.XPos, x0);
   EXPECT_TRUE(g.HumanInputLocked);
-  EXPECT_EQ(g.HumanPlayIndex, -1);  // PlayToTable took it
-  m.Frame();                        // still held: ignored, the card moves on
+  m.Frame();  // still held: ignored, the card moves on
   EXPECT_NE(c.XPos, x0);
   sys.SetButton(0, false);
   ASSERT_TRUE(RunUntil([](const Game& x) { return x.CardsPlayed == 1; }));
@@ -120,7 +119,7 @@ TEST_F(Frame, NoCardIsPickedWhilePaused) {
   if (g.GameState == kStateSelectDiscard) Click(700, 300, 1);
   ASSERT_TRUE(RunToHuman(kStateNormalPlay));
   PressKey(kKeyP);
-  ASSERT_TRUE(sys.GamePaused);
+  ASSERT_TRUE(g.GamePaused);
   Click(static_cast<int>(g.HandHuman[12].XPos) + 50, 500);
   EXPECT_FALSE(g.HumanInputLocked);
   PressKey(kKeyP);

@@ -61,9 +61,8 @@ TEST_F(Motion, PlayedCardsLandInTheirSeatsSlotWithASound) {
     c.XPos = 300;
     c.YPos = 500;
     const size_t sounds = sys.Sounds().size();
-    g.HumanPlayIndex = 4;
     PlayToTable(g, c);
-    EXPECT_EQ(g.HumanPlayIndex, -1);
+    EXPECT_TRUE(c.Moving);
     EXPECT_EQ(sys.Sounds().size(), sounds + 1);
     EXPECT_EQ(sys.Sounds().back().Path.substr(0, 8), "CARDFLIP");
     EXPECT_GE(c.TargetX, slots[s].x);
@@ -73,13 +72,13 @@ TEST_F(Motion, PlayedCardsLandInTheirSeatsSlotWithASound) {
     EXPECT_EQ(c.SlotIndex, s);
     EXPECT_TRUE(g.TableSlots[s].Taken);
   }
-  // While another card moves nothing starts and HumanPlayIndex stays.
+  // While another card moves nothing starts, and no sound plays.
   g.Deck[3].Moving = true;
   Card c;
-  g.HumanPlayIndex = 4;
+  const size_t sounds = sys.Sounds().size();
   PlayToTable(g, c);
   EXPECT_FALSE(c.Moving);
-  EXPECT_EQ(g.HumanPlayIndex, 4);
+  EXPECT_EQ(sys.Sounds().size(), sounds);
   g.Deck[3].Moving = false;
 }
 

@@ -5,6 +5,24 @@
 namespace zandivar {
 namespace {
 
+bool HandEntryMove(MoveKind kind) {
+  return kind == MoveKind::PlayCard || kind == MoveKind::SelectDiscard ||
+         kind == MoveKind::UnselectDiscard;
+}
+
+// A click's move, made at once: the hand entry played, selected or
+// unselected, -1 for any other move or none.
+int PickResult(Game& g, const HumanMove& move) {
+  ApplyHumanMove(g, move);
+  return HandEntryMove(move.Kind) ? move.Index : -1;
+}
+int LeftClickPick(Game& g, int x, int y) {
+  return PickResult(g, LeftClickMove(g, x, y));
+}
+int RightClickPick(Game& g, int x, int y) {
+  return PickResult(g, RightClickMove(g, x, y));
+}
+
 // The human's hand at rest at 190 + 28 i, 420, cards 102 x 153, in "NORMAL PLAY".
 struct Picking : FlowTable {
   void SetUp() override {

@@ -210,10 +210,10 @@ TEST_F(PlayAids, PauseSignIsPresentedOnceAPauseAndOnlyWithHintsOn) {
     const int64_t presented = sys.FramesPresented();
     PressKey(kKeyP);  // two frames, both paused
     for (int i = 0; i < 5; ++i) m.Frame();
-    ASSERT_TRUE(sys.GamePaused);
+    ASSERT_TRUE(g.GamePaused);
     EXPECT_EQ(sys.FramesPresented(), presented + (hints ? 1 : 0)) << hints;
     PressKey(kKeyP);
-    ASSERT_FALSE(sys.GamePaused);
+    ASSERT_FALSE(g.GamePaused);
   }
   ExpectRulesKept();
 }

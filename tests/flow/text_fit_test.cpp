@@ -121,7 +121,7 @@ struct TextFit : AssetsFixture {
   // The rows of at that the text's glyphs ink (a cell keeps a clear row or
   // more above and below most glyphs).
   Rect Inked(const std::string& text, const Rect& at) const {
-    const Surface& sheet = *g.FontDeluxe->dds;
+    const Surface& sheet = *g.FontDeluxe->Sheet;
     int top = at.Height(), bottom = 0;
     for (const char c : text) {
       const Rect cell = g.FontDeluxe->CellRect(static_cast<unsigned char>(c));

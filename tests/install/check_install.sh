@@ -11,8 +11,9 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
   cat "$work/install.log"; fail "cmake --install failed"; }
 
-for file in bin/zandivar share/zandivar/res117.pak share/zandivar/zandivar.png \
-  share/applications/zandivar.desktop share/man/man6/zandivar.6 \
+for file in games/zandivar share/zandivar/res117.pak share/zandivar/zandivar.png \
+  share/applications/zandivar.desktop share/man/man6/zandivar.6.gz \
+  share/doc/zandivar/copyright share/doc/zandivar/changelog.gz \
   share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
   share/icons/hicolor/scalable/apps/zandivar.svg; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -22,18 +23,20 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size x $size"
 done
-# Only programs in bin, nothing in lib.
-for f in "$prefix"/bin/*; do
-  [ -x "$f" ] && [ ! -L "$f" ] || fail "$f in bin is not a program"
+# Only programs in games, nothing in bin or lib.
+for f in "$prefix"/games/*; do
+  [ -x "$f" ] && [ ! -L "$f" ] || fail "$f in games is not a program"
 done
-[ ! -e "$prefix/lib" ] || fail "something was installed under lib: $(find "$prefix/lib")"
+for dir in bin lib; do
+  [ ! -e "$prefix/$dir" ] || fail "something was installed under $dir: $(find "$prefix/$dir")"
+done
 
-grep -qx "Exec=$prefix/bin/zandivar" "$prefix/share/applications/zandivar.desktop" ||
+grep -qx "Exec=$prefix/games/zandivar" "$prefix/share/applications/zandivar.desktop" ||
   fail "the menu entry does not start the installed program"
 desktop-file-validate "$prefix/share/applications/zandivar.desktop" || fail "invalid menu entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.zandivar.Zandivar.metainfo.xml" ||
   fail "invalid metainfo"
-man -l "$prefix/share/man/man6/zandivar.6" 2>&1 >/dev/null | grep . && fail "the man page has errors"
+man -l "$prefix/share/man/man6/zandivar.6.gz" 2>&1 >/dev/null | grep . && fail "the man page has errors"
 # The installed program runs from there (help needs no display).
-env -u DISPLAY "$prefix/bin/zandivar" --version | grep -q '^zandivar ' || fail "no version"
+env -u DISPLAY "$prefix/games/zandivar" --version | grep -q '^zandivar ' || fail "no version"
 echo "PASS: installed layout"

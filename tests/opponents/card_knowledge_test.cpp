@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "flow/card_beats.h"
 #include "position_fixture.h"
+#include "state/rules.h"
 
 namespace zandivar {
 namespace {

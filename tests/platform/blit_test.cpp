@@ -160,7 +160,7 @@ TEST(ColorKey, KeyedBlitOfPartOfAWideSheetMatchesAPixelByPixelCopy) {
 }
 
 TEST(BitmapFont, CellsAdvanceAndClip) {
-  clsDXBitmapFont font;
+  BitmapFont font;
   auto sheet = std::make_unique<Surface>(19 * 20, 27 * 5);
   for (int code = 32; code < 127; ++code) {
     const int n = code - 32;
@@ -192,8 +192,8 @@ TEST(BitmapFont, CellsAdvanceAndClip) {
 
   // A sheet at scale 2 (cells of 38 x 54 pixels) draws at the same places in
   // units, each glyph twice as large; fills take units too.
-  clsDXBitmapFont sharp;
-  sharp.UseSurface(std::make_unique<Surface>(Magnified(*font.dds, 2)), 19, 27, 20);
+  BitmapFont sharp;
+  sharp.UseSurface(std::make_unique<Surface>(Magnified(*font.Sheet, 2)), 19, 27, 20);
   Surface scaled(200, 80);
   scaled.SetScale(2);
   scaled.Fill({0, 0, 100, 40}, 0);

@@ -8,13 +8,13 @@ namespace {
 
 TEST(HeadlessPlatform, MouseStartsCentredAndIsClamped) {
   HeadlessPlatform sys;
-  EXPECT_EQ(sys.MouseX, 400);
-  EXPECT_EQ(sys.MouseY, 300);
+  EXPECT_EQ(sys.Input().MouseX, 400);
+  EXPECT_EQ(sys.Input().MouseY, 300);
   sys.Mouse();
   sys.SetCursor(900, -5);
   sys.PollMouse();
-  EXPECT_EQ(sys.MouseX, 800);
-  EXPECT_EQ(sys.MouseY, 0);
+  EXPECT_EQ(sys.Input().MouseX, 800);
+  EXPECT_EQ(sys.Input().MouseY, 0);
 }
 
 TEST(HeadlessPlatform, SoundsDoNothingWithoutADevice) {
@@ -59,11 +59,11 @@ TEST(Platform, RenderScaleGivesAClearedWholeBackBuffer) {
   }
 }
 
-TEST(ExitDX, EmptyMessageEndsWithoutAMessageBox) {
+TEST(EndProgram, EmptyMessageEndsWithoutAMessageBox) {
   HeadlessPlatform sys;
   sys.SetSystemCursor(false);
   try {
-    sys.ExitDX("");
+    sys.EndProgram("");
     FAIL();
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.Status, 0);
@@ -73,16 +73,16 @@ TEST(ExitDX, EmptyMessageEndsWithoutAMessageBox) {
   EXPECT_TRUE(sys.Released());
 }
 
-TEST(ExitDX, MissingPictureShowsTheRoutineHeading) {
+TEST(EndProgram, MissingPictureShowsTheRoutineHeading) {
   HeadlessPlatform sys;
   std::unique_ptr<Surface> s;
-  EXPECT_THROW(sys.CreateSurfaceFromFile(s, "/nonexistent/a.bmp", false), ProgramExit);
+  EXPECT_THROW(sys.CreateSurfaceFromFile(s, "/nonexistent/a.bmp"), ProgramExit);
   ASSERT_EQ(sys.Messages().size(), 1u);
   EXPECT_EQ(sys.Messages()[0].Text.rfind(
                 "Error in function CreateSurfaceFromFile() \r\nError Number: ", 0),
             0u);
   // A second call while exiting cannot loop back into the release.
-  EXPECT_THROW(sys.ExitDX("again"), ProgramExit);
+  EXPECT_THROW(sys.EndProgram("again"), ProgramExit);
   EXPECT_EQ(sys.Messages().size(), 1u);
 }
 

@@ -105,7 +105,7 @@ TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500},
                           {1366, 768},  {801, 599},  {333, 777}};
   for (const auto& s : sizes) {
@@ -127,13 +127,13 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
   // Where the pointer is from the start (the dummy driver's rests at the origin).
-  EXPECT_EQ(sys.MouseX, 0);
-  EXPECT_EQ(sys.MouseY, 0);
+  EXPECT_EQ(sys.Input().MouseX, 0);
+  EXPECT_EQ(sys.Input().MouseY, 0);
 
   const struct {
     int windowW, windowH, x, y, wantX, wantY;
@@ -148,13 +148,15 @@ TEST(MouseMapping, PolledPositionIsLogicalAndClampedToTheScreen) {
     sys.ProcessMessages();
     SDL_WarpMouseInWindow(sys.Window(), c.x, c.y);
     sys.PollMouse();
-    EXPECT_EQ(sys.MouseX, c.wantX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
-    EXPECT_EQ(sys.MouseY, c.wantY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    EXPECT_EQ(sys.Input().MouseX, c.wantX)
+        << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    EXPECT_EQ(sys.Input().MouseY, c.wantY)
+        << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
   }
   // No key is down on the dummy keyboard.
   sys.PollKeyboard();
-  for (uint8_t v : sys.KeyState) EXPECT_EQ(v, 0);
-  EXPECT_FALSE(sys.MouseButton(0));
+  for (uint8_t v : sys.Input().Keys) EXPECT_EQ(v, 0);
+  EXPECT_FALSE(sys.Input().Button(0));
 }
 
 // A key or button pressed and released between two polls (a quick tap, a
@@ -163,7 +165,7 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnceAndEachPressCounts) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -190,20 +192,20 @@ TEST(SdlInput, TapsBetweenTwoPollsReadAsDownOnceAndEachPressCounts) {
 
   sys.PollKeyboard();
   sys.PollMouse();
-  EXPECT_TRUE(sys.KeyDown(kKeyEscape));
-  EXPECT_TRUE(sys.KeyDown(kKeyP));
-  EXPECT_FALSE(sys.KeyDown(kKeyR));
-  EXPECT_TRUE(sys.MouseButton(1));
-  EXPECT_FALSE(sys.MouseButton(0));
+  EXPECT_TRUE(sys.Input().KeyDown(kKeyEscape));
+  EXPECT_TRUE(sys.Input().KeyDown(kKeyP));
+  EXPECT_FALSE(sys.Input().KeyDown(kKeyR));
+  EXPECT_TRUE(sys.Input().Button(1));
+  EXPECT_FALSE(sys.Input().Button(0));
   // Both presses of Right count.
-  EXPECT_EQ(sys.KeyPresses[kKeyRight], 2);
-  EXPECT_EQ(sys.KeyPresses[kKeyP], 1);
+  EXPECT_EQ(sys.Input().Presses[kKeyRight], 2);
+  EXPECT_EQ(sys.Input().Presses[kKeyP], 1);
   sys.PollKeyboard();
   sys.PollMouse();
-  EXPECT_EQ(sys.KeyPresses[kKeyRight], 0);
-  EXPECT_FALSE(sys.KeyDown(kKeyEscape));
-  EXPECT_FALSE(sys.KeyDown(kKeyP));
-  EXPECT_FALSE(sys.MouseButton(1));
+  EXPECT_EQ(sys.Input().Presses[kKeyRight], 0);
+  EXPECT_FALSE(sys.Input().KeyDown(kKeyEscape));
+  EXPECT_FALSE(sys.Input().KeyDown(kKeyP));
+  EXPECT_FALSE(sys.Input().Button(1));
 }
 
 // F11 and Alt+Enter switch the display in the event pump; the game never
@@ -212,7 +214,7 @@ TEST(SdlInput, F11AndAltEnterSwitchFullScreenWithoutReachingTheGame) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(true, false);
+  sys.OpenDisplay(true);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -235,11 +237,11 @@ TEST(SdlInput, F11AndAltEnterSwitchFullScreenWithoutReachingTheGame) {
   EXPECT_EQ(w * 3, h * 4) << w << "x" << h;  // a multiple of 800 x 600
   press(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
   EXPECT_TRUE(sys.FullScreenShown());
-  EXPECT_FALSE(sys.KeyDown(0x1C));             // Enter
-  EXPECT_FALSE(sys.KeyDown(0x57));             // F11
+  EXPECT_FALSE(sys.Input().KeyDown(0x1C));     // Enter
+  EXPECT_FALSE(sys.Input().KeyDown(0x57));     // F11
   press(SDLK_RETURN, SDL_SCANCODE_RETURN, 0);  // Enter alone is a key of the game
   EXPECT_TRUE(sys.FullScreenShown());
-  EXPECT_TRUE(sys.KeyDown(0x1C));
+  EXPECT_TRUE(sys.Input().KeyDown(0x1C));
 }
 
 }  // namespace

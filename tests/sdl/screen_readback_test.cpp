@@ -86,7 +86,7 @@ class ReadbackRun {
     g.ShowHints = true;
     ComputeLayout(g);
     InitGameState(g);
-    sys_->DirectX(true, false);
+    sys_->OpenDisplay(true);
     sys_->GiveMeInput();
     sys_->KeyBoard();
     sys_->Mouse();
@@ -120,9 +120,9 @@ class ReadbackRun {
     Press(
         "space", [](const Game& x) { return !x.KeysPanelShown; }, "the menu again");
     Press(
-        "p", [this](const Game&) { return sys_->GamePaused; }, "paused at the menu");
+        "p", [](const Game& x) { return x.GamePaused; }, "paused at the menu");
     Press(
-        "p", [this](const Game&) { return !sys_->GamePaused; }, "the menu after the pause");
+        "p", [](const Game& x) { return !x.GamePaused; }, "the menu after the pause");
     Press(
         "c", [](const Game& x) { return !x.ContractMenuOpen; }, "");
 

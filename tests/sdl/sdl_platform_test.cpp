@@ -14,11 +14,11 @@ using sdltest::UseDummyDrivers;
 
 int ExitStatus(Platform& sys, const std::string& message) {
   try {
-    sys.ExitDX(message);
+    sys.EndProgram(message);
   } catch (const ProgramExit& e) {
     return e.Status;
   }
-  ADD_FAILURE() << "ExitDX returned";
+  ADD_FAILURE() << "EndProgram returned";
   return -1;
 }
 
@@ -27,7 +27,7 @@ TEST(SdlDisplay, OpensTheLogicalScreenAndPacesWithItsOwnTimerWherePresentsDoNotW
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
   sys.BackBuffer().Fill({0, 0, 800, 600}, 0x1234);
-  sys.DirectX(true, false);
+  sys.OpenDisplay(true);
   ASSERT_NE(sys.Window(), nullptr);
   EXPECT_EQ(sys.ScreenRect, (Rect{0, 0, 800, 600}));
   EXPECT_EQ(sys.BackBuffer().Row(599)[799], 0);  // cleared when the display opened
@@ -50,7 +50,7 @@ TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
   UseDummyDrivers();
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   EXPECT_TRUE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_RESIZABLE);
   EXPECT_FALSE(SDL_GetWindowFlags(sys.Window()) & SDL_WINDOW_FULLSCREEN);
   EXPECT_STREQ(SDL_GetWindowTitle(sys.Window()), "Zandivar");
@@ -72,7 +72,7 @@ TEST(SdlDisplay, WindowedPlayOpensAtTheRememberedPlaceOrTheNearestOnADisplay) {
     sys.WindowPlace = c.Asked;
     const std::pair<int32_t, int32_t> size{c.Opened.Width(), c.Opened.Height()};
     EXPECT_EQ(sys.OutputSize(false), size);
-    sys.DirectX(false, false);
+    sys.OpenDisplay(false);
     int w = 0, h = 0;
     SDL_GetWindowSize(sys.Window(), &w, &h);
     EXPECT_EQ(std::make_pair(w, h), size);
@@ -86,7 +86,7 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   UseDummyDrivers();
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   // Past the first frames, which are all drawn to time the display.
   for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames; ++i) sys.Present();
   const int64_t uploads = sys.FrameUploads(), drawn = sys.FramesDrawn();
@@ -149,7 +149,7 @@ TEST(SdlDisplay, AtScaleTwoTheWindowShowsEveryPixelOfTheBackBuffer) {
     EXPECT_GT(dh, 0);
     EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{800, 600}));
     if (!afterOpening) sys.SetRenderScale(2);
-    sys.DirectX(false, false);
+    sys.OpenDisplay(false);
     if (afterOpening) sys.SetRenderScale(2);
     SDL_SetWindowSize(sys.Window(), 1600, 1200);
     sys.ProcessMessages();
@@ -189,7 +189,7 @@ TEST(SdlDisplay, HiddenWindowIsNotReadyAndWaitingReturns) {
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
   EXPECT_FALSE(sys.DisplayReady());  // no display yet
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   EXPECT_TRUE(sys.DisplayReady());
   SDL_HideWindow(sys.Window());
   EXPECT_FALSE(sys.DisplayReady());
@@ -203,7 +203,7 @@ TEST(SdlDisplay, ClosingTheWindowIsReportedToTheMainLoop) {
   UseDummyDrivers();
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(true, false);
+  sys.OpenDisplay(true);
   sys.GiveMeInput();
   sys.ProcessMessages();
   EXPECT_FALSE(sys.CloseRequested());
@@ -223,7 +223,7 @@ TEST(SdlDisplay, RefusesToRunInvisiblyWithoutADisplay) {
   options.AllowInvisibleDisplay = false;
   SdlPlatform sys(options);
   try {
-    sys.DirectX(true, false);
+    sys.OpenDisplay(true);
     FAIL() << "DirectX opened an invisible display";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.Status, 1);
@@ -253,7 +253,7 @@ TEST(SdlExit, ReleasesEverythingBeforeTheMessageAppears) {
   };
   SdlPlatform sys(options);
   self = &sys;
-  sys.DirectX(true, false);
+  sys.OpenDisplay(true);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
@@ -269,9 +269,9 @@ TEST(SdlExit, ReleasesEverythingBeforeTheMessageAppears) {
   EXPECT_TRUE(seen[0].soundOff);
   EXPECT_TRUE(seen[0].cursorShown);
   EXPECT_EQ(messages[0].Caption, "Zandivar");
-  // Released devices read nothing any more; a second ExitDX shows nothing.
+  // Released devices read nothing any more; a second EndProgram shows nothing.
   sys.PollMouse();
-  EXPECT_FALSE(sys.MouseButton(0));
+  EXPECT_FALSE(sys.Input().Button(0));
   EXPECT_EQ(ExitStatus(sys, "again"), 1);
   EXPECT_EQ(messages.size(), 1u);
 }
@@ -280,7 +280,7 @@ TEST(SdlExit, EmptyMessageEndsWithStatusZeroAndNoBox) {
   UseDummyDrivers();
   std::vector<Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
-  sys.DirectX(false, false);
+  sys.OpenDisplay(false);
   EXPECT_EQ(ExitStatus(sys, ""), 0);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(sys.Window(), nullptr);

@@ -34,7 +34,7 @@ Pixel PatternAt(int x, int y) {
     SdlPlatformOptions options;
     options.MessageSink = [](const std::string&, const std::string&) {};
     SdlPlatform sys(options);
-    sys.DirectX(true, false);
+    sys.OpenDisplay(true);
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) sys.BackBuffer().MutableRow(y)[x] = PatternAt(x, y);
     for (int i = 0; i < 10; ++i) {

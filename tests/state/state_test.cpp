@@ -34,7 +34,6 @@ TEST_F(StateTest, CardIdentities) {
   EXPECT_EQ(names.size(), 52u);
   EXPECT_EQ(g.SignFileNames[3], "CON_Spades.bmp");
   EXPECT_EQ(g.MenuFileNames[5], "CON_Mizerka.bmp");
-  EXPECT_EQ(g.SeatPickup, 3);
 }
 
 TEST_F(StateTest, InitGameStateSetsConstantsAndTwoDifferentNames) {

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/pak_archive_format.h"
-#include "app/scaled_resources.h"
-#include "app/unpack_resources.h"
+#include "app/scaled_unpacking.h"
+#include "resources/pak_archive_format.h"
+#include "resources/scaled_pak.h"
+#include "resources/unpack_resources.h"
 #include "table/load_assets.h"
 
 #ifndef ZANDIVAR_BINARY_DIR
@@ -43,11 +44,12 @@ LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, int scale)
   g.RenderScale = scale;
   sys.SetRenderScale(scale);
   sys.OpenSound();
+  ResourceUnpacker unpacker(g.AppPath);
   try {
-    UnpackResources(g);
+    UnpackResources(g, unpacker);
     LoadSounds(g);
     LoadImages(g);
-    RemoveUnpackedResources(g);
+    RemoveUnpackedResources(g, unpacker);
   } catch (const ProgramExit&) {
     error_ = sys.Messages().empty() ? "the program ended" : sys.Messages().back().Text;
   } catch (const std::exception& e) {

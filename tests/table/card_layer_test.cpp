@@ -22,7 +22,7 @@ class CardLayers : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(assets.Error().empty()) << assets.Error();
     g.HandSize = 13;
     ComputeLayout(g);
-    sys.DirectX(true, false);
+    sys.OpenDisplay(true);
     g.DeckLastIndex = 51;
     g.DeckCardsLess7 = 45;
   }

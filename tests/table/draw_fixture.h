@@ -52,14 +52,14 @@ inline std::unique_ptr<Surface> Solid(int w, int h, Pixel colour, bool keyed = t
 // A glyph sheet: each printable character a solid block in its font's colour,
 // two keyed columns at the right so neighbouring glyphs never overlap; space is
 // wholly transparent.
-inline std::unique_ptr<clsDXBitmapFont> SyntheticFont(int font) {
+inline std::unique_ptr<BitmapFont> SyntheticFont(int font) {
   auto sheet = std::make_unique<Surface>(20 * kGlyphWidth, 5 * kGlyphHeight);
   sheet->Fill({0, 0, sheet->Width(), sheet->Height()}, kKeyMagenta);
   for (int code = 33; code < 132; ++code) {
     const int n = code - 32, x = (n % 20) * kGlyphWidth, y = (n / 20) * kGlyphHeight;
     sheet->Fill({x, y, x + kGlyphWidth - 2, y + kGlyphHeight}, GlyphColour(font, code));
   }
-  auto f = std::make_unique<clsDXBitmapFont>();
+  auto f = std::make_unique<BitmapFont>();
   f->UseSurface(std::move(sheet), kGlyphWidth, kGlyphHeight, 20);
   f->SetTransColor(2);
   return f;

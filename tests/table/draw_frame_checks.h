@@ -75,11 +75,11 @@ inline Comparison ComparePicture(const Surface& frame, const Surface& picture, i
 
 // text written with font at (x, y). Each glyph's columns up to the advance are
 // checked; the next glyph may cover the last two.
-inline Comparison CompareText(const Surface& frame, const clsDXBitmapFont& font, int x, int y,
+inline Comparison CompareText(const Surface& frame, const BitmapFont& font, int x, int y,
                               const std::string& text, const std::vector<Rect>& skip = {}) {
   Comparison c;
-  if (!font.dds) return c;
-  const Surface& sheet = *font.dds;
+  if (!font.Sheet) return c;
+  const Surface& sheet = *font.Sheet;
   for (size_t i = 0; i < text.size(); ++i) {
     const Rect cell = font.CellRect(static_cast<unsigned char>(text[i]));
     const int gx = x + (font.width - 2) * static_cast<int>(i);

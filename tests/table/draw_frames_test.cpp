@@ -23,6 +23,7 @@
 #include "support/match_fixture.h"
 #include "table/draw_frame_checks.h"
 #include "table/draw_table.h"
+#include "table/menu_layout.h"
 
 namespace zandivar {
 namespace {
@@ -110,7 +111,8 @@ class MatchFrames : public ::testing::Test {
 
   const Surface& Frame() const { return fx.Sys.LastFrame(); }
   Rect CursorBox() const {
-    return {fx.Sys.MouseX - 16, fx.Sys.MouseY - 16, fx.Sys.MouseX + 16, fx.Sys.MouseY + 16};
+    return {fx.Sys.Input().MouseX - 16, fx.Sys.Input().MouseY - 16, fx.Sys.Input().MouseX + 16,
+            fx.Sys.Input().MouseY + 16};
   }
 
   std::vector<Rect> MovingCards() const {
@@ -295,6 +297,7 @@ class MatchFrames : public ::testing::Test {
     // With three entries (0, 2, 3) they close up from y = 360, and a click lands
     // on what is drawn there.
     g.MenuButtons[1].Shown = false;
+    PlaceMenuButtons(g);
     DrawBackground(g);
     DrawScorePageTab(g);
     DrawTable(g);

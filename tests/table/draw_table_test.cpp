@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "table/draw_fixture.h"
+#include "table/menu_layout.h"
 #include "table/score_page.h"
 
 namespace zandivar::drawtest {
@@ -169,11 +170,15 @@ TEST_F(DrawTest, MenuButtonsStackUpwardInContractOrder) {
   EXPECT_EQ(g.MenuButtons[1].YPos, 7);
 }
 
-TEST_F(DrawTest, ContractMenuDrawnAndPlacedOnlyWhileOpen) {
+// Drawing places nothing: the buttons lie where they were placed when shown.
+TEST_F(DrawTest, ContractMenuDrawnOnlyWhileOpenWherePlaced) {
   for (const int k : {0, 2, 3}) g.MenuButtons[static_cast<size_t>(k)].Shown = true;
-  g.ContractMenuOpen = false;
+  g.ContractMenuOpen = true;
   Frame();
   EXPECT_EQ(g.MenuButtons[0].YPos, 0);
+  PlaceMenuButtons(g);
+  g.ContractMenuOpen = false;
+  Frame();
   EXPECT_EQ(At(330, 365), kBackground);
 
   g.ContractMenuOpen = true;

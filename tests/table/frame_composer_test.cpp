@@ -76,7 +76,7 @@ class AidKeyPresser {
   std::vector<uint8_t> Next(const Game& g) {
     static constexpr uint8_t kKeys[] = {kKeyTab, kKeyF1, kKeyP, kKeyL, kKeyH};
     // The player clicks on at the deal's end, which a pause would not hold.
-    const bool mayPause = g.GameState != kStateEndOfMatch || g.Sys->GamePaused;
+    const bool mayPause = g.GameState != kStateEndOfMatch || g.GamePaused;
     if (held_ == 0 && pause_left_ > 0 && --pause_left_ == 0) {
       if (mayPause)
         Hold(kKeyP, 1);  // P again
@@ -130,15 +130,14 @@ TEST(FrameComposer, PagesPauseLastTrickAndHintsComeAndGoAsIfEveryFrameWereWhole)
     FrameWithKeys(partial, keys);
     const Game& g = partial.Fx.G;
     paged |= g.ScoresShown || g.KeysPanelShown;
-    paused |= partial.Fx.Sys.GamePaused;
+    paused |= partial.Fx.G.GamePaused;
     lastTrick |= g.LastTrickHeld;
     hinted |= g.HintShown;
     int x = 0, y = 0;
     ASSERT_TRUE(SamePixels(whole.Fx.Sys.BackBuffer(), partial.Fx.Sys.BackBuffer(), x, y))
         << "frame " << frame << " differs first at (" << x << ", " << y << ") in state "
         << g.GameState << (g.ScoresShown ? ", scores shown" : "")
-        << (g.KeysPanelShown ? ", keys shown" : "")
-        << (partial.Fx.Sys.GamePaused ? ", paused" : "");
+        << (g.KeysPanelShown ? ", keys shown" : "") << (partial.Fx.G.GamePaused ? ", paused" : "");
   }
   EXPECT_GE(partial.Fx.G.DealNumber, 3);
   EXPECT_TRUE(paged);

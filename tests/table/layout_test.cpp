@@ -30,7 +30,7 @@ TEST(ComputeLayout, ScaledValuesRoundHalfToEven) {
       {"ScoreResultY", {g.ScoreResultY, 469}},
       {"ScoreRowStep", {g.ScoreRowStep, 31}},
       {"ScoreTextX", {g.ScoreTextX, 273}},
-      {"ArriveDX", {g.ArriveDX, 8}},
+      {"ArriveRangeX", {g.ArriveRangeX, 8}},
       {"PlayScatterY", {g.PlayScatterY, 16}},
       {"DeckOffsetX", {g.DeckOffsetX, 8}},
       {"AnimSteps", {g.AnimSteps, 20}},

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/pak_archive_format.h"
-#include "app/unpack_resources.h"
+#include "resources/pak_archive_format.h"
+#include "resources/unpack_resources.h"
 #include "sim/frame_moments.h"
 #include "support/assets_fixture.h"
 #include "table/quit_game.h"
@@ -23,15 +23,15 @@ void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::stri
   EXPECT_EQ(s->Scale(), g_scale) << what;
 }
 
-void ExpectFont(const std::unique_ptr<clsDXBitmapFont>& f, const std::string& what) {
+void ExpectFont(const std::unique_ptr<BitmapFont>& f, const std::string& what) {
   ASSERT_NE(f, nullptr) << what;
-  ASSERT_NE(f->dds, nullptr) << what;
+  ASSERT_NE(f->Sheet, nullptr) << what;
   EXPECT_EQ(f->width, 19) << what;
   EXPECT_EQ(f->height, 27) << what;
   // Codes 32..126 in cells of 19 x 27, 20 to a row: five rows.
-  ExpectSize(f->dds, 380, 135, what);
-  EXPECT_TRUE(f->dds->HasColorKey()) << what;
-  EXPECT_EQ(f->dds->ColorKey(), kKeyMagenta) << what;
+  ExpectSize(f->Sheet, 380, 135, what);
+  EXPECT_TRUE(f->Sheet->HasColorKey()) << what;
+  EXPECT_EQ(f->Sheet->ColorKey(), kKeyMagenta) << what;
 }
 
 struct DeckCase {
@@ -110,7 +110,7 @@ TEST(LoadImagesScale, PicturesTakeTheirTreesScaleAndAreResampledOntoAnother) {
   g.RenderScale = 2;
   ASSERT_EQ(LoadPicturesFromPak(g, BuiltPakPath()), "");
   EXPECT_EQ(g.CardFaces[0]->Scale(), 1);
-  EXPECT_EQ(g.FontHand->dds->Scale(), 1);
+  EXPECT_EQ(g.FontHand->Sheet->Scale(), 1);
   Surface& back = plain.sys.BackBuffer();
   ClippedBlit(*g.CardFaces[0], back, EmptyRect, 300, 200, -1);
   const Surface& face = *g.CardFaces[0];
@@ -145,14 +145,15 @@ struct UnpackedFolder {
   TempFolder folder;
   HeadlessPlatform sys;
   Game g{sys};
+  ResourceUnpacker unpacker{folder.Path()};
   UnpackedFolder() {
     std::filesystem::copy_file(BuiltPakPath(), folder.Path() + kPakFileName);
     g.AppPath = folder.Path();
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
-    UnpackResources(g);
+    g.ResourcePath = unpacker.Unpack("Royal").Tree->Root();
   }
-  ~UnpackedFolder() { RemoveUnpackedResources(g); }
+  ~UnpackedFolder() { unpacker.Remove(g.ResourcePath); }
 };
 
 struct MissingCase {
@@ -192,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"res/Numbers/CON_Spades.bmp", "CreateSurfaceFromFile"},
                       MissingCase{"res/Bitmaps/mouse.bmp", "CreateSurfaceFromFile"},
                       MissingCase{"res/fntFonts/fntDeluxe.bmp",
-                                  "clsDXBitmapFont.CreateSpriteFromFile"}));
+                                  "BitmapFont.CreateSpriteFromFile"}));
 
 TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
   UnpackedFolder t;
   LoadImages(t.g);
   const Surface* firstFace = t.g.CardFaces[0].get();
-  const clsDXBitmapFont* firstFont = t.g.RowFonts[3].get();
+  const BitmapFont* firstFont = t.g.RowFonts[3].get();
   LoadImages(t.g);
   EXPECT_NE(t.g.CardFaces[0].get(), firstFace);
   EXPECT_EQ(t.g.RowFonts[3].get(), firstFont);

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scaled_resources.h"
+#include "app/scaled_unpacking.h"
 #include "flow/game_states.h"
 #include "platform/rounding.h"
+#include "resources/scaled_pak.h"
 #include "sim/frame_moments.h"
 #include "sim/scripted_player.h"
 #include "state/state_names.h"
@@ -211,7 +212,7 @@ TEST(ScaledPicking, AGridOfPointsHitsTheSameCardAtEveryScale) {
         const Surface& frame = t->fx.Sys.LastFrame();
         const int k = g.RenderScale;
         const int cx = x - RoundHalfEven(c.XPos), cy = y - RoundHalfEven(c.YPos);
-        const int mx = t->fx.Sys.MouseX, my = t->fx.Sys.MouseY;
+        const int mx = t->fx.Sys.Input().MouseX, my = t->fx.Sys.Input().MouseY;
         if (std::abs(x - mx) <= 17 && std::abs(y - my) <= 17) continue;  // under the cursor
         for (int d = 0; d < k; ++d) {
           const Pixel want = face.Row(cy * k + d)[cx * k + d];

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/pak_archive.h"
 #include "platform/bitmap_font.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
+#include "resources/pak_archive.h"
 
 using namespace zandivar;
 
@@ -29,15 +29,15 @@ void Put(Surface& dst, const std::string& name, int x, int y, bool keyed = true)
   if (const Surface* s = Get(name)) ClippedBlit(*s, dst, EmptyRect, x, y, keyed ? -1 : 0);
 }
 
-std::unique_ptr<clsDXBitmapFont> MakeFont(const std::string& name) {
+std::unique_ptr<BitmapFont> MakeFont(const std::string& name) {
   const Surface* s = Get(name);
   if (!s) return nullptr;
-  auto font = std::make_unique<clsDXBitmapFont>();
+  auto font = std::make_unique<BitmapFont>();
   font->UseSurface(std::make_unique<Surface>(*s), 19, 27, 20);
   return font;
 }
 
-void Text(Surface& dst, clsDXBitmapFont* font, int x, int y, const std::string& text) {
+void Text(Surface& dst, BitmapFont* font, int x, int y, const std::string& text) {
   if (!font) return;
   font->XPos = static_cast<float>(x);
   font->YPos = static_cast<float>(y);
@@ -45,8 +45,8 @@ void Text(Surface& dst, clsDXBitmapFont* font, int x, int y, const std::string& 
 }
 
 // A table in play: the hand with a selected card, a trick, a sign, the clock.
-void TableScene(Surface& dst, int ox, int oy, const std::string& deck, clsDXBitmapFont* digit,
-                clsDXBitmapFont* deluxe) {
+void TableScene(Surface& dst, int ox, int oy, const std::string& deck, BitmapFont* digit,
+                BitmapFont* deluxe) {
   Surface scene(800, 600);
   Put(scene, "Xitmaps_Back_800x600.jpg", 0, 0, false);
   Put(scene, "Xitmaps_Scorepage_800x600.bmp", 780, 5);
@@ -85,8 +85,8 @@ void MenuScene(Surface& dst, int ox, int oy, const std::string& deck) {
 }
 
 // The score page after the last deal of a match.
-void ScoreScene(Surface& dst, int ox, int oy, clsDXBitmapFont* hand, clsDXBitmapFont* digit,
-                clsDXBitmapFont* deluxe) {
+void ScoreScene(Surface& dst, int ox, int oy, BitmapFont* hand, BitmapFont* digit,
+                BitmapFont* deluxe) {
   Surface scene(800, 600);
   Put(scene, "Xitmaps_Back_800x600.jpg", 0, 0, false);
   Put(scene, "Xitmaps_Scorepage_800x600.bmp", 156, 4);

@@ -23,6 +23,7 @@
 #include "image.h"
 #include "pak_writer.h"
 #include "pictures.h"
+#include "resources/scaled_pak.h"
 #include "sounds.h"
 
 using namespace mkassets;
@@ -180,8 +181,7 @@ int main(int argc, char** argv) {
   if (!BuildPak(members, pak, error)) return Fail(error);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(outDir) / "generated", ec);
-  const std::string pakPath =
-      outDir + (k == 1 ? std::string("/res117.pak") : "/res117-" + std::to_string(k) + "x.pak");
+  const std::string pakPath = outDir + "/" + zandivar::ScaledPakName(k);
   if (!WriteFile(pakPath + ".tmp", pak)) return Fail("cannot write " + pakPath + ".tmp");
   std::filesystem::rename(pakPath + ".tmp", pakPath, ec);
   if (ec) return Fail("cannot write " + pakPath + ": " + ec.message());

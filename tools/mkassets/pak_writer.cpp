@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "app/pak_archive_format.h"
-#include "app/pak_checksums.h"
+#include "resources/pak_archive_format.h"
+#include "resources/pak_checksums.h"
 
 namespace mkassets {
 

@@ -11,7 +11,7 @@ HeadlessPlatform::HeadlessPlatform(uint64_t seed) : seed_(seed), last_frame_(800
   Randomize(seed);
 }
 
-void HeadlessPlatform::DirectX(bool /*FullScreen*/, bool /*UseVideoMemory*/) {
+void HeadlessPlatform::OpenDisplay(bool /*FullScreen*/) {
   CursorVisible = true;
   ClearBackBuffer();
   ScreenRect = {0, 0, ScreenWidth(), ScreenHeight()};
@@ -45,27 +45,34 @@ std::unique_ptr<Surface> HeadlessPlatform::LoadPicture(const std::string& path,
 }
 
 void HeadlessPlatform::PollKeyboard() {
-  for (size_t k = 0; k < KeyState.size(); ++k) {
+  // Most polls of a scripted match find the keys as they were: nothing to read.
+  if (!keys_pending_) return;
+  bool tapped = false, pressed = false;
+  for (size_t k = 0; k < input_.Keys.size(); ++k) {
     const bool down = scripted_keys_[k] != 0;
-    KeyPresses[k] = static_cast<uint8_t>(key_taps_[k] + (down && KeyState[k] == 0 ? 1 : 0));
-    KeyState[k] = down || key_taps_[k] > 0 ? 0x80 : 0;
+    input_.Presses[k] = static_cast<uint8_t>(key_taps_[k] + (down && input_.Keys[k] == 0 ? 1 : 0));
+    input_.Keys[k] = down || key_taps_[k] > 0 ? 0x80 : 0;
+    tapped = tapped || key_taps_[k] > 0;
+    pressed = pressed || input_.Presses[k] > 0;
   }
   key_taps_.fill(0);
+  // The next poll lifts a tapped key and clears this poll's presses.
+  keys_pending_ = tapped || pressed;
 }
 
 void HeadlessPlatform::Mouse() {
   SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
-  MouseX = ScreenWidth() / 2;
-  MouseY = ScreenHeight() / 2;
+  input_.MouseX = ScreenWidth() / 2;
+  input_.MouseY = ScreenHeight() / 2;
 }
 
 void HeadlessPlatform::PollMouse() {
-  MouseX = cursor_x_;
-  MouseY = cursor_y_;
+  input_.MouseX = cursor_x_;
+  input_.MouseY = cursor_y_;
   ClampMouse();
-  MouseButtons = scripted_buttons_;
+  input_.Buttons = scripted_buttons_;
   for (size_t i = 0; i < tapped_.size(); ++i)
-    if (tapped_[i]) MouseButtons[i] = 0x80;
+    if (tapped_[i]) input_.Buttons[i] = 0x80;
   tapped_.fill(false);
   if (tap_after_poll_ >= 0) Tap(tap_after_poll_);
   tap_after_poll_ = -1;

@@ -26,7 +26,7 @@ class HeadlessPlatform : public Platform {
 
   explicit HeadlessPlatform(uint64_t seed = 1);
 
-  void DirectX(bool FullScreen, bool UseVideoMemory) override;
+  void OpenDisplay(bool FullScreen) override;
   void Present() override;
   bool DisplayReady() override { return display_ready_; }
   void WaitForWindowEvent() override {}
@@ -69,10 +69,17 @@ class HeadlessPlatform : public Platform {
   void Tap(int button) { tapped_.at(static_cast<size_t>(button)) = true; }
   // A tap that arrives just after the next poll, so the poll after it reads it.
   void TapAfterNextPoll(int button) { tap_after_poll_ = button; }
-  void SetKey(uint8_t code, bool down) { scripted_keys_[code] = down ? 0x80 : 0; }
+  void SetKey(uint8_t code, bool down) {
+    const uint8_t state = down ? 0x80 : 0;
+    keys_pending_ = keys_pending_ || scripted_keys_[code] != state;
+    scripted_keys_[code] = state;
+  }
   // A key pressed and released again before the next poll: that poll reads it
   // down, and each tap counts as one press.
-  void TapKey(uint8_t code) { ++key_taps_[code]; }
+  void TapKey(uint8_t code) {
+    ++key_taps_[code];
+    keys_pending_ = true;
+  }
   void SetCursor(int32_t x, int32_t y) { cursor_x_ = x, cursor_y_ = y; }
   void SetButton(int button, bool down) {
     scripted_buttons_.at(static_cast<size_t>(button)) = down ? 0x80 : 0;
@@ -114,6 +121,7 @@ class HeadlessPlatform : public Platform {
   int tap_after_poll_ = -1;
   std::array<uint8_t, 256> scripted_keys_{};
   std::array<uint8_t, 256> key_taps_{};
+  bool keys_pending_ = false;  // set or tapped since the last poll read them
   std::array<uint8_t, 4> scripted_buttons_{};
   int32_t cursor_x_ = 400, cursor_y_ = 300;
   bool display_ready_ = true;

@@ -107,7 +107,7 @@ FrameExtents FrameOf(SDL_Window* window) {
   return {left, right, top, bottom};
 }
 
-// What PrepareDisplay made, until a DirectX takes it.
+// What PrepareDisplay made, until OpenDisplay takes it.
 struct PreparedDisplay {
   SDL_Window* Window = nullptr;
   SDL_Renderer* Renderer = nullptr;
@@ -126,7 +126,7 @@ void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   PreparedDisplay& prepared = Prepared();
   if (!started || prepared.Window) return;
   ChooseRenderer();
-  // At the table's first size: DirectX sets the window's as it places it, and
+  // At the table's first size: OpenDisplay sets the window's as it places it, and
   // makes a texture of another size when the table is drawn sharper.
   const int w = kDefaultScreenWidth, h = kDefaultScreenHeight;
   prepared.Window = OpenHiddenWindow(w, h, windowIcon);
@@ -143,7 +143,7 @@ void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   SDL_ShowCursor(SDL_ENABLE);
 }
 
-void SdlPlatform::DirectX(bool FullScreen, bool /*UseVideoMemory: surfaces live in memory*/) {
+void SdlPlatform::OpenDisplay(bool FullScreen) {
   CursorVisible = true;
   if (window_) return;
   if (!video_started_) {
@@ -209,6 +209,7 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   // anew, where the first one was made.
   if (!renderer_) renderer_ = MakeRenderer(window_);
   if (!renderer_) Fail("DirectX", 4, SDL_GetError(), kDisplayAdvice);
+  NameWindowClass(window_);
   SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
   window_manager_ = HasWindowManager(window_);
   // With the frame known, the window's client area opens where it was left.

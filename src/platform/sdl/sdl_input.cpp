@@ -67,21 +67,21 @@ void SdlPlatform::KeyBoard() {
 void SdlPlatform::Mouse() {
   if (!events_started_) Fail("Mouse", 1, "The input system is not open.", kInputAdvice);
   SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
-  MouseX = RoundHalfEven(ScreenWidth() / 2.0);
-  MouseY = RoundHalfEven(ScreenHeight() / 2.0);
+  input_.MouseX = RoundHalfEven(ScreenWidth() / 2.0);
+  input_.MouseY = RoundHalfEven(ScreenHeight() / 2.0);
   mouse_acquired_ = true;
   PollMouse();  // the cursor starts where the pointer is
 }
 
 void SdlPlatform::UnAcquireKeyBoard() {
   keyboard_acquired_ = false;
-  KeyState.fill(0);
-  KeyPresses.fill(0);
+  input_.Keys.fill(0);
+  input_.Presses.fill(0);
 }
 
 void SdlPlatform::UnAcquireMouse() {
   mouse_acquired_ = false;
-  MouseButtons.fill(0);
+  input_.Buttons.fill(0);
 }
 
 void SdlPlatform::PollKeyboard() {
@@ -90,10 +90,10 @@ void SdlPlatform::PollKeyboard() {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   // Held keys, and keys pressed and released again since the last poll.
-  for (size_t code = 0; code < KeyState.size(); ++code)
-    KeyState[code] = pressed_keys_[code] ? kDown : 0;
+  for (size_t code = 0; code < input_.Keys.size(); ++code)
+    input_.Keys[code] = pressed_keys_[code] ? kDown : 0;
   pressed_keys_.fill(false);
-  KeyPresses = press_counts_;
+  input_.Presses = press_counts_;
   press_counts_.fill(0);
   const bool altHeld = (SDL_GetModState() & KMOD_ALT) != 0;
   for (int i = 0; i < count; ++i) {
@@ -102,7 +102,7 @@ void SdlPlatform::PollKeyboard() {
     const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
     if (altHeld && enter) continue;  // Alt+Enter switches full screen
     if (const uint8_t code = KeyCodeFromSdl(SDL_GetKeyFromScancode(scancode), scancode); code != 0)
-      KeyState[code] = kDown;
+      input_.Keys[code] = kDown;
   }
 }
 
@@ -127,14 +127,14 @@ void SdlPlatform::PollMouse() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const LogicalPoint p = WindowToLogical(x, y, w, h, ScreenWidth(), ScreenHeight());
-    MouseX = p.X;
-    MouseY = p.Y;
+    input_.MouseX = p.X;
+    input_.MouseY = p.Y;
     ClampMouse();
   }
   // Held buttons, and a click that was over before this poll (a touchpad tap).
   const Uint32 masks[4] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK, SDL_BUTTON_X1MASK};
-  for (size_t i = 0; i < MouseButtons.size(); ++i)
-    MouseButtons[i] = ((buttons & masks[i]) != 0 || pressed_buttons_[i]) ? kDown : 0;
+  for (size_t i = 0; i < input_.Buttons.size(); ++i)
+    input_.Buttons[i] = ((buttons & masks[i]) != 0 || pressed_buttons_[i]) ? kDown : 0;
   pressed_buttons_.fill(false);
 }
 

@@ -17,7 +17,7 @@ SdlPlatform::SdlPlatform() : SdlPlatform(SdlPlatformOptions{}) {}
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {}
 
 SdlPlatform::~SdlPlatform() {
-  // Normally ExitDX has released everything; this covers an early return.
+  // Normally EndProgram has released everything; this covers an early return.
   if (video_started_ && !CursorVisible) SDL_ShowCursor(SDL_ENABLE);
   ReleaseSoundSystem();
   ReleaseDisplay();
@@ -25,7 +25,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::Fail(const std::string& routine, long number, const std::string& description,
                        const std::string& advice) {
-  ExitDX(PlatformErrorText(routine, number, description) + "\r\n\r\n" + advice);
+  EndProgram(PlatformErrorText(routine, number, description) + "\r\n\r\n" + advice);
 }
 
 std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::string& error) {

@@ -44,11 +44,11 @@ class SdlPlatform : public Platform {
 
   // Display (sdl_display.cpp).
   // Connects to the display and opens the window hidden, with the icon in the
-  // PNG file windowIcon, ahead of the first DirectX, for example while the
-  // options dialog is up: DirectX then only places and shows it. Shows
-  // nothing; a failure is left for DirectX to report.
+  // PNG file windowIcon, ahead of the first OpenDisplay, for example while the
+  // options dialog is up: OpenDisplay then only places and shows it. Shows
+  // nothing; a failure is left for OpenDisplay to report.
   static void PrepareDisplay(const std::string& windowIcon);
-  void DirectX(bool FullScreen, bool UseVideoMemory) override;
+  void OpenDisplay(bool FullScreen) override;
   void Present() override;
   void PresentChanged(const Rect& changed) override;
   bool DisplayReady() override;
@@ -115,7 +115,7 @@ class SdlPlatform : public Platform {
   void ReleaseDisplayAndSound() override;
 
  private:
-  // Ends the program through ExitDX with the platform's failure text and what
+  // Ends the program through EndProgram with the platform's failure text and what
   // the player can do about it.
   [[noreturn]] void Fail(const std::string& routine, long number, const std::string& description,
                          const std::string& advice);

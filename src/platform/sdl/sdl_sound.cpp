@@ -68,7 +68,7 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   Mix_Chunk* chunk = ReadWav(path);
   if (!chunk) {
     // The sounds come from our own archive: a bad one means a damaged install.
-    ExitDX(PlatformErrorText(
+    EndProgram(PlatformErrorText(
         "LoadSound", 1,
         "The sound file " + path + " cannot be used: " + AsClause(Mix_GetError()) + ".",
         Remedy::Reinstall));

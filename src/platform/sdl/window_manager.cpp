@@ -4,9 +4,12 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/window_class.h"
 
 namespace zandivar {
 namespace {
@@ -90,6 +93,14 @@ void LearnFrameExtents(SDL_Window* window, int timeoutMs) {
   }
   // The property's change is in the queue by now: SDL reads the frame from it.
   SDL_PumpEvents();
+}
+
+void NameWindowClass(SDL_Window* window) {
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!X11Window(window, display, xwindow)) return;
+  XClassHint hint{const_cast<char*>(WindowInstanceName), const_cast<char*>(WindowClassName)};
+  XSetClassHint(display, xwindow, &hint);
 }
 
 }  // namespace zandivar

@@ -17,4 +17,9 @@ bool HasWindowManager(SDL_Window* window);
 // until the window is shown.
 void LearnFrameExtents(SDL_Window* window, int timeoutMs);
 
+// Gives the window the game's WM_CLASS (platform/window_class.h) on X11, where
+// SDL would name both its parts after the program file. Window managers read
+// it when the window is first shown, so call it before.
+void NameWindowClass(SDL_Window* window);
+
 }  // namespace zandivar

@@ -1,0 +1,99 @@
+#include "app/scaled_unpacking.h"
+
+#include <ostream>
+#include <utility>
+
+#include "platform/platform.h"
+#include "platform/render_scale.h"
+#include "resources/scaled_pak.h"
+#include "table/load_assets.h"
+
+namespace zandivar {
+
+void UnpackResources(Game& g, ResourceUnpacker& unpacker) {
+  PendingMembers m = unpacker.Unpack(LoadedDeckFolder(g));
+  g.ResourcePath = m.Tree->Root();
+  g.Sys->KeepDecodedPicture(m.TablePath, std::move(m.TablePicture));
+}
+
+void RemoveUnpackedResources(Game& g, ResourceUnpacker& unpacker) {
+  unpacker.Remove(g.ResourcePath);
+}
+
+int ChooseRenderScale(Game& g) {
+  return RenderScaleCovering(g, g.Sys->OutputSize(g.FullScreen));
+}
+
+int RenderScaleCovering(Game& g, std::pair<int32_t, int32_t> output) {
+  if (!g.SharpTable) return 1;
+  return RenderScaleFor(output.first, output.second, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(),
+                        g.Sys->MaxRenderScale());
+}
+
+void ScaledUnpacking::Begin() {
+  const std::string folder = unpacker_.ChooseFolder();
+  for (int k = g_.RenderScale; k > 1; --k) {
+    try {
+      members_ = unpacker_.Begin(folder, LoadedDeckFolder(g_), {ScaledPakName(k)});
+      g_.ResourcePath = members_.Tree->Root();
+      g_.RenderScale = k;
+      return;
+    } catch (const UnpackError& e) {
+      PassOver(e, k);
+    }
+  }
+  g_.RenderScale = 1;
+  members_ = unpacker_.Begin(folder, LoadedDeckFolder(g_), {kPakFileName});
+  g_.ResourcePath = members_.Tree->Root();
+}
+
+void ScaledUnpacking::Start(std::function<void()> afterwards) {
+  failure_ = nullptr;
+  worker_.Start([this, afterwards = std::move(afterwards)] {
+    try {
+      ResourceUnpacker::Write(members_);
+    } catch (...) {
+      failure_ = std::current_exception();
+      return;
+    }
+    if (afterwards) afterwards();
+  });
+}
+
+void ScaledUnpacking::StartDecodingPictures() {
+  Start([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(AssetPaths(g_, names)); });
+}
+
+void ScaledUnpacking::Finish() {
+  worker_.Wait();
+  if (!failure_) {
+    // The loading takes the table picture decoded on the way.
+    g_.Sys->KeepDecodedPicture(members_.TablePath, std::move(members_.TablePicture));
+    return;
+  }
+  const std::exception_ptr failure = std::exchange(failure_, nullptr);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const UnpackError& e) {
+    // Never leave a half-written tree behind.
+    RemoveUnpackedResources(g_, unpacker_);
+    if (g_.RenderScale <= 1) throw;
+    PassOver(e, g_.RenderScale);
+    --g_.RenderScale;
+    Begin();
+    Start();
+    Finish();
+  }
+}
+
+void ScaledUnpacking::Abandon() {
+  worker_.Wait();
+  failure_ = nullptr;
+}
+
+void ScaledUnpacking::PassOver(const UnpackError& e, int k) {
+  // The failed attempt removed what it wrote.
+  log_ << "Zandivar: " << e.what() << " Using " << ScaledPakName(k - 1) << " instead.\n";
+}
+
+}  // namespace zandivar

@@ -1,0 +1,50 @@
+// The options dialog's part in what the game remembers: the settings as the
+// last run left them, the Resume button and the statistics page.
+#include <memory>
+#include <string>
+
+#include "dialog/gtk/frm_startup.h"
+
+namespace zandivar {
+
+std::string ResumeCaption(int deal) {
+  return "Resume match (deal " + std::to_string(deal) + " of 12)";
+}
+
+std::string NewMatchQuestion(int deal) {
+  return "Start a new match? The match you left in deal " + std::to_string(deal) +
+         " of 12 will be given up.";
+}
+
+bool AskDialogQuestion(GtkWindow* parent, const std::string& question) {
+  GtkWidget* box = gtk_message_dialog_new(
+      parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+      GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, "%s", question.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), "Zandivar");
+  const int answer = gtk_dialog_run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+  DrainDialogEvents();
+  return answer == GTK_RESPONSE_YES;
+}
+
+void FrmStartup::Prepare(const GameSettings& initial, const StartupOffer& offer) {
+  if (!Window) return;
+  prepared_ = initial;
+  ShowSettings(initial);
+  OnOptionChanged();
+
+  ResumeDeal = offer.ResumeDeal;
+  if (ResumeDeal > 0 && !Command3) {
+    Command3 = gtk_dialog_add_button(GTK_DIALOG(Window), ResumeCaption(ResumeDeal).c_str(),
+                                     kResponseResume);
+    gtk_dialog_set_default_response(GTK_DIALOG(Window), kResponseResume);
+  }
+  if (!StatisticsTab) {
+    StatisticsTab = std::make_unique<StatisticsPage>(GTK_NOTEBOOK(SSTab1));
+    StatisticsTab->Confirm = [this](const std::string& q) { return Question(q); };
+  }
+  StatisticsTab->OnReset = offer.ResetStatistics;
+  StatisticsTab->Show(offer.Stats);
+}
+
+}  // namespace zandivar

@@ -1,0 +1,88 @@
+#include "dialog/gtk/statistics_page.h"
+
+namespace zandivar {
+namespace {
+
+constexpr const char* kRowNames[8] = {"Matches played",
+                                      "Won",
+                                      "Lost",
+                                      "Left unfinished",
+                                      "Best final total",
+                                      "Worst final total",
+                                      "Current run of wins",
+                                      "Longest run of wins"};
+constexpr const char* kKindNames[kDealKinds] = {"Turned trumps", "Named trumps", "No trumps",
+                                                "Nullo"};
+constexpr const char* kKindColumns[4] = {"Deals", "Quota made", "Over", "Under"};
+
+GtkWidget* Cell(GtkGrid* grid, const char* text, int column, int row, float xalign) {
+  GtkWidget* label = gtk_label_new(text);
+  gtk_label_set_xalign(GTK_LABEL(label), xalign);
+  gtk_grid_attach(grid, label, column, row, 1, 1);
+  return label;
+}
+
+void SetNumber(GtkWidget* label, int value) {
+  gtk_label_set_text(GTK_LABEL(label), std::to_string(value).c_str());
+}
+
+}  // namespace
+
+StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
+  Frame = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
+  gtk_container_set_border_width(GTK_CONTAINER(Frame), 10);
+
+  GtkWidget* totals = gtk_grid_new();
+  gtk_grid_set_column_spacing(GTK_GRID(totals), 24);
+  gtk_grid_set_row_spacing(GTK_GRID(totals), 2);
+  for (int i = 0; i < 8; ++i) {
+    Cell(GTK_GRID(totals), kRowNames[i], (i / 4) * 2, i % 4, 0.0f);
+    Values[static_cast<size_t>(i)] = Cell(GTK_GRID(totals), "0", (i / 4) * 2 + 1, i % 4, 1.0f);
+  }
+  gtk_box_pack_start(GTK_BOX(Frame), totals, FALSE, FALSE, 0);
+
+  GtkWidget* deals = gtk_grid_new();
+  gtk_grid_set_column_spacing(GTK_GRID(deals), 18);
+  gtk_grid_set_row_spacing(GTK_GRID(deals), 2);
+  gtk_widget_set_margin_top(deals, 8);
+  for (int c = 0; c < 4; ++c) Cell(GTK_GRID(deals), kKindColumns[c], c + 1, 0, 1.0f);
+  for (int k = 0; k < kDealKinds; ++k) {
+    Cell(GTK_GRID(deals), kKindNames[k], 0, k + 1, 0.0f);
+    for (int c = 0; c < 4; ++c)
+      DealValues[static_cast<size_t>(k)][static_cast<size_t>(c)] =
+          Cell(GTK_GRID(deals), "0", c + 1, k + 1, 1.0f);
+  }
+  gtk_box_pack_start(GTK_BOX(Frame), deals, FALSE, FALSE, 0);
+
+  ResetButton = gtk_button_new_with_label("Reset");
+  gtk_widget_set_halign(ResetButton, GTK_ALIGN_START);
+  gtk_widget_set_margin_top(ResetButton, 8);
+  gtk_box_pack_start(GTK_BOX(Frame), ResetButton, FALSE, FALSE, 0);
+  g_signal_connect_swapped(ResetButton, "clicked", G_CALLBACK(+[](StatisticsPage* self) {
+                             if (!self->Confirm(kResetQuestion)) return;
+                             if (self->OnReset) self->OnReset();
+                             self->Show(Statistics{});
+                           }),
+                           this);
+
+  gtk_widget_show_all(Frame);
+  gtk_notebook_append_page(notebook, Frame, gtk_label_new(kStatisticsCaption));
+}
+
+void StatisticsPage::Show(const Statistics& s) {
+  const int counts[8] = {s.MatchesPlayed, s.MatchesWon, s.MatchesLost, s.MatchesUnfinished,
+                         s.BestTotal,     s.WorstTotal, s.CurrentRun,  s.LongestRun};
+  for (int i = 0; i < 8; ++i) SetNumber(Values[static_cast<size_t>(i)], counts[i]);
+  // Before the first finished match there is no best or worst.
+  if (!s.HasFinalTotals) {
+    gtk_label_set_text(GTK_LABEL(Values[4]), "-");
+    gtk_label_set_text(GTK_LABEL(Values[5]), "-");
+  }
+  for (size_t k = 0; k < s.Deals.size(); ++k) {
+    const DealKindRecord& r = s.Deals[k];
+    const int values[4] = {r.Played, r.Exact, r.Over, r.Under};
+    for (size_t c = 0; c < 4; ++c) SetNumber(DealValues[k][c], values[c]);
+  }
+}
+
+}  // namespace zandivar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "kept/kept_file.h"
+#include "kept/saved_match.h"
+
+namespace zandivar {
+
+// saved-match.ini: a match left unfinished. A save with any bad value cannot
+// be resumed at all: it is set aside whole.
+std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file);
+void WriteSavedMatchFile(KeptFile& file, const SavedMatch& match);
+
+}  // namespace zandivar

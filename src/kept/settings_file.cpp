@@ -1,0 +1,66 @@
+#include "kept/settings_file.h"
+
+namespace zandivar {
+namespace {
+
+constexpr int kVersion = 1;
+
+}  // namespace
+
+GameSettings ReadSettingsFile(KeptFile& file) {
+  GameSettings s;
+  KeyFilePtr keys = file.Open(kVersion);
+  if (!keys) return s;
+  KeyReader settings(keys.get(), "settings");
+  for (const SettingRow& row : SettingsTable) {
+    if (!row.Kept) continue;
+    if (row.Switch) {
+      settings.Bool(row.Name, s.*row.Switch);
+      continue;
+    }
+    std::string value;
+    settings.String(row.Name, value);  // a missing key is noted here
+    if (row.IsValue(value))
+      s.*row.Choice = value;
+    else if (settings.Has(row.Name))
+      settings.NoteBad(row.Name);
+  }
+  std::vector<std::string> bad = settings.Bad();
+
+  KeyReader window(keys.get(), "window");
+  if (window.Has("width")) {
+    WindowPlace p;
+    p.Known = true;
+    window.Int("x", -16384, 16384, p.X);
+    window.Int("y", -16384, 16384, p.Y);
+    window.Int("width", 0, 8192, p.Width);
+    window.Int("height", 0, 8192, p.Height);
+    if (window.Bad().empty() && IsUsableWindowPlace(p))
+      s.Window = p;
+    else
+      bad.push_back("window");
+  }
+  if (!bad.empty()) file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+  return s;
+}
+
+void WriteSettingsFile(KeptFile& file, const GameSettings& s) {
+  KeyFilePtr keys = NewKeyFile(kVersion);
+  for (const SettingRow& row : SettingsTable) {
+    if (!row.Kept) continue;
+    if (row.Switch)
+      g_key_file_set_boolean(keys.get(), "settings", row.Name, s.*row.Switch);
+    else
+      g_key_file_set_string(keys.get(), "settings", row.Name, (s.*row.Choice).c_str());
+  }
+  if (s.Window.Known) {
+    const WindowPlace w = UsableWindowPlace(s.Window);
+    g_key_file_set_integer(keys.get(), "window", "x", w.X);
+    g_key_file_set_integer(keys.get(), "window", "y", w.Y);
+    g_key_file_set_integer(keys.get(), "window", "width", w.Width);
+    g_key_file_set_integer(keys.get(), "window", "height", w.Height);
+  }
+  file.Write(keys.get());
+}
+
+}  // namespace zandivar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "state/deal_kind.h"
+
+namespace zandivar {
+
+// How often the human made its quota in one kind of deal (DealKind).
+struct DealKindRecord {
+  int Played = 0;
+  int Exact = 0;  // tricks taken equal to the quota
+  int Over = 0;   // more tricks than the quota
+  int Under = 0;  // fewer
+
+  bool operator==(const DealKindRecord&) const = default;
+};
+
+// The human's record over every run. A match is counted once its fate is
+// known: won or lost at its end, unfinished when a new match replaces the one
+// that was left; so played = won + lost + unfinished.
+struct Statistics {
+  int MatchesPlayed = 0;
+  int MatchesWon = 0;
+  int MatchesLost = 0;
+  int MatchesUnfinished = 0;
+  bool HasFinalTotals = false;  // best and worst are set once a match has ended
+  int BestTotal = 0;
+  int WorstTotal = 0;
+  int CurrentRun = 0;  // won matches in a row up to the last one counted
+  int LongestRun = 0;
+  std::array<DealKindRecord, kDealKinds> Deals{};
+
+  bool operator==(const Statistics&) const = default;
+};
+
+void RecordDeal(Statistics& s, int dealNumber, int humanTricks, int humanQuota);
+void RecordMatchEnd(Statistics& s, int humanTotal, bool won);
+// A match left unfinished and given up for a new one; it ends a run of wins.
+void RecordMatchGivenUp(Statistics& s);
+
+// Puts back to zero each group of values that does not agree with itself (the
+// match counts, the best and worst totals, the runs, each kind of deal);
+// returns the names of the groups reset.
+std::vector<std::string> RepairStatistics(Statistics& s);
+
+}  // namespace zandivar

@@ -1,0 +1,172 @@
+#include "dialog/dialog_process.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "support/assets_fixture.h"
+#include "support/changed_settings.h"
+
+namespace zandivar {
+namespace {
+
+// A dialog in the child that answers with fixed choices and writes each error
+// it is asked to show into a file the test reads.
+class FixedDialog : public StartupDialog {
+ public:
+  FixedDialog(std::optional<StartupChoices> answer, std::string errorFile)
+      : answer_(answer), error_file_(std::move(errorFile)) {}
+  std::optional<StartupChoices> ShowModal() override { return answer_; }
+  void Close() override {}
+  void ShowError(const std::string& text) override {
+    std::ofstream(error_file_, std::ios::app) << getpid() << ":" << text << "\n";
+  }
+
+ private:
+  std::optional<StartupChoices> answer_;
+  std::string error_file_;
+};
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
+  TempFolder folder;
+  const std::string errors = folder.Path() + "errors";
+  StartupChoices picked;
+  picked.Settings.Deck = "Roya2";
+  picked.Settings.Windowed = true;
+  picked.Settings.SlowAnimation = true;
+  DialogProcess dialog([&] { return std::make_unique<FixedDialog>(picked, errors); });
+  const std::optional<StartupChoices> got = dialog.ShowModal();
+  ASSERT_TRUE(got);
+  EXPECT_NE(got->Settings.Deck, "Royal");
+  EXPECT_EQ(got->Settings.Deck, "Roya2");
+  EXPECT_EQ(got->Settings.RuleVariant, PlayedRuleVariant);
+  EXPECT_FALSE(got->Settings.UseVideoMemory);
+  EXPECT_TRUE(got->Settings.Windowed);
+  EXPECT_TRUE(got->Settings.SlowAnimation);
+  // Every setting of the table crosses, whatever its value.
+  const GameSettings changed = EverySettingChanged();
+  DialogProcess other(
+      [&] { return std::make_unique<FixedDialog>(StartupChoices{changed}, errors); });
+  const std::optional<StartupChoices> all = other.ShowModal();
+  other.Close();
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->Settings, changed);
+
+  dialog.ShowError("res117.pak is missing\r\nsecond line");  // returns once shown
+  const std::string shown = Read(errors);
+  EXPECT_NE(shown.find(":res117.pak is missing\r\nsecond line\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.rfind(std::to_string(getpid()) + ":", 0), 0u);  // not shown by this process
+  dialog.Close();
+  // With the dialog gone a process of its own shows the box.
+  dialog.ShowError("after closing");
+  EXPECT_NE(Read(errors).find(":after closing\n", shown.size()), std::string::npos);
+}
+
+// A dialog that opens as it was prepared, answers with that and Resume, and has its
+// statistics reset (a player who pressed Reset).
+class PreparedDialog : public FixedDialog {
+ public:
+  explicit PreparedDialog(bool leave = false)
+      : FixedDialog(std::nullopt, "/dev/null"), leave_(leave) {}
+  void Prepare(const GameSettings& initial, const StartupOffer& offer) override {
+    initial_ = {initial, true};
+    if (offer.ResetStatistics) offer.ResetStatistics();
+  }
+  std::optional<StartupChoices> ShowModal() override {
+    if (leave_) return std::nullopt;
+    return initial_;
+  }
+
+ private:
+  bool leave_;
+  StartupChoices initial_;
+};
+
+TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
+  GameSettings initial;
+  initial.Deck = "Roya2";
+  initial.Sound = false;
+  initial.SharpTable = false;
+  initial.Window = {true, 5, 6, 900, 700};
+  bool reset = false;
+  StartupOffer offer;
+  offer.ResumeDeal = 4;
+  offer.ResetStatistics = [&reset] { reset = true; };
+  DialogProcess dialog([] { return std::make_unique<PreparedDialog>(); });
+  dialog.Prepare(initial, offer);
+  const std::optional<StartupChoices> got = dialog.ShowModal();
+  dialog.Close();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->Settings.Deck, "Roya2");
+  EXPECT_FALSE(got->Settings.Sound);
+  EXPECT_TRUE(got->Settings.ShowHints);
+  EXPECT_TRUE(got->ResumeMatch);
+  EXPECT_FALSE(got->Settings.SharpTable);
+  EXPECT_EQ(got->Settings, initial);  // the window place too, which has no control
+  EXPECT_TRUE(reset);                 // carried out in this process, where the statistics live
+
+  // A reset stands when the player then leaves the dialog.
+  reset = false;
+  DialogProcess left([] { return std::make_unique<PreparedDialog>(true); });
+  left.Prepare(initial, offer);
+  EXPECT_FALSE(left.ShowModal());
+  left.Close();
+  EXPECT_TRUE(reset);
+}
+
+// A dialog that answers once a file exists (made by the parent while it is
+// up), with slow animation saying whether it came, and notes when it is closed.
+class WaitingDialog : public StartupDialog {
+ public:
+  explicit WaitingDialog(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<StartupChoices> ShowModal() override {
+    StartupChoices c;
+    for (int i = 0; i < 1000 && !c.Settings.SlowAnimation; ++i) {
+      c.Settings.SlowAnimation = access((folder_ + "made").c_str(), F_OK) == 0;
+      usleep(10000);
+    }
+    return c;
+  }
+  void Close() override { std::ofstream(folder_ + "closed") << "off the screen"; }
+  void ShowError(const std::string&) override {}
+
+ private:
+  std::string folder_;
+};
+
+// The game's own work runs while the dialog is up, and Close returns once the
+// child has taken the dialog off the screen.
+TEST(DialogProcess, WorkRunsWhileTheDialogIsUpAndCloseWaitsForItToGo) {
+  TempFolder folder;
+  DialogProcess dialog([&] { return std::make_unique<WaitingDialog>(folder.Path()); },
+                       [&] { std::ofstream(folder.File("made")) << "made"; });
+  const std::optional<StartupChoices> got = dialog.ShowModal();
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->Settings.SlowAnimation);
+  dialog.Close();
+  EXPECT_EQ(Read(folder.File("closed")), "off the screen");
+}
+
+TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
+  DialogProcess left([] { return std::make_unique<FixedDialog>(std::nullopt, "/dev/null"); });
+  EXPECT_FALSE(left.ShowModal());
+  left.Close();
+
+  DialogProcess none([] { return std::unique_ptr<StartupDialog>(); });
+  EXPECT_THROW(none.ShowModal(), DialogUnavailable);
+
+  DialogProcess dying([]() -> std::unique_ptr<StartupDialog> { _exit(3); });
+  EXPECT_THROW(dying.ShowModal(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zandivar
