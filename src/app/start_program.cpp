@@ -52,7 +52,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   const bool resume = choices->ResumeMatch && saved;
   if (saved && !resume) {
     // A new match instead of the one left: that one is over, unfinished.
-    RecordMatchGivenUp(statistics);
+    RecordMatchGivenUp(statistics.Against(saved->Strength));
     queued.SaveStatistics(statistics);
     queued.DeleteSavedMatch();
   }

@@ -7,9 +7,11 @@ void MatchKeeper::DealStarted(const Game& g) {
 }
 
 void MatchKeeper::DealScored(const Game& g) {
-  RecordDeal(statistics_, g.DealNumber, g.TricksTaken0, g.Players[0].Quota);
+  // The record of the strength the computer seats play at.
+  StrengthRecord& record = statistics_.Against(g.SeatStrengths[1]);
+  RecordDeal(record, g.DealNumber, g.TricksTaken0, g.Players[0].Quota);
   if (g.MatchOver) {
-    RecordMatchEnd(statistics_, g.TotalScore0, g.MatchResult == "We Won!");
+    RecordMatchEnd(record, g.TotalScore0, g.MatchResult == "We Won!");
     files_.DeleteSavedMatch();
   } else {
     files_.SaveMatch(SaveBetweenDeals(g));

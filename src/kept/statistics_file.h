@@ -5,7 +5,8 @@
 
 namespace zandivar {
 
-// statistics.ini: the match counts, totals, runs and each kind of deal.
+// statistics.ini: the match counts, totals, runs and each kind of deal, against
+// Classic opponents and apart against Expert ones.
 Statistics ReadStatisticsFile(KeptFile& file);
 void WriteStatisticsFile(KeptFile& file, const Statistics& statistics);
 

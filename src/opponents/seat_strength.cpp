@@ -4,9 +4,8 @@
 
 namespace zandivar {
 
-void SetOpponentStrength(Game& g, SeatStrength strength, uint64_t seed) {
+void SetOpponentStrength(Game& g, SeatStrength strength) {
   for (int seat = 0; seat < 3; ++seat) SetSeatStrength(g, seat, strength);
-  g.ExpertSeed = seed;
 }
 
 void SetSeatStrength(Game& g, int seat, SeatStrength strength) {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "state/game.h"
 
 namespace zandivar {
 
 // The start-up's choice of the opponents' strength: both computer seats and
-// the hint play at it. The seed starts the expert seats' own random streams
-// (a seeded match replays the same).
-void SetOpponentStrength(Game& g, SeatStrength strength, uint64_t seed);
+// the hint play at it.
+void SetOpponentStrength(Game& g, SeatStrength strength);
 // One seat's strength (the simulator sets each seat; seat 0's is the hint's).
 // An Expert seat gets the thread the searches run on.
 void SetSeatStrength(Game& g, int seat, SeatStrength strength);

@@ -66,6 +66,34 @@ TEST(MatchStatistics, AreTheCountsOfTheTranscript) {
   EXPECT_FALSE(files.Saved);
 }
 
+// Each deal and match goes to the record of the strength the computer seats
+// play at; the other record stays as it was.
+TEST(MatchStatistics, CountAgainstTheOpponentsStrength) {
+  for (SeatStrength strength : {SeatStrength::Classic, SeatStrength::Expert}) {
+    HeadlessPlatform sys;
+    Game g(sys);
+    g.SeatStrengths = {strength, strength, strength};
+    g.DealNumber = 12;
+    g.TricksTaken0 = 2;
+    g.Players[0].Quota = 2;
+    g.MatchOver = true;
+    g.MatchResult = "We Won!";
+    g.TotalScore0 = 9;
+    MemoryGameFiles files;
+    Statistics stats;
+    MatchKeeper(files, stats).DealScored(g);
+    StrengthRecord expected;
+    RecordDeal(expected, 12, 2, 2);
+    RecordMatchEnd(expected, 9, true);
+    const bool expert = strength == SeatStrength::Expert;
+    EXPECT_EQ(stats.Against(strength), expected) << expert;
+    EXPECT_EQ(stats.Against(expert ? SeatStrength::Classic : SeatStrength::Expert),
+              StrengthRecord{})
+        << expert;
+    EXPECT_EQ(files.Stats, stats);
+  }
+}
+
 struct RunCase {
   const char* Name;
   const char* Sequence;  // W won, L lost, U given up

@@ -58,6 +58,12 @@ inline constexpr std::string_view Check5Caption = "Show hints on the table";
 inline constexpr std::string_view Check5NoteText =
     "What to do now, the trumps and the tricks on a line at the bottom of the table, and a sign "
     "while the game is paused.";
+inline constexpr std::string_view OpponentsCaption = "Opponents:";
+inline constexpr std::string_view ClassicCaption = "Classic";
+inline constexpr std::string_view ExpertCaption = "Expert";
+inline constexpr std::string_view OpponentsNoteText =
+    "Classic opponents play by fixed rules of thumb; Expert ones think each card through "
+    "from what they have seen, and so does the hint.";
 
 // The rule variants: hidden, the last one chosen.
 inline constexpr std::array<std::string_view, 3> VariantCaptions = {"Manni", "Trjamann",

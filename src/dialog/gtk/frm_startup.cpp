@@ -262,6 +262,19 @@ void FrmStartup::Build() {
   Check5Note = WrappedLabel(Check5NoteText);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5Note, FALSE, FALSE, 0);
+  // The opponents' strength on one line (the page has no room for its note,
+  // which the buttons show as their tooltip).
+  GtkWidget* opponents = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+  gtk_box_pack_start(GTK_BOX(opponents), gtk_label_new(Str(OpponentsCaption).c_str()), FALSE, FALSE,
+                     0);
+  ClassicOpponents = gtk_radio_button_new_with_label(nullptr, Str(ClassicCaption).c_str());
+  ExpertOpponents = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(ClassicOpponents),
+                                                                Str(ExpertCaption).c_str());
+  for (GtkWidget* button : {ClassicOpponents, ExpertOpponents}) {
+    gtk_widget_set_tooltip_text(button, Str(OpponentsNoteText).c_str());
+    gtk_box_pack_start(GTK_BOX(opponents), button, FALSE, FALSE, 0);
+  }
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), opponents, FALSE, FALSE, 0);
   Option5 = gtk_radio_button_new_with_label(nullptr, Str(VariantCaptions[0]).c_str());
   Option6 = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5),
                                                         Str(VariantCaptions[1]).c_str());

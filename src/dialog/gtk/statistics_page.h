@@ -10,16 +10,19 @@
 
 namespace zandivar {
 
-// The dialog's "Statistics" page: the human's record over every run, and a
-// Reset button that asks first.
+// The dialog's "Statistics" page: the human's record over every run against the
+// Classic or the Expert opponents, as the player picks, and a Reset button
+// that asks first (and resets both).
 class StatisticsPage {
  public:
   // Builds the page and appends it to the notebook.
   explicit StatisticsPage(GtkNotebook* notebook);
 
-  void Show(const Statistics& s);
+  void Show(const Statistics& statistics);
 
   GtkWidget* Frame = nullptr;
+  GtkWidget* ClassicButton = nullptr;
+  GtkWidget* ExpertButton = nullptr;
   // Values by row: matches played, won, lost, left unfinished, best and worst
   // final total, current and longest run of wins.
   std::array<GtkWidget*, 8> Values{};
@@ -31,9 +34,14 @@ class StatisticsPage {
   std::function<void()> OnReset;
   // The question before a reset; tests replace it with their answer.
   std::function<bool(const std::string& question)> Confirm;
+
+ private:
+  Statistics shown_;
 };
 
 inline constexpr const char* kStatisticsCaption = "Statistics";
+inline constexpr const char* kClassicRecordCaption = "Against Classic opponents";
+inline constexpr const char* kExpertRecordCaption = "Against Expert opponents";
 inline constexpr const char* kResetQuestion =
     "Reset the statistics? Every count goes back to zero.";
 
