@@ -31,4 +31,12 @@ std::string DataFolderFor(const std::string& programFolder, const std::string& a
   return own;
 }
 
+std::string LocaleFolderFor(const std::string& programFolder) {
+  const std::string own = AppPathFromFolder(programFolder);
+  std::error_code error;
+  if (std::filesystem::is_directory(own + "locale", error)) return own + "locale/";
+  return AppPathFromFolder(
+      std::filesystem::path(own + "../share/locale").lexically_normal().string());
+}
+
 }  // namespace zandivar

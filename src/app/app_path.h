@@ -14,5 +14,9 @@ std::string ProgramFolder();
 // folder ../share/zandivar/ when the archive is there, else the program's
 // folder (where a missing archive is then reported).
 std::string DataFolderFor(const std::string& programFolder, const std::string& archiveName);
+// The folder of the game's translations (ending in '/'): "locale" beside the
+// program when it is there (a build tree, an unpacked folder), else the
+// installed ../share/locale/.
+std::string LocaleFolderFor(const std::string& programFolder);
 
 }  // namespace zandivar

@@ -4,6 +4,7 @@
 
 #include "app/scaled_unpacking.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "table/load_assets.h"
 
 namespace zandivar {
@@ -45,7 +46,8 @@ bool RenderScaleFollower::Rescale(int k) {
   } catch (const UnpackError& e) {
     g_.RenderScale = before;
     sys.DecodeAhead({});
-    log_ << "Zandivar: " << e.what() << " The table stays at scale " << before << ".\n";
+    log_ << "Zandivar: " << e.what() << " " << Format(Tr("The table stays at scale %d."), before)
+         << "\n";
     return false;
   }
   const bool changed = g_.RenderScale != before;

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/render_scale.h"
+#include "platform/translation.h"
 #include "resources/scaled_pak.h"
 #include "table/load_assets.h"
 
@@ -93,7 +94,8 @@ void ScaledUnpacking::Abandon() {
 
 void ScaledUnpacking::PassOver(const UnpackError& e, int k) {
   // The failed attempt removed what it wrote.
-  log_ << "Zandivar: " << e.what() << " Using " << ScaledPakName(k - 1) << " instead.\n";
+  log_ << "Zandivar: " << e.what() << " " << Format(Tr("Using %s instead."), ScaledPakName(k - 1))
+       << "\n";
 }
 
 }  // namespace zandivar

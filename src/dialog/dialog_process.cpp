@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -118,12 +120,12 @@ bool DialogProcess::StartChild(bool modal) {
 
 std::optional<StartupChoices> DialogProcess::ShowModal() {
   if (!StartChild(true))
-    throw std::runtime_error("cannot start the options dialog: " + std::string(strerror(errno)));
+    throw std::runtime_error(Format(Tr("cannot start the options dialog: %s"), strerror(errno)));
   if (while_shown_) while_shown_();
   char kind = 0;
   if (!ReadAll(peer_, &kind, 1)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (kind == 'N') {
     Close();
@@ -139,7 +141,7 @@ std::optional<StartupChoices> DialogProcess::ShowModal() {
   std::string settings;
   if (kind != 'S' || !ReadAll(peer_, flags, sizeof flags) || !ReadText(peer_, settings)) {
     Close();
-    throw std::runtime_error("the options dialog ended unexpectedly");
+    throw std::runtime_error(Tr("the options dialog ended unexpectedly"));
   }
   if (flags[1] && offer_.ResetStatistics) offer_.ResetStatistics();
   return StartupChoices{SettingsFromText(settings, initial_), flags[0] != 0};

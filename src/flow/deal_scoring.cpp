@@ -1,6 +1,7 @@
 #include "flow/deal_scoring.h"
 
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "state/flow_observer.h"
 #include "state/rules.h"
 
@@ -33,10 +34,12 @@ void RecordDealScores(Game& g) {
   if (g.DealsPlayed == 12) {
     g.MatchOver = true;
     if (g.TotalScore0 < g.TotalScore1 || g.TotalScore0 < g.TotalScore2) {
-      g.MatchResult = "We lost!";
+      // TRANSLATORS: the match's result under the score sheet.
+      g.MatchResult = TrNoop("We lost!");
       sound = g.SndLoseGame;
     } else {
-      g.MatchResult = "We Won!";
+      // TRANSLATORS: the match's result under the score sheet.
+      g.MatchResult = TrNoop("We Won!");
       sound = g.SndWinGame;
     }
   }

@@ -6,6 +6,7 @@
 #include "flow/game_states.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
+#include "platform/translation.h"
 #include "state/card_tables.h"
 #include "state/flow_observer.h"
 #include "state/game_state.h"
@@ -158,7 +159,7 @@ void Shuffle(Game& g) {
     ++n;
   }
   for (int i = 0; i <= g.DeckLastIndex; ++i) {
-    if (g.DrawnCards[i] == -1) g.Sys->MessageBox("Error in Shuffle", "Zandivar");
+    if (g.DrawnCards[i] == -1) g.Sys->MessageBox(Tr("Error in Shuffle"), "Zandivar");
   }
 }
 

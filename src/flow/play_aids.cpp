@@ -68,7 +68,7 @@ void HandleAidKeys(Game& g) {
     // Each press switches: two within one frame leave the sound as it was.
     if (g.Input.Presses[kKeyM] % 2 == 1) g.SoundOn = !g.SoundOn;
     sys.SetSoundMuted(!g.SoundOn);
-    g.Notice = g.SoundOn ? kSoundOnNotice : kSoundOffNotice;
+    g.Notice = Tr(g.SoundOn ? kSoundOnNotice : kSoundOffNotice);
     g.NoticeUntil = now + kNoticeMs;
     g.PausedFrameShown = false;
   }

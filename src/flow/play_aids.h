@@ -2,13 +2,16 @@
 
 #include <cstdint>
 
+#include "platform/translation.h"
 #include "state/game.h"
 
 namespace zandivar {
 
-// What M says on the status line, and for how long (ms).
-inline constexpr const char* kSoundOffNotice = "Sound off";
-inline constexpr const char* kSoundOnNotice = "Sound on";
+// What M says on the status line (translated when shown), and for how long (ms).
+// TRANSLATORS: the status line's bottom line: 25 characters at most.
+inline constexpr const char* kSoundOffNotice = TrNoop("Sound off");
+// TRANSLATORS: the status line's bottom line: 25 characters at most.
+inline constexpr const char* kSoundOnNotice = TrNoop("Sound on");
 inline constexpr int64_t kNoticeMs = 2000;
 
 // The human is due to act in the current state and may do so now.

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
@@ -9,7 +11,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   const bool made = g_mkdir_with_parents(folder, 0700) == 0;
   g_free(folder);
   if (!made) {
-    error = "cannot create its folder";
+    error = Tr("cannot create its folder");
     return false;
   }
   GError* failure = nullptr;
@@ -18,7 +20,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
   if (g_file_set_contents_full(path.c_str(), text.data(), static_cast<gssize>(text.size()), flags,
                                0644, &failure))
     return true;
-  error = failure ? failure->message : "unknown error";
+  error = failure ? failure->message : Tr("unknown error");
   if (failure) g_error_free(failure);
   return false;
 }

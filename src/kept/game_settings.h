@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 
 // Where and how large the game window last was (windowed play only).
@@ -44,6 +46,7 @@ struct SettingValue {
 
 // The command-line options that give a setting for one run: --On switches it
 // on (or, for a choice, takes the word of its value); --Off switches it off.
+// The help texts are the catalogue's keys, translated by --help.
 struct SettingOption {
   const char* On = nullptr;
   const char* OnHelp = nullptr;
@@ -84,20 +87,21 @@ inline constexpr SettingRow SettingsTable[] = {
     {.Name = "deck",
      .Choice = &GameSettings::Deck,
      .Values = DeckValues,
-     .Option = {"deck", "Play with the standard or the French pattern deck"}},
+     .Option = {"deck", TrNoop("Play with the standard or the French pattern deck")}},
     {.Name = "slow_animation",
      .Switch = &GameSettings::SlowAnimation,
-     .Option = {"slow", "Slow and finer card animation"}},
+     .Option = {"slow", TrNoop("Slow and finer card animation")}},
     {.Name = "windowed",
      .Switch = &GameSettings::Windowed,
-     .Option = {"windowed", "Play in a window", "fullscreen", "Play on the full screen"}},
+     .Option = {"windowed", TrNoop("Play in a window"), "fullscreen",
+                TrNoop("Play on the full screen")}},
     {.Name = "sound", .Switch = &GameSettings::Sound},
     {.Name = "show_hints", .Switch = &GameSettings::ShowHints},
     {.Name = "sharp_table", .Switch = &GameSettings::SharpTable},
     {.Name = "opponents",
      .Choice = &GameSettings::Opponents,
      .Values = OpponentsValues,
-     .Option = {"opponents", "Play against the Classic or the Expert computer opponents"}},
+     .Option = {"opponents", TrNoop("Play against the Classic or the Expert computer opponents")}},
     {.Name = "use_video_memory", .Switch = &GameSettings::UseVideoMemory, .Kept = false},
     {.Name = "rule_variant",
      .Choice = &GameSettings::RuleVariant,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kept/atomic_file.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kHeadGroup = "zandivar";
 
 std::string TakeMessage(GError* error) {
-  std::string text = error ? error->message : "unknown error";
+  std::string text = error ? error->message : Tr("unknown error");
   if (error) g_error_free(error);
   return text;
 }
@@ -34,24 +35,24 @@ KeyFilePtr KeptFile::Open(int version) {
     const bool missing =
         error && error->domain == G_FILE_ERROR && error->code == G_FILE_ERROR_NOENT;
     const std::string why = TakeMessage(error);
-    if (!missing) SetAsideAsBad("cannot be read (" + why + ")");
+    if (!missing) SetAsideAsBad(Format(Tr("cannot be read (%s)"), why));
     return {nullptr, &g_key_file_free};
   }
   KeyFilePtr keys(g_key_file_new(), &g_key_file_free);
   const bool parsed = g_key_file_load_from_data(keys.get(), data, length, G_KEY_FILE_NONE, &error);
   g_free(data);
   if (!parsed) {
-    SetAsideAsBad("is not a key file of the game (" + TakeMessage(error) + ")");
+    SetAsideAsBad(Format(Tr("is not a key file of the game (%s)"), TakeMessage(error)));
     return {nullptr, &g_key_file_free};
   }
   const gint found = g_key_file_get_integer(keys.get(), kHeadGroup, "version", &error);
   if (error) {
     g_error_free(error);
-    SetAsideAsBad("has no version");
+    SetAsideAsBad(Tr("has no version"));
     return {nullptr, &g_key_file_free};
   }
   if (found != version) {
-    SetAsideAsBad("is of version " + std::to_string(found) + ", not " + std::to_string(version));
+    SetAsideAsBad(Format(Tr("is of version %d, not %d"), found, version));
     return {nullptr, &g_key_file_free};
   }
   return keys;
@@ -59,11 +60,15 @@ KeyFilePtr KeptFile::Open(int version) {
 
 void KeptFile::SetAsideAsBad(const std::string& why) {
   const std::string bad = path_ + ".bad";
-  std::string kept = "kept as " + bad;
+  // TRANSLATORS: the first %s is a file's path, the second what is wrong with
+  // it, as "is of version 2, not 1".
+  const char* pattern = Tr("%s %s; the defaults stand for what is bad, the file kept as %s");
+  std::string text = Format(pattern, path_, why, bad);
   if (g_rename(path_.c_str(), bad.c_str()) != 0)
-    kept = "could not be kept as " + bad + " (" + std::strerror(errno) + ")";
-  log_ << "zandivar: " << path_ << " " << why << "; the defaults stand for what is bad, the file "
-       << kept << "\n";
+    text = Format(Tr("%s %s; the defaults stand for what is bad, the file could not be kept as %s "
+                     "(%s)"),
+                  path_, why, bad, std::strerror(errno));
+  log_ << "zandivar: " << text << "\n";
 }
 
 void KeptFile::Write(GKeyFile* keys) {
@@ -82,7 +87,8 @@ void KeptFile::Remove() {
 void KeptFile::WriteFailed(const std::string& why) {
   if (write_failure_told_) return;
   write_failure_told_ = true;
-  log_ << "zandivar: cannot write " << path_ << " (" << why << "); the game goes on without it\n";
+  log_ << "zandivar: "
+       << Format(Tr("cannot write %s (%s); the game goes on without it"), path_, why) << "\n";
 }
 
 void KeyReader::NoteBad(const char* key) {

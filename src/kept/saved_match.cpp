@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/translation.h"
 #include "state/card_tables.h"
 #include "state/seat_order.h"
 
@@ -55,31 +56,31 @@ SavedMatch SaveBetweenDeals(const Game& g) {
 }
 
 std::string SavedMatchFault(const SavedMatch& s) {
-  if (s.Deal < 1 || s.Deal > 12) return "the deal number is not 1 to 12";
-  if (s.FirstPlayer < 0 || s.FirstPlayer > 2) return "the first player is not 0 to 2";
+  if (s.Deal < 1 || s.Deal > 12) return Tr("the deal number is not 1 to 12");
+  if (s.FirstPlayer < 0 || s.FirstPlayer > 2) return Tr("the first player is not 0 to 2");
   if (static_cast<int>(s.Rows.size()) != ScoreRowsAfter(s.Deal - 1))
-    return "the score sheet does not have the rows of " + std::to_string(s.Deal - 1) + " deals";
+    return Format(Tr("the score sheet does not have the rows of %d deals"), s.Deal - 1);
   std::array<int, 3> sums{};
   for (const auto& row : s.Rows) {
     // Deal scores (and a row of totals) always sum to zero over the three seats.
-    if (row[0] + row[1] + row[2] != 0) return "a score sheet row does not sum to zero";
+    if (row[0] + row[1] + row[2] != 0) return Tr("a score sheet row does not sum to zero");
     for (size_t seat = 0; seat < 3; ++seat) {
-      if (row[seat] < -156 || row[seat] > 156) return "a score is out of range";
+      if (row[seat] < -156 || row[seat] > 156) return Tr("a score is out of range");
       sums[seat] += row[seat];
     }
   }
-  if (sums != s.Totals) return "the totals do not match the score sheet";
+  if (sums != s.Totals) return Tr("the totals do not match the score sheet");
   if (!IsOpponentName(s.OpponentA) || !IsOpponentName(s.OpponentB) || s.OpponentA == s.OpponentB)
-    return "the opponents' names are not two of the game's names";
+    return Tr("the opponents' names are not two of the game's names");
   if (s.Deck) {
     std::array<int, 52> sorted = *s.Deck;
     std::sort(sorted.begin(), sorted.end());
     std::array<int, 52> all{};
     std::iota(all.begin(), all.end(), 0);
-    if (sorted != all) return "the deck is not the 52 cards once each";
+    if (sorted != all) return Tr("the deck is not the 52 cards once each");
   }
   Random probe;
-  if (!probe.SetState(s.RandomState)) return "the random state cannot be read";
+  if (!probe.SetState(s.RandomState)) return Tr("the random state cannot be read");
   return "";
 }
 

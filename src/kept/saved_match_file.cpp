@@ -1,5 +1,7 @@
 #include "kept/saved_match_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -54,9 +56,9 @@ std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
   }
   r.String("random", s.RandomState);
   const std::string why =
-      r.Bad().empty() ? SavedMatchFault(s) : "bad values (" + JoinNames(r.Bad()) + ")";
+      r.Bad().empty() ? SavedMatchFault(s) : Format(Tr("bad values (%s)"), JoinNames(r.Bad()));
   if (!why.empty()) {
-    file.SetAsideAsBad("cannot be resumed: " + why);
+    file.SetAsideAsBad(Format(Tr("cannot be resumed: %s"), why));
     return std::nullopt;
   }
   return s;

@@ -1,5 +1,7 @@
 #include "kept/settings_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -40,7 +42,7 @@ GameSettings ReadSettingsFile(KeptFile& file) {
     else
       bad.push_back("window");
   }
-  if (!bad.empty()) file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+  if (!bad.empty()) file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
   return s;
 }
 

@@ -1,5 +1,7 @@
 #include "kept/statistics_file.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -84,7 +86,7 @@ Statistics ReadStatisticsFile(KeptFile& file) {
   // were Expert opponents) has an empty Expert record.
   if (g_key_file_has_group(keys.get(), (std::string(kExpertPrefix) + "matches").c_str()))
     ReadRecord(keys.get(), kExpertPrefix, s.Expert, bad);
-  if (!bad.empty()) file.SetAsideAsBad("has bad values (" + JoinNames(bad) + ")");
+  if (!bad.empty()) file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
   return s;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
@@ -62,7 +64,7 @@ std::string TakeGivenSettings(const GivenSettings& given, StartOverrides& overri
   for (size_t i = 0; i < std::size(SettingsTable); ++i) {
     const SettingOption& o = SettingsTable[i].Option;
     if (given[i].On && given[i].Off)
-      return std::string("--") + o.On + " and --" + o.Off + " exclude each other";
+      return Format(Tr("--%s and --%s exclude each other"), o.On, o.Off);
   }
   for (size_t i = 0; i < std::size(SettingsTable); ++i) {
     const SettingRow& row = SettingsTable[i];
@@ -77,8 +79,11 @@ std::string TakeGivenSettings(const GivenSettings& given, StartOverrides& overri
           std::find_if(row.Values.begin(), row.Values.end(),
                        [&](const SettingValue& v) { return v.Word && word == v.Word; });
       if (value == row.Values.end())
-        return std::string("--") + row.Option.On + " takes " + JoinWords(row, " or ") + ", not \"" +
-               word + "\"";
+        // TRANSLATORS: the words a setting takes are "standard or french"; the
+        // last %s is the word given.
+        return Format(Tr("--%s takes %s, not \"%s\""), row.Option.On,
+                      // TRANSLATORS: between the words a setting takes.
+                      JoinWords(row, Tr(" or ")), word);
       overrides.Values.*row.Choice = value->Value;
       overrides.Given.push_back(row.Name);
     }
@@ -89,6 +94,12 @@ std::string TakeGivenSettings(const GivenSettings& given, StartOverrides& overri
 struct ContextDeleter {
   void operator()(GOptionContext* c) const { g_option_context_free(c); }
 };
+
+// What --help shows, in the player's language: GLib passes every text it
+// prints through this.
+const gchar* TranslateHelp(const gchar* text, gpointer) {
+  return Tr(text);
+}
 
 std::string Take(gchar* text) {
   std::string s = text ? text : "";
@@ -102,24 +113,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
   Flags f;
   GivenSettings given;
   // GLib's own --help would print and exit inside the parser: ours reports back instead.
+  // The texts are translated as --help shows them (TranslateHelp).
   std::vector<GOptionEntry> entries = {
-      {"help", 'h', 0, G_OPTION_ARG_NONE, &f.Help, "Show this help and exit", nullptr},
-      {"version", 0, 0, G_OPTION_ARG_NONE, &f.Version, "Show the version and exit", nullptr},
+      {"help", 'h', 0, G_OPTION_ARG_NONE, &f.Help, TrNoop("Show this help and exit"), nullptr},
+      {"version", 0, 0, G_OPTION_ARG_NONE, &f.Version, TrNoop("Show the version and exit"),
+       nullptr},
   };
   AddSettingOptions(given, entries);
   entries.push_back({"play", 0, 0, G_OPTION_ARG_NONE, &f.Play,
-                     "Start at once, without the options dialog", nullptr});
+                     TrNoop("Start at once, without the options dialog"), nullptr});
   entries.push_back(
       {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_STRING_ARRAY, &f.Rest, nullptr, nullptr});
   entries.push_back({nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr});
   std::unique_ptr<GOptionContext, ContextDeleter> context(
-      g_option_context_new("- a trick-taking card game against two computer opponents"));
+      g_option_context_new(TrNoop("- a trick-taking card game against two computer opponents")));
+  g_option_context_set_translate_func(context.get(), &TranslateHelp, nullptr, nullptr);
   g_option_context_set_help_enabled(context.get(), FALSE);
   g_option_context_add_main_entries(context.get(), entries.data(), nullptr);
+  g_option_group_set_translate_func(g_option_context_get_main_group(context.get()), &TranslateHelp,
+                                    nullptr, nullptr);
   g_option_context_set_description(
       context.get(),
-      "Options given here win over the choices of the options dialog for this run.\n"
-      "See zandivar(6) for the keys and the files the game writes.");
+      TrNoop("Options given here win over the choices of the options dialog for this run.\n"
+             "The game speaks the language LANGUAGE, LC_ALL, LC_MESSAGES or LANG names, as\n"
+             "other programs do, and English where it has no translation.\n"
+             "See zandivar(6) for the keys and the files the game writes."));
 
   CommandLine result;
   auto usage = [&](const std::string& problem) {
@@ -136,7 +154,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
   const bool parsed = g_option_context_parse_strv(context.get(), &argv, &error) != FALSE;
   g_strfreev(argv);
   if (!parsed) {
-    const std::string message = error ? error->message : "the arguments cannot be read";
+    const std::string message = error ? error->message : Tr("the arguments cannot be read");
     g_clear_error(&error);
     return usage(message);
   }
@@ -151,7 +169,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     result.StandardOutput = "zandivar " + version + "\n";
     return result;
   }
-  if (f.Rest && f.Rest[0]) return usage(std::string("unexpected argument ") + f.Rest[0]);
+  if (f.Rest && f.Rest[0]) return usage(Format(Tr("unexpected argument %s"), f.Rest[0]));
   StartOverrides& overrides = result.Overrides;
   if (const std::string problem = TakeGivenSettings(given, overrides); !problem.empty())
     return usage(problem);

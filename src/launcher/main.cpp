@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_path.h"
+#include "app/game_language.h"
 #include "app/start_choices.h"
 #include "app/start_program.h"
 #include "dialog/dialog_process.h"
@@ -18,6 +19,7 @@
 #include "kept/key_file_game_files.h"
 #include "launcher/command_line.h"
 #include "launcher/game_platform.h"
+#include "platform/translation.h"
 
 #ifndef ZANDIVAR_VERSION
 #error "the build defines the program's version"
@@ -25,14 +27,22 @@
 
 namespace {
 
-constexpr const char* kNoDisplayText =
-    "zandivar: no graphical display could be opened. Start the game from a desktop session "
-    "(with DISPLAY set).\n";
+constexpr const char* kNoDisplayText = zandivar::TrNoop(
+    "no graphical display could be opened. Start the game from a desktop session (with "
+    "DISPLAY set).");
+
+void SayNoDisplay() {
+  std::fprintf(stderr, "zandivar: %s\n", zandivar::Tr(kNoDisplayText));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace zandivar;
+  // The player's language before any text: the catalogues beside the program
+  // (a build tree, an unpacked folder) or installed.
+  TakeLanguageFromEnvironment();
+  BindCatalogues(LocaleFolderFor(ProgramFolder()));
   // The command line first: help, version and usage errors need no display.
   const CommandLine command =
       ParseCommandLine(std::vector<std::string>(argv, argv + argc), ZANDIVAR_VERSION);
@@ -41,11 +51,12 @@ int main(int argc, char** argv) {
     std::fputs(command.StandardError.c_str(), stderr);
     return *command.ExitStatus;
   }
+  KeepCharacterTypeC();
   // The dialog and the window both need an X display (the dialog's toolkit is
   // held to X11): without one, say so before anything starts.
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
-    std::fputs(kNoDisplayText, stderr);
+    SayNoDisplay();
     return 1;
   }
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
@@ -68,14 +79,14 @@ int main(int argc, char** argv) {
         dialog, [&] { return std::make_unique<GamePlatform>(dialog, dataFolder); }, dataFolder,
         &files, command.Overrides);
   } catch (const DialogUnavailable&) {
-    std::fputs(kNoDisplayText, stderr);
+    SayNoDisplay();
     return 1;
   } catch (const ProgramExit& exit) {
     return exit.Status;
   } catch (const std::exception& error) {
     fatal(StartFailureText(error.what(), Remedy::Reinstall));
   } catch (...) {
-    fatal(StartFailureText("An unexpected error occurred.", Remedy::Reinstall));
+    fatal(StartFailureText(Tr("An unexpected error occurred."), Remedy::Reinstall));
   }
   return 1;
 }

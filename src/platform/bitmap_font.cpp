@@ -1,7 +1,9 @@
 #include "platform/bitmap_font.h"
 
+#include "platform/glyph_cells.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
+#include "platform/utf8.h"
 
 namespace zandivar {
 
@@ -25,28 +27,33 @@ void BitmapFont::SetTransColor(int color) {
   if (Sheet) SetSurfaceColorKey(*Sheet, color);
 }
 
-Rect BitmapFont::CellRect(int code) const {
-  const int32_t n = code - 32;
+Rect BitmapFont::CellRect(char32_t c) const {
+  const int32_t n = GlyphCell(c);
+  if (n < 0) return {};
   const int32_t col = n % Colums, row = n / Colums;
   return Rect{width * col, height * row, width * col + width, height * row + height};
 }
 
+bool BitmapFont::HasCell(char32_t c) const {
+  const Rect cell = CellRect(c);
+  return Sheet && cell.Right > 0 && cell.Bottom <= Sheet->LogicalHeight() &&
+         cell.Right <= Sheet->LogicalWidth();
+}
+
 Rect BitmapFont::TextRect(int32_t x, int32_t y, const std::string& sText) const {
-  const auto n = static_cast<int32_t>(sText.size());
+  const auto n = static_cast<int32_t>(CodePointCount(sText));
   return Rect{x, y, x + (n > 0 ? n * (width - 2) + 2 : 0), y + height};
 }
 
 void BitmapFont::DrawText(Surface& DstSurface, const std::string& sText, int ColKey) {
   if (!Sheet) return;
-  for (size_t i = 0; i < sText.size(); ++i) {
-    const int code = static_cast<unsigned char>(sText[i]);
-    CurrentChar = static_cast<int16_t>(code - 32);
-    const Rect cell = CellRect(code);
-    if (CurrentChar < 0 || cell.Bottom > Sheet->LogicalHeight() ||
-        cell.Right > Sheet->LogicalWidth())
-      continue;
-    const float x = XPos + static_cast<float>((width - 2) * static_cast<int32_t>(i));
-    ClippedBlit(*Sheet, DstSurface, cell, RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
+  int32_t place = 0;
+  for (size_t i = 0; i < sText.size(); ++place) {
+    const char32_t c = NextCodePoint(sText, i);
+    CurrentChar = static_cast<int16_t>(GlyphCell(c));
+    if (!HasCell(c)) continue;
+    const float x = XPos + static_cast<float>((width - 2) * place);
+    ClippedBlit(*Sheet, DstSurface, CellRect(c), RoundHalfEven(x), RoundHalfEven(YPos), ColKey);
   }
 }
 

@@ -10,9 +10,10 @@ namespace zandivar {
 
 class Platform;
 
-// A bitmap font: one picture of equal cells, cell n holding character code n + 32,
-// Colums cells per row. Glyphs advance by width - 2 units; cells are in units
-// of the picture's scale.
+// A bitmap font: one picture of equal cells, Colums cells per row, each
+// holding the character glyph_cells.h gives it (cell n holds code n + 32 for
+// codes 32 to 126). Texts are UTF-8; each character advances by width - 2
+// units. Cells are in units of the picture's scale.
 class BitmapFont {
  public:
   // Loads the picture through the platform (a failure ends through EndProgram with
@@ -23,12 +24,15 @@ class BitmapFont {
   void UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
                   int16_t Colums);
   void SetTransColor(int color);
-  // Draws sText at (XPos, YPos), clipped against DstSurface.ClipRect. Characters
-  // whose cell lies outside the picture are skipped.
+  // Draws sText at (XPos, YPos), clipped against DstSurface.ClipRect. A
+  // character the sheets do not hold, or whose cell lies outside the picture,
+  // leaves its place empty.
   void DrawText(Surface& DstSurface, const std::string& sText, int ColKey);
-  // The cell rectangle of a character code.
-  Rect CellRect(int code) const;
-  // Where DrawText at (x, y) may paint sText: each glyph advances width - 2
+  // The cell rectangle of a character; empty for one the sheets do not hold.
+  Rect CellRect(char32_t c) const;
+  // Whether the picture holds the character's cell.
+  bool HasCell(char32_t c) const;
+  // Where DrawText at (x, y) may paint sText: each character advances width - 2
   // units and the last one's cell ends 2 units further.
   Rect TextRect(int32_t x, int32_t y, const std::string& sText) const;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/translation.h"
+
 namespace zandivar {
 
 // What the player can do about a failure; every message ends with one of these.
@@ -14,12 +16,14 @@ enum class Remedy {
 inline std::string RemedyAdvice(Remedy remedy) {
   switch (remedy) {
     case Remedy::Reinstall:
-      return "The game files are damaged or incomplete: reinstall the game.";
+      return Tr("The game files are damaged or incomplete: reinstall the game.");
     case Remedy::FreeSpace:
-      return "The disk is full: free some space, then start the game again.";
+      return Tr("The disk is full: free some space, then start the game again.");
     case Remedy::WritableFolder:
-      return "Set XDG_CACHE_HOME to a folder you may write to, or make the game's folder "
-             "writable, then start the game again.";
+      return Tr(
+          // TRANSLATORS: XDG_CACHE_HOME is the name of a setting of the system.
+          "Set XDG_CACHE_HOME to a folder you may write to, or make the game's "
+          "folder writable, then start the game again.");
   }
   return "";
 }
@@ -27,8 +31,9 @@ inline std::string RemedyAdvice(Remedy remedy) {
 // The platform's failure message: heading, error number, description, CR LF between.
 inline std::string PlatformErrorText(const std::string& routine, long number,
                                      const std::string& description) {
-  return "Error in function " + routine + "() \r\nError Number: " + std::to_string(number) +
-         "\r\n" + description;
+  // TRANSLATORS: %s is the name of a routine of the game, as "LoadSound".
+  return Format(Tr("Error in function %s() "), routine) + "\r\n" +
+         Format(Tr("Error Number: %d"), number) + "\r\n" + description;
 }
 
 // The same followed by the advice for its cause, a blank line between.

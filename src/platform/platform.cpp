@@ -7,6 +7,7 @@
 
 #include "platform/error_text.h"
 #include "platform/rounding.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -35,8 +36,8 @@ void Platform::CreateSurfaceFromFile(std::unique_ptr<Surface>& var, const std::s
   if (!picture) {
     // The player must learn which file is at fault, whatever the decoder said.
     EndProgram(PlatformErrorText(routine, 53,
-                                 "The picture file " + path + " cannot be used: " +
-                                     (error.empty() ? "it cannot be read" : error) + ".",
+                                 Format(Tr("The picture file %s cannot be used: %s."), path,
+                                        error.empty() ? Tr("it cannot be read") : error),
                                  Remedy::Reinstall));
   }
   var = std::move(picture);

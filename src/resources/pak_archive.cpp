@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/rounding.h"
+#include "platform/translation.h"
 #include "resources/owned_fd.h"
 #include "resources/pak_archive_format.h"
 
@@ -39,38 +40,40 @@ bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
 }  // namespace
 
 bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
+  // What is wrong follows the path: "cannot be opened (...)", "is not ...".
   auto fail = [&](const std::string& why) {
     last_error_ = PAKpath + " " + why;
     return false;
   };
   OwnedFd file(::open(PAKpath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) return fail("cannot be opened (" + SystemErrorText() + ")");
+  if (file.Get() < 0) return fail(Format(Tr("cannot be opened (%s)"), SystemErrorText()));
   struct stat st {};
-  if (::fstat(file.Get(), &st) != 0) return fail("cannot be read (" + SystemErrorText() + ")");
-  if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
+  if (::fstat(file.Get(), &st) != 0)
+    return fail(Format(Tr("cannot be read (%s)"), SystemErrorText()));
+  if (!S_ISREG(st.st_mode)) return fail(Tr("is not a regular file"));
   const int64_t fileSize = st.st_size;
 
   uint8_t header[kPakHeaderSize];
   if (fileSize < kPakHeaderSize || !ReadAt(file.Get(), header, sizeof header, 0))
-    return fail("is too short to be a resource archive");
-  if (std::memcmp(header, kPakMagic, 4) != 0) return fail("is not a resource archive");
+    return fail(Tr("is too short to be a resource archive"));
+  if (std::memcmp(header, kPakMagic, 4) != 0) return fail(Tr("is not a resource archive"));
   const int32_t dirOffset = ReadInt32(header + 4);
   const int32_t dirLength = ReadInt32(header + 8);
   if (dirOffset < kPakHeaderSize || dirLength < 0)
-    return fail("has a damaged header (directory at " + std::to_string(dirOffset) + ", length " +
-                std::to_string(dirLength) + ")");
-  if (dirLength == 0) return fail("has an empty directory");
+    return fail(
+        Format(Tr("has a damaged header (directory at %d, length %d)"), dirOffset, dirLength));
+  if (dirLength == 0) return fail(Tr("has an empty directory"));
   if (dirLength % kPakEntrySize != 0)
-    return fail("has a directory length that is not a multiple of 64");
+    return fail(Tr("has a directory length that is not a multiple of 64"));
   if (static_cast<int64_t>(dirOffset) + dirLength > fileSize)
-    return fail("is truncated: its directory lies beyond the end of the file");
+    return fail(Tr("is truncated: its directory lies beyond the end of the file"));
 
   // The last index as the directory length / 64 - 1, rounded half to even; for
   // a multiple of 64 this is exact.
   const int32_t last = RoundHalfEven(static_cast<double>(dirLength) / kPakEntrySize - 1);
   std::vector<uint8_t> raw(static_cast<size_t>(dirLength));
   if (!ReadAt(file.Get(), raw.data(), raw.size(), dirOffset))
-    return fail("is truncated: its directory cannot be read");
+    return fail(Tr("is truncated: its directory cannot be read"));
 
   std::vector<Entry> entries(static_cast<size_t>(last) + 1);
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -79,11 +82,11 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
     std::memcpy(e.Name, p, kPakNameSize);
     e.Offset = ReadInt32(p + kPakNameSize);
     e.Size = ReadInt32(p + kPakNameSize + 4);
-    const std::string which = "member " + std::to_string(i);
-    if (e.Offset < 0 || e.Size < 0) return fail(which + " has a negative offset or size");
-    if (e.Size > kMaxMemberSize) return fail(which + " is implausibly large");
+    if (e.Offset < 0 || e.Size < 0)
+      return fail(Format(Tr("member %d has a negative offset or size"), i));
+    if (e.Size > kMaxMemberSize) return fail(Format(Tr("member %d is implausibly large"), i));
     if (static_cast<int64_t>(e.Offset) + e.Size > fileSize)
-      return fail("is truncated: " + which + " lies beyond the end of the file");
+      return fail(Format(Tr("is truncated: member %d lies beyond the end of the file"), i));
   }
 
   // The checksum list, when there is one, is read now: a damaged list is a
@@ -94,10 +97,10 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
     if (std::string(e.Name, strnlen(e.Name, kPakNameSize)) != kPakChecksumMember) continue;
     std::vector<uint8_t> text(static_cast<size_t>(e.Size));
     if (!text.empty() && !ReadAt(file.Get(), text.data(), text.size(), e.Offset))
-      return fail("is truncated: its checksum list cannot be read");
+      return fail(Tr("is truncated: its checksum list cannot be read"));
     for (uint8_t& b : text) b = UnscramblePakByte(b);
     auto parsed = ParsePakChecksums(text);
-    if (!parsed || parsed->empty()) return fail("is damaged: its checksum list cannot be read");
+    if (!parsed || parsed->empty()) return fail(Tr("is damaged: its checksum list cannot be read"));
     sums = std::move(*parsed);
   }
 
@@ -133,12 +136,12 @@ int32_t PakArchive::EntrySize(int32_t id) const {
 void PakArchive::ReadRaw(int32_t id, std::vector<uint8_t>& data) const {
   const Entry& e = At(id);
   OwnedFd file(::open(file_loaded_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.Ok()) throw PakError("it cannot be opened again (" + SystemErrorText() + ")");
+  if (!file.Ok()) throw PakError(Format(Tr("it cannot be opened again (%s)"), SystemErrorText()));
   data.resize(static_cast<size_t>(e.Size));
   // The file may have changed since the directory was read: a short read is an error.
   if (!data.empty() && !ReadAt(file.Get(), data.data(), data.size(), e.Offset))
-    throw PakError("member " + std::to_string(id) +
-                   " cannot be read (the file is shorter than its directory says)");
+    throw PakError(
+        Format(Tr("member %d cannot be read (the file is shorter than its directory says)"), id));
   for (uint8_t& b : data) b = UnscramblePakByte(b);
 }
 
@@ -154,9 +157,10 @@ void PakArchive::ReadMemberInto(int32_t id, std::vector<uint8_t>& data) const {
   const std::string name = EntryName(id);
   if (name == kPakChecksumMember) return;
   const auto sum = sums_.find(name);
-  if (sum == sums_.end()) throw PakError("its member \"" + name + "\" is not in its checksum list");
+  if (sum == sums_.end())
+    throw PakError(Format(Tr("its member \"%s\" is not in its checksum list"), name));
   if (sum->second.Size != static_cast<int64_t>(data.size()) || sum->second.Crc != PakCrc32(data))
-    throw PakError("its member \"" + name + "\" does not match its checksum");
+    throw PakError(Format(Tr("its member \"%s\" does not match its checksum"), name));
 }
 
 void PakArchive::SaveFileFromPAK(int32_t id, const std::string& SaveToPath) const {
@@ -164,7 +168,7 @@ void PakArchive::SaveFileFromPAK(int32_t id, const std::string& SaveToPath) cons
   OwnedFd out(
       ::open(SaveToPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!out.Ok() || !WriteAll(out.Get(), data.data(), data.size()) || !out.Close())
-    throw PakError(SaveToPath + " cannot be written (" + SystemErrorText() + ")");
+    throw PakError(Format(Tr("%s cannot be written (%s)"), SaveToPath, SystemErrorText()));
 }
 
 }  // namespace zandivar

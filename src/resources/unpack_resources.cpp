@@ -14,6 +14,7 @@
 #include "platform/decode/picture_decode.h"
 #include "platform/decode/worker_thread.h"
 #include "platform/folder_path.h"
+#include "platform/translation.h"
 #include "resources/owned_fd.h"
 #include "resources/pak_archive.h"
 #include "resources/pak_archive_format.h"
@@ -46,7 +47,9 @@ bool StartsWith(const std::string& s, const char* prefix) {
 }
 
 std::string Damaged(const std::string& archive, const std::string& why) {
-  return "The game's resource file " + archive + " is damaged: " + why + ".";
+  // TRANSLATORS: the second %s says what is wrong, as "its member \"X\" does
+  // not match its checksum".
+  return Format(Tr("The game's resource file %s is damaged: %s."), archive, why);
 }
 
 PakArchive OpenArchive(const std::string& path) {
@@ -54,8 +57,10 @@ PakArchive OpenArchive(const std::string& path) {
   if (!pak.OpenQ2Pak(path)) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT)
-      throw UnpackError("The game's resource file " + path + " is missing.");
-    throw UnpackError("The game's resource file " + pak.LastError() + ".");
+      throw UnpackError(Format(Tr("The game's resource file %s is missing."), path));
+    // TRANSLATORS: %s is the file's path followed by what is wrong with it, as
+    // "/usr/share/zandivar/res117.pak is not a resource archive".
+    throw UnpackError(Format(Tr("The game's resource file %s."), pak.LastError()));
   }
   return pak;
 }
@@ -80,7 +85,8 @@ class TablePicture {
     if (!started_) return;
     started_ = false;
     if (!picture_)
-      throw UnpackError(Damaged(archive, "its table picture cannot be decoded (" + error_ + ")"));
+      throw UnpackError(
+          Damaged(archive, Format(Tr("its table picture cannot be decoded (%s)"), error_)));
     m.Tree->AddFile(folder_, "Back_800x600.bmp", bitmap_);
     // The bitmap holds exactly these pixels: loading it need not decode it again.
     m.TablePath = JoinPath(m.Tree->Root() + folder_, "Back_800x600.bmp");
@@ -112,7 +118,8 @@ void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
       // Placeholders: two kinds are skipped, any other stops the unpacking.
       if (StartsWith(name, "dumm")) {
         if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
-        throw UnpackError(Damaged(archive, "it holds an unexpected entry \"" + name + "\""));
+        throw UnpackError(
+            Damaged(archive, Format(Tr("it holds an unexpected entry \"%s\""), name)));
       }
       continue;  // a member for no folder is never written
     }
@@ -148,9 +155,10 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable) 
   else if (home && home[0] == '/')
     base = JoinPath(home, ".cache");
   else
-    throw UnpackError("The game's folder " + appPath +
-                          " is read-only, and without HOME or XDG_CACHE_HOME there is no cache "
-                          "folder to unpack the game's files in.",
+    throw UnpackError(Format(Tr("The game's folder %s is read-only, and without HOME or "
+                                "XDG_CACHE_HOME there is no cache folder to unpack the game's "
+                                "files in."),
+                             appPath),
                       Remedy::WritableFolder);
   // The cache base may not exist yet: make it and its parents.
   for (size_t pos = 1; pos <= base.size(); ++pos) {
@@ -159,7 +167,7 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable) 
       if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
         const int error = errno;
         throw UnpackError(
-            "The cache folder " + part + " cannot be created (" + SystemErrorText(error) + ").",
+            Format(Tr("The cache folder %s cannot be created (%s)."), part, SystemErrorText(error)),
             error == ENOSPC ? Remedy::FreeSpace : Remedy::WritableFolder);
       }
     }
@@ -168,18 +176,18 @@ std::string ResourceFolderFor(const std::string& appPath, bool appPathWritable) 
   if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) {
     const int error = errno;
     throw UnpackError(
-        "The cache folder " + own + " cannot be created (" + SystemErrorText(error) + ").",
+        Format(Tr("The cache folder %s cannot be created (%s)."), own, SystemErrorText(error)),
         error == ENOSPC ? Remedy::FreeSpace : Remedy::WritableFolder);
   }
   OwnedFd ownFd(::open(own.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!ownFd.Ok())
-    throw UnpackError("The cache folder " + own +
-                          " cannot be used: it is not a folder or is a link (" + SystemErrorText() +
-                          ").",
-                      Remedy::WritableFolder);
+    throw UnpackError(
+        Format(Tr("The cache folder %s cannot be used: it is not a folder or is a link (%s)."), own,
+               SystemErrorText()),
+        Remedy::WritableFolder);
   struct stat st {};
   if (::fstat(ownFd.Get(), &st) != 0 || st.st_uid != ::geteuid())
-    throw UnpackError("The cache folder " + own + " belongs to another user.",
+    throw UnpackError(Format(Tr("The cache folder %s belongs to another user."), own),
                       Remedy::WritableFolder);
   return WithSlash(own);
 }

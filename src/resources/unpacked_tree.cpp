@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/folder_path.h"
+#include "platform/translation.h"
 #include "resources/unpack_error.h"
 
 namespace zandivar {
@@ -111,17 +112,16 @@ UnpackedTree UnpackedTree::Create(const std::string& base) {
   std::string pattern = JoinPath(base.empty() ? "." : base, kUnpackedTreePrefix) + "XXXXXX";
   if (!::mkdtemp(pattern.data())) {
     const int error = errno;
-    throw UnpackError("The game cannot write its temporary files in the folder " +
-                          (base.empty() ? std::string(".") : base) + " (" + SystemErrorText(error) +
-                          ").",
+    throw UnpackError(Format(Tr("The game cannot write its temporary files in the folder %s (%s)."),
+                             base.empty() ? std::string(".") : base, SystemErrorText(error)),
                       RemedyForWriteError(error));
   }
   const std::string root = WithSlash(pattern);
   auto fail = [&](int error) {
     ::rmdir(pattern.c_str());
-    return UnpackError(
-        "The game's temporary folder " + root + " cannot be used (" + SystemErrorText(error) + ").",
-        RemedyForWriteError(error));
+    return UnpackError(Format(Tr("The game's temporary folder %s cannot be used (%s)."), root,
+                              SystemErrorText(error)),
+                       RemedyForWriteError(error));
   };
   OwnedFd folder(::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.Ok()) throw fail(errno);
@@ -144,9 +144,9 @@ void UnpackedTree::Note(char kind, const std::string& relative) {
   const std::string line = std::string(1, kind) + " " + relative + "\n";
   if (!WriteAll(marker_.Get(), line.data(), line.size())) {
     const int error = errno;
-    throw UnpackError(
-        "The file " + root_ + kMarkerName + " cannot be written (" + SystemErrorText(error) + ").",
-        RemedyForWriteError(error));
+    throw UnpackError(Format(Tr("The file %s cannot be written (%s)."), root_ + kMarkerName,
+                             SystemErrorText(error)),
+                      RemedyForWriteError(error));
   }
 }
 
@@ -164,17 +164,17 @@ void UnpackedTree::AddFolder(const std::string& folder) {
   const std::string leaf = slash == std::string::npos ? folder : folder.substr(slash + 1);
   const std::string shown = root_ + folder;
   if (parent < 0 || !IsInsidePath(folder))
-    throw UnpackError("The folder " + shown + " cannot be created.");
+    throw UnpackError(Format(Tr("The folder %s cannot be created."), shown));
   Note('d', folder);
   if (::mkdirat(parent, leaf.c_str(), 0700) != 0) {
     const int error = errno;
     throw UnpackError(
-        "The folder " + shown + " cannot be created (" + SystemErrorText(error) + ").",
+        Format(Tr("The folder %s cannot be created (%s)."), shown, SystemErrorText(error)),
         RemedyForWriteError(error));
   }
   OwnedFd fd = OpenFolderAt(parent, leaf.c_str());
   if (!fd.Ok())
-    throw UnpackError("The folder " + shown + " cannot be opened (" + SystemErrorText() + ").");
+    throw UnpackError(Format(Tr("The folder %s cannot be opened (%s)."), shown, SystemErrorText()));
   folders_.emplace_back(folder, std::move(fd));
 }
 
@@ -183,10 +183,11 @@ void UnpackedTree::AddFile(const std::string& folder, const std::string& name,
   const int at = FolderFd(folder);
   const std::string shown = JoinPath(root_ + folder, name);
   if (at < 0 || !IsInsidePath(name) || name.find('/') != std::string::npos)
-    throw UnpackError("The file " + shown + " cannot be written.");
+    throw UnpackError(Format(Tr("The file %s cannot be written."), shown));
   auto fail = [&](int error) {
-    return UnpackError("The file " + shown + " cannot be written (" + SystemErrorText(error) + ").",
-                       RemedyForWriteError(error));
+    return UnpackError(
+        Format(Tr("The file %s cannot be written (%s)."), shown, SystemErrorText(error)),
+        RemedyForWriteError(error));
   };
   Note('f', JoinPath(folder, name));
   // A member given twice replaces the first; a link is replaced, never written through.

@@ -67,15 +67,16 @@ void DrawPauseSign(Game& g) {
   PlacePicture(g, g.PausePanel, kPausePanelX, kPausePanelY);
   if (!g.FontDeluxe) return;
   WriteLine(g, kPausePanelX + (kPausePanelWidth - PauseTextRect(g).Width()) / 2,
-            kPausePanelY + (kPausePanelHeight - g.FontDeluxe->height) / 2, kPauseText);
+            kPausePanelY + (kPausePanelHeight - g.FontDeluxe->height) / 2, Tr(kPauseText));
 }
 
 Rect PauseTextRect(const Game& g) {
   if (!g.FontDeluxe) return {};
-  const Rect at = g.FontDeluxe->TextRect(0, 0, kPauseText);
+  const std::string text = Tr(kPauseText);
+  const Rect at = g.FontDeluxe->TextRect(0, 0, text);
   const int x = kPausePanelX + (kPausePanelWidth - at.Width()) / 2;
   const int y = kPausePanelY + (kPausePanelHeight - at.Height()) / 2;
-  return g.FontDeluxe->TextRect(x, y, kPauseText);
+  return g.FontDeluxe->TextRect(x, y, text);
 }
 
 Rect LastTrickLabelRect(const Game& g) {
@@ -87,9 +88,9 @@ Rect LastTrickLabelRect(const Game& g) {
     left = std::min(left, x), right = std::max(right, x + c.Width);
     top = std::min(top, RoundHalfEven(c.YPos));
   }
-  const int width = g.FontDeluxe->TextRect(0, 0, kLastTrickText).Width();
-  return g.FontDeluxe->TextRect((left + right - width) / 2, top - g.FontDeluxe->height - 2,
-                                kLastTrickText);
+  const std::string text = Tr(kLastTrickText);
+  const int width = g.FontDeluxe->TextRect(0, 0, text).Width();
+  return g.FontDeluxe->TextRect((left + right - width) / 2, top - g.FontDeluxe->height - 2, text);
 }
 
 void DrawLastTrick(Game& g) {
@@ -99,7 +100,7 @@ void DrawLastTrick(Game& g) {
   }
   // Named above the cards, so it is not taken for the trick on the table.
   const Rect label = LastTrickLabelRect(g);
-  WriteLine(g, label.Left, label.Top, kLastTrickText);
+  WriteLine(g, label.Left, label.Top, Tr(kLastTrickText));
 }
 
 Rect VisibleStrip(const Game& g, int entry) {
@@ -137,7 +138,7 @@ void DrawKeyFrame(Game& g) {
 
 void DrawRunningScores(Game& g) {
   DrawScoreSheet(g);
-  WriteLine(g, kScoresReturnX, kScoresReturnY, kScoresReturnText);
+  WriteLine(g, kScoresReturnX, kScoresReturnY, Tr(kScoresReturnText));
   DrawClockAndMark(g);
 }
 
@@ -147,14 +148,14 @@ void DrawKeysPanel(Game& g) {
   PlacePicture(g, g.KeysPanel, kKeysPanelX, kKeysPanelY);
   for (size_t i = 0; i < std::size(kKeysPanelLines); ++i) {
     const Rect at = KeysPanelLineRect(g, i);
-    WriteLine(g, at.Left, at.Top, kKeysPanelLines[i]);
+    WriteLine(g, at.Left, at.Top, Tr(kKeysPanelLines[i]));
   }
 }
 
 Rect KeysPanelLineRect(const Game& g, size_t line) {
   if (!g.FontDeluxe) return {};
   const int y = kKeysPanelY + 16 + static_cast<int>(line) * kKeysLineStep;
-  return g.FontDeluxe->TextRect(kKeysPanelX + 20, y, kKeysPanelLines[line]);
+  return g.FontDeluxe->TextRect(kKeysPanelX + 20, y, Tr(kKeysPanelLines[line]));
 }
 
 }  // namespace zandivar

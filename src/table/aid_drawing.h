@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/translation.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -29,29 +30,54 @@ Rect PauseTextRect(const Game& g);
 Rect LastTrickLabelRect(const Game& g);
 Rect KeysPanelLineRect(const Game& g, size_t line);
 
-inline constexpr const char* kPauseText = "PAUSED";
-inline constexpr const char* kLastTrickText = "Last trick";
+// The texts are the catalogue's keys (translation.h): Tr gives them in the
+// player's language where they are drawn.
+// TRANSLATORS: the pause sign: 10 characters at most.
+inline constexpr const char* kPauseText = TrNoop("PAUSED");
+// TRANSLATORS: over the last trick's cards, between the opponents' hands: 13
+// characters at most.
+inline constexpr const char* kLastTrickText = TrNoop("Last trick");
 // The hint's and the keyboard's frames are this wide.
 inline constexpr int kAidFrameEdge = 3;
-inline constexpr const char* kScoresReturnText = "Click or press Tab to return";
+// TRANSLATORS: under the scores page (Tab): 37 characters at most; Tab is the
+// key.
+inline constexpr const char* kScoresReturnText = TrNoop("Click or press Tab to return");
 inline constexpr int kScoresReturnX = 162, kScoresReturnY = 536;
 // The panel of keys, one line each.
 inline constexpr const char* kKeysPanelLines[] = {
-    "Left-click a card: play or select it",
-    "Right-click a card: unselect it",
-    "Right-click the table: exchange",
-    "  (nothing selected: keep your hand)",
-    "Left, Right: move the frame",
-    "Enter, Space: play or select it",
-    "Backspace: unselect the framed card",
-    "Enter, none framed: exchange",
-    "Menu: click a suit, or C D H S",
-    "After a deal: click or any key",
-    "SCORES tab or Tab: the scores",
-    "H hint  L last trick  M sound",
-    "R sort  P pause  Escape leave",
-    "F11, Alt+Enter: full screen or window",
-    "Press a key to return",
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    // The keys keep their names (Tab, Enter, Space, Backspace, Escape, F11,
+    // Alt+Enter, the letters C D H S H L M R P); SCORES is the word on the
+    // score page's tab.
+    TrNoop("Left-click a card: play or select it"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Right-click a card: unselect it"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Right-click the table: exchange"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("  (nothing selected: keep your hand)"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Left, Right: move the frame"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Enter, Space: play or select it"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Backspace: unselect the framed card"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Enter, none framed: exchange"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Menu: click a suit, or C D H S"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("After a deal: click or any key"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("SCORES tab or Tab: the scores"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("H hint  L last trick  M sound"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("R sort  P pause  Escape leave"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("F11, Alt+Enter: full screen or window"),
+    // TRANSLATORS: a line of the panel of keys (F1): 40 characters at most.
+    TrNoop("Press a key to return"),
 };
 inline constexpr int kKeysPanelX = 40, kKeysPanelY = 40, kKeysPanelWidth = 720,
                      kKeysPanelHeight = 480, kKeysLineStep = 29;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/translation.h"
+#include "platform/utf8.h"
 #include "table/draw_table.h"
 
 namespace zandivar {
@@ -15,6 +17,18 @@ std::string ScoreField(int n) {
 
 std::string ScoreLine(int seat0, int seat1, int seat2) {
   return ScoreField(seat0) + ScoreField(seat1) + ScoreField(seat2);
+}
+
+std::string HumanName() {
+  // TRANSLATORS: the player's own name, heading the score sheet's first column
+  // and on the status line: 3 characters at most.
+  return Tr("Me");
+}
+
+std::string ScoreHeading(const std::string& nameA, const std::string& nameB) {
+  const std::string me = HumanName();
+  const size_t width = CodePointCount(me);
+  return std::string(width < 5 ? 5 - width : 0, ' ') + me + "  " + nameA + "  " + nameB;
 }
 
 namespace {
@@ -37,7 +51,7 @@ void DrawScoreText(Game& g) {
   for (int n = 0; n <= rows; ++n) {
     const int y = g.ScoreTextY + g.ScoreRowStep * n;
     if (n == 0) {
-      WriteLine(g, 0, x, y, "   Me  " + g.OpponentNameA + "  " + g.OpponentNameB);
+      WriteLine(g, 0, x, y, ScoreHeading(g.OpponentNameA, g.OpponentNameB));
     } else {
       const auto row = static_cast<size_t>(n - 1);
       WriteLine(g, static_cast<size_t>(n), x, y,
@@ -46,7 +60,8 @@ void DrawScoreText(Game& g) {
   }
   WriteLine(g, 9, g.ScoreTotalX - 60, g.ScoreTotalY,
             ScoreLine(g.TotalScore0, g.TotalScore1, g.TotalScore2));
-  WriteLine(g, 10, g.ScoreResultX - 60, g.ScoreResultY, g.MatchResult);
+  // The store keeps the result in English (the transcripts say it so).
+  WriteLine(g, 10, g.ScoreResultX - 60, g.ScoreResultY, Tr(g.MatchResult));
 }
 
 }  // namespace zandivar

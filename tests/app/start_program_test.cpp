@@ -286,7 +286,9 @@ TEST(StartOverridesTest, EachSetChoiceWinsAndTheRestStay) {
 
 // The archive beside the program (a build tree) wins; else the installed
 // data folder; else the program's folder, where the missing archive is named.
-TEST(AppPathTest, TheArchiveIsFoundBesideTheProgramElseInTheDataFolder) {
+// The translations likewise: a locale folder beside the program, else the
+// installed one.
+TEST(AppPathTest, TheArchiveAndTranslationsAreFoundBesideTheProgramElseInstalled) {
   const fs::path root = fs::temp_directory_path() / ("zandivar-data-" + std::to_string(getpid()));
   fs::remove_all(root);
   const fs::path bin = root / "bin", data = root / "share" / "zandivar";
@@ -298,6 +300,13 @@ TEST(AppPathTest, TheArchiveIsFoundBesideTheProgramElseInTheDataFolder) {
   EXPECT_EQ(DataFolderFor(bin.string(), "res117.pak"), data.string() + "/");
   std::ofstream(bin / "res117.pak") << "x";
   EXPECT_EQ(DataFolderFor(binFolder, "res117.pak"), binFolder);
+
+  EXPECT_EQ(LocaleFolderFor(binFolder), root.string() + "/share/locale/");
+  std::ofstream(bin / "locale") << "x";  // a file of that name is not the folder
+  EXPECT_EQ(LocaleFolderFor(binFolder), root.string() + "/share/locale/");
+  fs::remove(bin / "locale");
+  fs::create_directories(bin / "locale");
+  EXPECT_EQ(LocaleFolderFor(bin.string()), binFolder + "locale/");
   fs::remove_all(root);
 }
 

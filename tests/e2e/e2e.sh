@@ -35,6 +35,10 @@
 #   window-place   1920 x 1080 under openbox with OpenGL: the window opens centred;
 #                  moved by the player and left, it opens where it was left, at two
 #                  starts in a row (through the options dialog, then without it)
+#   languages      with the catalogues beside the program, LANGUAGE=de and fr (and
+#                  English without one): every page of the dialog, the table with
+#                  its status line, the F1 panel, the scores page and a failed
+#                  start's message box in that language, --help too
 scenario=$1
 GAME=$2
 PAK=$3
@@ -211,7 +215,7 @@ check_overlays_leave_no_trace() {
 }
 
 case "$scenario" in
-  dvorak-keys | fullscreen-switch* | overlays* | window-fit) ;;
+  dvorak-keys | fullscreen-switch* | overlays* | window-fit | languages) ;;
   *) measure_dialog ;;
 esac
 case "$scenario" in
@@ -416,6 +420,83 @@ case "$scenario" in
     left=$(home_files "$HOME_DIR" | tr '\n' ' ')
     [ "$left" = ".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini " ] ||
       fail "files were left behind: $left"
+    ;;
+  languages)
+    [ -n "$BUILD" ] || fail "the build folder is needed"
+    cp -r "$BUILD/locale" "$APPDIR/"
+    # The language as a desktop session sets it; LANGUAGE counts under any
+    # locale but C. English has no catalogue: the texts as described.
+    DIALOG_TITLE='^Zandivar \('
+    for lang in en de fr; do
+      runner="env LC_ALL=C.UTF-8 LANGUAGE=$lang"
+      # shellcheck disable=SC2086
+      $runner "$APPDIR/zandivar" --help >"$WORK/help-$lang.txt"
+      # shellcheck disable=SC2086
+      E2E_LOCALE="$APPDIR/locale" $runner "$E2E_TOOL" layout >"$WORK/layout" ||
+        fail "cannot measure the dialog in $lang"
+      # shellcheck disable=SC2086
+      start_game "$APPDIR/zandivar" $runner
+      wait_for_dialog
+      for tab in 0 1 2 3 4 5 6; do
+        click_dialog Tab$tab
+        sleep 0.3
+        dialog_shot "$lang-page$tab"
+        cp "$LAST_SHOT" "$WORK/$lang-page$tab.png"
+      done
+      click_dialog Tab0
+      sleep 0.3
+      click_dialog Command1
+      wait_for_table
+      # Its title as tools read it, whatever the locale's character set.
+      find_window 10 '^Zandivar$' >/dev/null || fail "the game window's title is unreadable in $lang"
+      wait_for_full_hand 60
+      # The status line's deal and trumps, above the hand.
+      convert "$LAST_SHOT" -crop 800x30+0+360 +repage "$WORK/$lang-table.png"
+      pointer $EMPTY_X $EMPTY_Y
+      press_key F1
+      sleep 0.5
+      shot "$lang-keys"
+      convert "$LAST_SHOT" -crop 720x480+40+40 +repage "$WORK/$lang-keys.png"
+      press_key space
+      sleep 0.5
+      press_key Tab
+      sleep 0.5
+      shot "$lang-scores"
+      "$E2E_TOOL" scores "$LAST_SHOT" >/dev/null || fail "Tab did not show the scores in $lang"
+      convert "$LAST_SHOT" -crop 640x27+162+536 +repage "$WORK/$lang-scores.png"
+      press_key Tab
+      sleep 0.3
+      quit_with_escape
+    done
+    for lang in de fr; do
+      for part in page0 page1 page2 page3 page5 page6 table keys scores; do
+        ! "$E2E_TOOL" same "$WORK/en-$part.png" "$WORK/$lang-$part.png" >/dev/null ||
+          fail "the $part in $lang looks as in English"
+      done
+    done
+    grep -q '^Aufruf:' "$WORK/help-de.txt" && grep -q 'Im Fenster spielen' "$WORK/help-de.txt" ||
+      fail "--help is not in German"
+    grep -q '^Utilisation' "$WORK/help-fr.txt" && grep -q 'Jouer dans une fenêtre' "$WORK/help-fr.txt" ||
+      fail "--help is not in French"
+    grep -q '^Usage:' "$WORK/help-en.txt" || fail "--help is not in English without a catalogue"
+    # A start without the archive: its message box in the language.
+    rm "$APPDIR/res117.pak"
+    for lang in de fr; do
+      case $lang in
+        de) says="Zandivar konnte nicht starten" ;;
+        fr) says="Zandivar n’a pas pu démarrer" ;;
+      esac
+      runner="env LC_ALL=C.UTF-8 LANGUAGE=$lang"
+      # shellcheck disable=SC2086
+      E2E_LOCALE="$APPDIR/locale" $runner "$E2E_TOOL" layout >"$WORK/layout" ||
+        fail "cannot measure the dialog in $lang"
+      # shellcheck disable=SC2086
+      start_game "$APPDIR/zandivar" $runner
+      wait_for_dialog
+      click_dialog Command1
+      check_failure_box "$lang-message"
+      grep -q "$says" "$WORK/game.log" || fail "the message is not in $lang: $(cat "$WORK/game.log")"
+    done
     ;;
   remember)
     start_game "$APPDIR/zandivar"

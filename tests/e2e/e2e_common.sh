@@ -210,8 +210,10 @@ find_window() {
   return 1
 }
 
+# The options dialog's title (DIALOG_TITLE: another language's).
+DIALOG_TITLE='^Zandivar \(Freeware\)$'
 wait_for_dialog() {
-  DIALOG=$(find_window 20 '^Zandivar \(Freeware\)$') || fail "the options dialog did not appear"
+  DIALOG=$(find_window 20 "$DIALOG_TITLE") || fail "the options dialog did not appear"
   sleep 0.5  # let it draw
   shot dialog
   "$E2E_TOOL" dialog "$LAST_SHOT" || fail "the screen does not show the dialog"

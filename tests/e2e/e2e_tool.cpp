@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_language.h"
 #include "dialog/gtk/frm_startup.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/surface.h"
@@ -79,6 +80,12 @@ void Settle() {
 // controls lie at the same places relative to the window; resumeDeal > 0 when
 // the game offers to resume a match left in that deal.
 int Layout(int resumeDeal) {
+  // In the player's language when E2E_LOCALE names the catalogues' folder.
+  if (const char* locale = std::getenv("E2E_LOCALE")) {
+    zandivar::TakeLanguageFromEnvironment();
+    zandivar::KeepCharacterTypeC();
+    zandivar::BindCatalogues(locale);
+  }
   if (!zandivar::InitDialogToolkit()) return 2;
   zandivar::FrmStartup d;
   zandivar::StartupOffer offer;

@@ -1,12 +1,21 @@
-// Every text the aids can write over the table, laid out with the real font:
-// the status line in every phase with the longest names and numbers, the
-// panel of keys, the pause sign, the scores page's line and the last trick's
-// name. Each lies inside its box, uses glyphs the font has, and no box reaches
-// over another text or anything resting on the table while it shows.
+// Every text the aids and the score page write over the table, laid out with
+// the real fonts in every language (English, each catalogue, the
+// pseudo-language): the status line in every phase with the longest names and
+// numbers, the panel of keys, the pause sign, the scores page's line, the last
+// trick's name, the score sheet's heading and the match result. Each lies
+// inside its box and uses glyphs its font has, and no box reaches over another
+// text or anything resting on the table while it shows. The pseudo-language's
+// texts, 40 % longer, must show they came from the catalogue and find their
+// glyphs; they must hold their place where its English leaves room for 40 %
+// more (the status line's places hold 37, 30 and 25 characters, and the
+// English fills them).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,12 +23,17 @@
 #include "flow/card_motion.h"
 #include "flow/play_aids.h"
 #include "flow/status_text.h"
+#include "platform/glyph_cells.h"
+#include "platform/translation.h"
+#include "platform/utf8.h"
 #include "state/card_tables.h"
 #include "state/state_names.h"
 #include "support/assets_fixture.h"
+#include "support/languages.h"
 #include "table/aid_drawing.h"
 #include "table/compute_layout.h"
 #include "table/draw_table.h"
+#include "table/score_page.h"
 #include "table/status_line.h"
 
 namespace zandivar {
@@ -39,12 +53,49 @@ std::string Show(const Rect& r) {
          std::to_string(r.Right) + ", " + std::to_string(r.Bottom) + ")";
 }
 
-struct TextFit : AssetsFixture {
+std::string CodeName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
+}
+
+// Whether the font's sheet has a glyph for c: its cell, inked unless c is a space.
+bool HasGlyph(const BitmapFont& font, char32_t c) {
+  if (!font.HasCell(c)) return false;
+  if (IsSpaceCharacter(c)) return true;
+  const Rect cell = font.CellRect(c);
+  for (int y = cell.Top; y < cell.Bottom; ++y)
+    for (auto [span, end] = font.Sheet->OpaqueSpans(y); span != end; ++span)
+      if (span->first < cell.Right && span->first + span->second > cell.Left) return true;
+  return false;
+}
+
+::testing::AssertionResult Glyphs(const BitmapFont& font, const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = NextCodePoint(text, i);
+    if (!HasGlyph(font, c))
+      return ::testing::AssertionFailure()
+             << "\"" << text << "\" has a character the font lacks: " << CodeName(c);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct TextFit : AssetsFixture, ::testing::WithParamInterface<std::string> {
   void SetUp() override {
+    ASSERT_EQ(assets.Error(), "");
     g.SlowAnimation = false;
     ComputeLayout(g);
     SetTableSlots(g);
   }
+  bool Pseudo() const { return GetParam() == kPseudoLanguage; }
+  // From here on the texts are in the test's language.
+  void UseTheLanguage() {
+    language_ = std::make_unique<UsingLanguage>(GetParam());
+    if (GetParam() == kEnglish || Pseudo()) return;
+    ASSERT_TRUE(std::filesystem::exists(CatalogueFile(GetParam()))) << CatalogueFile(GetParam());
+    ASSERT_STRNE(Tr("Dealing"), "Dealing") << "the " << GetParam() << " catalogue is not used";
+  }
+
   // Where a card may lie when it rests at (x, y) with a random spread of
   // (sx, sy) added.
   static Rect Spread(int x, int y, int sx, int sy) {
@@ -94,21 +145,25 @@ struct TextFit : AssetsFixture {
     for (int deal = 1; deal <= 12; ++deal)
       for (const char* state : states)
         for (int seat = 0; seat < 3; ++seat)
-          for (int variant = 0; variant < 64; ++variant) {
+          for (int variant = 0; variant < 256; ++variant) {
             g.DealNumber = deal;
             g.GameState = state;
             g.StateBeforeSort = state;
             g.ActivePlayer = seat;
             g.Contract = deal <= 6 ? 2 : (deal <= 9 ? 4 : 5);
-            g.TrumpSuit = deal <= 6 ? 2 : 4;
+            // Each suit's trumps and each suit led, over the variants.
+            const int suit = (variant >> 6) & 3;
+            g.TrumpSuit = deal <= 6 ? suit : 4;
+            g.TrickCards[0].CardIndex = suit;  // the ace of the suit
+            g.HandHuman[0].CardIndex = suit + 4;
             g.WaitingForHuman = true;
             g.HumanInputLocked = false;
             g.ContractMenuOpen = (variant & 1) != 0;
             g.LastInputWasKey = (variant & 2) != 0;
             g.HintShown = (variant & 4) != 0;
             g.HintMarkCount = (variant & 8) ? 13 : variant % 2;
-            g.Notice = (variant & 16) ? kSoundOffNotice : "";
-            g.DeckPos = (variant & 32) ? 52 : 39;
+            g.Notice = (variant & 16) ? Tr(kSoundOffNotice) : "";
+            g.DeckPos = (variant & 32) ? 52 : 39 + variant % 13;
             for (int i = 1; i < 16; ++i) g.HandHuman[i].Selected = (variant & 8) && i <= 13;
             const StatusText t = StatusLineText(g);
             texts[0].insert(t.Deal);
@@ -123,8 +178,8 @@ struct TextFit : AssetsFixture {
   Rect Inked(const std::string& text, const Rect& at) const {
     const Surface& sheet = *g.FontDeluxe->Sheet;
     int top = at.Height(), bottom = 0;
-    for (const char c : text) {
-      const Rect cell = g.FontDeluxe->CellRect(static_cast<unsigned char>(c));
+    for (size_t i = 0; i < text.size();) {
+      const Rect cell = g.FontDeluxe->CellRect(NextCodePoint(text, i));
       for (int y = cell.Top; y < cell.Bottom; ++y)
         for (auto [span, end] = sheet.OpaqueSpans(y); span != end; ++span)
           if (span->first < cell.Right && span->first + span->second > cell.Left) {
@@ -135,12 +190,24 @@ struct TextFit : AssetsFixture {
     return {at.Left, at.Top + top, at.Right, at.Top + std::max(top, bottom)};
   }
 
-  // The text's cells lie inside the box and its ink on nothing of the table.
+  // How a text is placed in its box: from the box's left, or centred in it.
+  enum class Placed { FromLeft, Centred };
+
+  // The text (FontDeluxe) has its glyphs, lies inside the box and inks nothing
+  // of the table; in the pseudo-language it shows it passed the catalogue and
+  // is held to the box only where its English (englishChars long) leaves room
+  // for 40 % more.
   ::testing::AssertionResult Fits(const std::string& text, const Rect& at, const Rect& box,
-                                  const std::vector<std::pair<std::string, Rect>>& around = {}) {
-    for (const char c : text)
-      if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126)
-        return ::testing::AssertionFailure() << "\"" << text << "\" has a character the font lacks";
+                                  size_t englishChars,
+                                  const std::vector<std::pair<std::string, Rect>>& around = {},
+                                  Placed placed = Placed::FromLeft) {
+    if (auto glyphs = Glyphs(*g.FontDeluxe, text); !glyphs) return glyphs;
+    if (Pseudo() && !text.empty() && !HasPseudoPart(text))
+      return ::testing::AssertionFailure() << "\"" << text << "\" did not pass the catalogue";
+    const int room = placed == Placed::Centred ? box.Width() : box.Right - at.Left;
+    const auto longer = static_cast<int>((englishChars * 7 + 4) / 5);
+    if (Pseudo() && longer * (g.FontDeluxe->width - 2) + 2 > room)
+      return ::testing::AssertionSuccess();
     if (!Inside(at, box))
       return ::testing::AssertionFailure()
              << "\"" << text << "\" takes " << Show(at) << ", outside " << Show(box);
@@ -150,18 +217,27 @@ struct TextFit : AssetsFixture {
         return ::testing::AssertionFailure() << "\"" << text << "\" reaches over the " << name;
     return ::testing::AssertionSuccess();
   }
+
+  std::unique_ptr<UsingLanguage> language_;
 };
 
-TEST_F(TextFit, StatusLineTextsLieInTheirBoxesAndTheBoxesOnNothing) {
-  ASSERT_EQ(assets.Error(), "");
+size_t Longest(const std::set<std::string>& texts) {
+  size_t n = 0;
+  for (const std::string& t : texts) n = std::max(n, CodePointCount(t));
+  return n;
+}
+
+TEST_P(TextFit, StatusLineTextsLieInTheirBoxesAndTheBoxesOnNothing) {
   const Rect boxes[3] = {kStatusDealBox, kStatusDetailBox, kStatusPromptBox};
+  const auto english = StatusTexts();
+  UseTheLanguage();
   const auto texts = StatusTexts();
   const auto furniture = Furniture();
   for (int place = 0; place < 3; ++place) {
     EXPECT_GT(texts[place].size(), 3u) << "place " << place;
     for (const std::string& t : texts[place])
       EXPECT_TRUE(Fits(t, g.FontDeluxe->TextRect(boxes[place].Left, boxes[place].Top, t),
-                       boxes[place], furniture));
+                       boxes[place], Longest(english[place]), furniture));
     for (int other = place + 1; other < 3; ++other)
       EXPECT_FALSE(Overlap(boxes[place], boxes[other])) << place << " " << other;
   }
@@ -170,28 +246,37 @@ TEST_F(TextFit, StatusLineTextsLieInTheirBoxesAndTheBoxesOnNothing) {
   EXPECT_EQ(StatusLineText(g).Deal + StatusLineText(g).Detail, "");
 }
 
-TEST_F(TextFit, PanelSignAndPageTextsLieInTheirPlaces) {
-  ASSERT_EQ(assets.Error(), "");
+TEST_P(TextFit, PanelSignAndPageTextsLieInTheirPlaces) {
+  UseTheLanguage();
   const Rect panel{kKeysPanelX + 2, kKeysPanelY + 2, kKeysPanelX + kKeysPanelWidth - 2,
                    kKeysPanelY + kKeysPanelHeight - 2};
   Rect last{};
   for (size_t i = 0; i < std::size(kKeysPanelLines); ++i) {
     const Rect at = KeysPanelLineRect(g, i);
-    EXPECT_TRUE(Fits(kKeysPanelLines[i], at, panel));
-    EXPECT_FALSE(Overlap(at, last)) << kKeysPanelLines[i];
+    const std::string line = Tr(kKeysPanelLines[i]);
+    EXPECT_TRUE(Fits(line, at, panel, CodePointCount(kKeysPanelLines[i])));
+    EXPECT_FALSE(Overlap(at, last)) << line;
     last = at;
   }
-  EXPECT_TRUE(Fits(kPauseText, PauseTextRect(g),
+  EXPECT_TRUE(Fits(Tr(kPauseText), PauseTextRect(g),
                    {kPausePanelX + 2, kPausePanelY + 2, kPausePanelX + kPausePanelWidth - 2,
-                    kPausePanelY + kPausePanelHeight - 2}));
+                    kPausePanelY + kPausePanelHeight - 2},
+                   CodePointCount(kPauseText), {}, Placed::Centred));
   // Under the score sheet, above the mark and the clock.
-  const Rect back = g.FontDeluxe->TextRect(kScoresReturnX, kScoresReturnY, kScoresReturnText);
-  EXPECT_TRUE(Fits(kScoresReturnText, back, {0, 0, 800, g.ClockY}));
-  EXPECT_GE(back.Top, g.ScoreSheetY + g.ScorePage->LogicalHeight() - 40);
+  const std::string back = Tr(kScoresReturnText);
+  const Rect backAt = g.FontDeluxe->TextRect(kScoresReturnX, kScoresReturnY, back);
+  EXPECT_TRUE(
+      Fits(back, backAt, {kScoresReturnX, 0, 800, g.ClockY}, CodePointCount(kScoresReturnText)));
+  EXPECT_GE(backAt.Top, g.ScoreSheetY + g.ScorePage->LogicalHeight() - 40);
 
   // The last trick's name, for the trick cards at either end of their spread:
-  // above them, below the opponents' hands.
+  // above them, centred between the opponents' hands.
   const auto furniture = Furniture();
+  const auto hand = [&](const char* name) {
+    return std::find_if(furniture.begin(), furniture.end(),
+                        [&](const auto& f) { return f.first == name; })
+        ->second;
+  };
   for (const int spread : {0, 1}) {
     g.LastTrickCount = 3;
     for (int s = 0; s < 3; ++s) {
@@ -200,7 +285,63 @@ TEST_F(TextFit, PanelSignAndPageTextsLieInTheirPlaces) {
       c.YPos = static_cast<float>(g.TableSlots[s].Y + spread * (g.PlayScatterY - 1));
       c.Width = 102, c.Height = 153;
     }
-    EXPECT_TRUE(Fits(kLastTrickText, LastTrickLabelRect(g), {0, 0, 780, 600}, furniture));
+    const Rect at = LastTrickLabelRect(g);
+    const int centre = (at.Left + at.Right) / 2;
+    const int half = std::min(centre - hand("hand 2").Right, hand("hand 1").Left - centre);
+    EXPECT_TRUE(Fits(Tr(kLastTrickText), at, {centre - half, 0, centre + half, 600},
+                     CodePointCount(kLastTrickText), furniture, Placed::Centred));
+  }
+}
+
+// The heading and the match result, in the score rows' handwriting, on the
+// score sheet; the human's name right-aligned over its column in any language.
+TEST_P(TextFit, ScoreSheetHeadingAndResultLieOnTheSheet) {
+  UseTheLanguage();
+  const Rect sheet{g.ScoreSheetX, g.ScoreSheetY, g.ScoreSheetX + g.ScorePage->LogicalWidth(),
+                   g.ScoreSheetY + g.ScorePage->LogicalHeight()};
+  const int x = g.ScoreTextX - 60;
+  const BitmapFont& hand = *g.RowFonts[0];
+  std::vector<std::pair<std::string, Rect>> lines = {
+      {ScoreHeading("Mary", "Luke"), hand.TextRect(x, g.ScoreTextY, ScoreHeading("Mary", "Luke"))}};
+  for (const char* result : {"We lost!", "We Won!"})
+    lines.push_back({Tr(result), hand.TextRect(x, g.ScoreResultY, Tr(result))});
+  for (const auto& [text, at] : lines) {
+    EXPECT_TRUE(Glyphs(hand, text));
+    EXPECT_TRUE(Inside(at, sheet)) << "\"" << text << "\" takes " << Show(at);
+    EXPECT_TRUE(!Pseudo() || HasPseudoPart(text)) << text;
+  }
+  // The names start where the English puts them: after five places and two spaces.
+  EXPECT_EQ(lines[0].first.substr(lines[0].first.size() - 10), "Mary  Luke");
+  EXPECT_EQ(CodePointCount(lines[0].first), Pseudo() ? CodePointCount(HumanName()) + 12 : 17u);
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& language) {
+  return language.param;
+}
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(CheckedLanguages()), LanguageName);
+
+// The characters every catalogue uses are on the text sheets, with a glyph.
+TEST(CatalogueGlyphs, EveryCharacterOfTheCataloguesIsOnTheSheets) {
+  LoadedAssets assets;
+  ASSERT_EQ(assets.Error(), "");
+  for (const std::string& language : CatalogueLanguages()) {
+    std::ifstream po(std::string(ZANDIVAR_SOURCE_DIR) + "/po/" + language + ".po");
+    ASSERT_TRUE(po) << language;
+    std::set<char32_t> used;
+    bool translation = false;
+    for (std::string line; std::getline(po, line);) {
+      if (line.rfind("msgid", 0) == 0) translation = false;
+      if (line.rfind("msgstr", 0) == 0) translation = true;
+      if (!translation || line.empty() || line[0] == '#') continue;
+      const std::string text = line.substr(line.find('"'));
+      for (size_t i = 0; i < text.size();) used.insert(NextCodePoint(text, i));
+    }
+    EXPECT_GT(used.size(), 40u) << language;
+    for (const char32_t c : used) {
+      if (c < 32) continue;
+      EXPECT_TRUE(HasGlyph(*assets.g.FontDeluxe, c)) << language << " " << CodeName(c);
+      EXPECT_TRUE(HasGlyph(*assets.g.FontHand, c)) << language << " " << CodeName(c);
+    }
   }
 }
 

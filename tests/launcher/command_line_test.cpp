@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -63,6 +67,25 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
   const CommandLine version = Parse({"--version"});
   EXPECT_EQ(version.ExitStatus, 0);
   EXPECT_EQ(version.StandardOutput, "zandivar 1.2.3\n");
+}
+
+// --help shows every text of ours through the translator: the options'
+// help, the summary and the description.
+TEST(CommandLineTest, HelpIsShownInThePlayersLanguage) {
+  static const Translator shout{
+      [](const char* text) {
+        static std::map<std::string, std::string> said;
+        std::string& upper = said[text];
+        for (const char* c = text; *c; ++c) upper += static_cast<char>(std::toupper(*c));
+        return upper.c_str();
+      },
+      [](const char* singular, const char*, unsigned long) { return singular; }};
+  SetTranslator(&shout);
+  const std::string help = Parse({"--help"}).StandardOutput;
+  SetTranslator(nullptr);
+  for (const char* text : {"SHOW THIS HELP AND EXIT", "PLAY IN A WINDOW",
+                           "A TRICK-TAKING CARD GAME", "LANGUAGE, LC_ALL, LC_MESSAGES OR LANG"})
+    EXPECT_NE(help.find(text), std::string::npos) << text << " in\n" << help;
 }
 
 TEST(CommandLineTest, BadArgumentsGiveTheUsageOnStandardErrorWithStatusTwo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bitmap_font.h"
+#include "platform/glyph_cells.h"
 #include "platform/surface.h"
 
 namespace zandivar {
@@ -203,6 +204,40 @@ TEST(BitmapFont, CellsAdvanceAndClip) {
   Surface unit(100, 40);
   font.DrawText(unit, "ABC", -1);
   EXPECT_EQ(scaled.Pixels(), Magnified(unit, 2).Pixels());
+}
+
+TEST(BitmapFont, Utf8TextTakesOnePlaceACharacter) {
+  // Each cell filled with its number + 1: a sheet of every cell, and one of
+  // the first five rows only (codes 32 to 126).
+  auto sheet = [](int rows) {
+    auto s = std::make_unique<Surface>(19 * 20, 27 * rows);
+    for (int n = 0; n < 20 * rows; ++n)
+      s->Fill({19 * (n % 20), 27 * (n / 20), 19 * (n % 20) + 19, 27 * (n / 20) + 27},
+              static_cast<Pixel>(n + 1));
+    return s;
+  };
+  BitmapFont font, ascii;
+  font.UseSurface(sheet((SheetCells() + 19) / 20), 19, 27, 20);
+  ascii.UseSurface(sheet(5), 19, 27, 20);
+
+  // A, e acute, the euro sign, a Cyrillic letter no sheet holds, a bad byte, B.
+  const std::string text =
+      "A\xc3\xa9\xe2\x82\xac\xd0\x96\xff"
+      "B";
+  EXPECT_EQ(font.TextRect(0, 0, text), (Rect{0, 0, 6 * 17 + 2, 27}));
+  auto cell = [](char32_t c) { return static_cast<Pixel>(GlyphCell(c) + 1); };
+  const Pixel want[] = {cell('A'), cell(0xE9), cell(0x20AC), 0, 0, cell('B')};
+  Surface dst(120, 30), old(120, 30);
+  font.DrawText(dst, text, -1);
+  ascii.DrawText(old, text, -1);
+  for (int place = 0; place < 6; ++place) {
+    EXPECT_EQ(dst.Row(0)[place * 17 + 8], want[place]) << place;
+    // A sheet of codes 32 to 126 alone leaves the others' places empty.
+    EXPECT_EQ(old.Row(0)[place * 17 + 8], place == 0 || place == 5 ? want[place] : 0) << place;
+  }
+  EXPECT_TRUE(font.HasCell(0x17F));
+  EXPECT_FALSE(ascii.HasCell(0xE9));
+  EXPECT_FALSE(font.HasCell(0x416));
 }
 
 }  // namespace

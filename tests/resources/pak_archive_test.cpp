@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/decode/picture_decode.h"
+#include "platform/glyph_cells.h"
 #include "resources/pak_archive_format.h"
 #include "support/assets_fixture.h"
 #include "support/pak_test_archives.h"
@@ -281,13 +282,21 @@ TEST(BuiltPak, EveryMemberIsThereAndDecodes) {
   for (int32_t i = 0; i <= pak.NumEntrys(); ++i) byName[pak.EntryName(i)] = i;
   ASSERT_EQ(byName.size(), static_cast<size_t>(pak.NumEntrys() + 1)) << "names repeat";
 
+  constexpr int kTextRows = (SheetCells() + 19) / 20;
   std::map<std::string, std::pair<int, int>> pictures = {
-      {"Xitmaps_Back_800x600.jpg", {800, 600}},   {"Xitmaps_mouse.bmp", {32, 32}},
-      {"Xitmaps_Scorepage_800x600.bmp", {0, 0}},  {"Xitmaps_line_horz.bmp", {0, 0}},
-      {"Xumbers_CON_Clubs.bmp", {270, 60}},       {"Xumbers_CON_Hearts.bmp", {270, 60}},
-      {"Xumbers_CON_Diamonds.bmp", {270, 60}},    {"Xumbers_CON_Spades.bmp", {270, 60}},
-      {"XntFonts_fntHandParker.bmp", {380, 135}}, {"XntFonts_fntDigit.bmp", {380, 135}},
-      {"XntFonts_fntDeluxe.bmp", {380, 135}}};
+      {"Xitmaps_Back_800x600.jpg", {800, 600}},
+      {"Xitmaps_mouse.bmp", {32, 32}},
+      {"Xitmaps_Scorepage_800x600.bmp", {0, 0}},
+      {"Xitmaps_line_horz.bmp", {0, 0}},
+      {"Xumbers_CON_Clubs.bmp", {270, 60}},
+      {"Xumbers_CON_Hearts.bmp", {270, 60}},
+      {"Xumbers_CON_Diamonds.bmp", {270, 60}},
+      {"Xumbers_CON_Spades.bmp", {270, 60}},
+      // The clock's sheet holds codes 32 to 126 (five rows of cells 19 x 27,
+      // 20 to a row); the texts' sheets every character of glyph_cells.h.
+      {"XntFonts_fntDigit.bmp", {380, 135}},
+      {"XntFonts_fntHandParker.bmp", {380, 27 * kTextRows}},
+      {"XntFonts_fntDeluxe.bmp", {380, 27 * kTextRows}}};
   static const char* const ranks[] = {"A", "2", "3",  "4", "5", "6", "7",
                                       "8", "9", "10", "J", "Q", "K"};
   for (auto [prefix, height] : {std::pair<std::string, int>{"Xoyal_", 153}, {"Xoya2_", 151}}) {

@@ -12,6 +12,7 @@
 #include "platform/bitmap_font.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
+#include "platform/utf8.h"
 
 namespace zandivar::framecheck {
 
@@ -80,9 +81,10 @@ inline Comparison CompareText(const Surface& frame, const BitmapFont& font, int 
   Comparison c;
   if (!font.Sheet) return c;
   const Surface& sheet = *font.Sheet;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const Rect cell = font.CellRect(static_cast<unsigned char>(text[i]));
-    const int gx = x + (font.width - 2) * static_cast<int>(i);
+  int place = 0;
+  for (size_t i = 0; i < text.size(); ++place) {
+    const Rect cell = font.CellRect(NextCodePoint(text, i));
+    const int gx = x + (font.width - 2) * place;
     for (int cy = 0; cy < font.height; ++cy) {
       for (int cx = 0; cx < font.width - 2; ++cx) {
         const Pixel want = sheet.Row(cell.Top + cy)[cell.Left + cx];

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/glyph_cells.h"
 #include "resources/pak_archive_format.h"
 #include "resources/unpack_resources.h"
 #include "sim/frame_moments.h"
@@ -23,13 +24,16 @@ void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::stri
   EXPECT_EQ(s->Scale(), g_scale) << what;
 }
 
-void ExpectFont(const std::unique_ptr<BitmapFont>& f, const std::string& what) {
+// The clock's sheet holds codes 32 to 126 in cells of 19 x 27, 20 to a row:
+// five rows; the texts' sheets every character of glyph_cells.h.
+constexpr int kClockRows = 5, kTextRows = (SheetCells() + 19) / 20;
+
+void ExpectFont(const std::unique_ptr<BitmapFont>& f, const std::string& what, int rows) {
   ASSERT_NE(f, nullptr) << what;
   ASSERT_NE(f->Sheet, nullptr) << what;
   EXPECT_EQ(f->width, 19) << what;
   EXPECT_EQ(f->height, 27) << what;
-  // Codes 32..126 in cells of 19 x 27, 20 to a row: five rows.
-  ExpectSize(f->Sheet, 380, 135, what);
+  ExpectSize(f->Sheet, 380, 27 * rows, what);
   EXPECT_TRUE(f->Sheet->HasColorKey()) << what;
   EXPECT_EQ(f->Sheet->ColorKey(), kKeyMagenta) << what;
 }
@@ -78,11 +82,11 @@ TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
   EXPECT_NE(g.LineHorz1.get(), g.LineHorz2.get());
   ExpectSize(g.MouseImage, 32, 32, "MouseImage");
   EXPECT_TRUE(g.MouseImage->HasColorKey());
-  ExpectFont(g.FontHand, "FontHand");
-  ExpectFont(g.FontDigit, "FontDigit");
-  ExpectFont(g.FontDeluxe, "FontDeluxe");
+  ExpectFont(g.FontHand, "FontHand", kTextRows);
+  ExpectFont(g.FontDigit, "FontDigit", kClockRows);
+  ExpectFont(g.FontDeluxe, "FontDeluxe", kTextRows);
   for (int i = 0; i <= 10; ++i) {
-    ExpectFont(g.RowFonts[i], "RowFonts " + std::to_string(i));
+    ExpectFont(g.RowFonts[i], "RowFonts " + std::to_string(i), kTextRows);
     if (i > 0) {
       EXPECT_NE(g.RowFonts[i].get(), g.RowFonts[i - 1].get());
     }

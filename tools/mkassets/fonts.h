@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "image.h"
 
@@ -23,14 +24,24 @@ struct FontSheetStyle {
   // A second face for the letters (a fourteen-segment M reads better than a
   // seven-segment one); empty: one face for all.
   std::string LetterFont;
-  // Characters to leave empty (for a face meant only for some characters).
+  // The only characters of codes 32 to 126 the sheet holds (for a face meant
+  // for some characters, such as the clock's); empty: every character of
+  // platform/glyph_cells.h.
   std::string Only;
+  // Faces for the characters beyond codes 32 to 126 that the face lacks, and
+  // for the accents its letters are given; tried in order.
+  std::vector<std::string> Fallbacks;
 };
 
-// A bitmap font sheet: cells of 19 x 27, 20 per row, cell n holding character
-// code n + 32 for codes 32..126, each glyph centred in its cell. At render
-// scale k the cells and every length of the style are k times as large.
+// A bitmap font sheet: cells of 19 x 27, 20 per row, each holding the
+// character platform/glyph_cells.h gives it (cell n holds code n + 32 for
+// codes 32 to 126), each glyph centred in its cell. A character the face lacks
+// is drawn from its letter and accent, else from a fallback face, and is
+// squeezed to fit the cell; one found nowhere fails the sheet. At render scale
+// k the cells and every length of the style are k times as large.
 bool BuildFontSheet(const std::string& fontPath, const FontSheetStyle& style, Image& sheet,
                     std::string& error, int k = 1);
+// How many rows of cells the style's sheet has.
+int FontSheetRows(const FontSheetStyle& style);
 
 }  // namespace mkassets

@@ -89,10 +89,12 @@ int main(int argc, char** argv) {
     float threshold;
   };
   const Rgba paper = Rgb(247, 241, 222);
-  FontSheetStyle hand{Rgb(28, 38, 92), {}, 17, 0.3f, "", ""};
+  // A letter a face lacks is drawn from its own letter and the symbols' face's
+  // accent, or taken whole from the symbols' face.
+  FontSheetStyle hand{Rgb(28, 38, 92), {}, 17, 0.3f, "", "", {fonts.Symbols}};
   FontSheetStyle digit{Rgb(255, 214, 120),      Rgb(6, 28, 12, 0.9f), 15, 0,
-                       args["--digit-letters"], "0123456789: AMPamp"};
-  FontSheetStyle deluxe{Rgb(250, 232, 170), Rgb(6, 28, 12, 0.9f), 16, 0, "", ""};
+                       args["--digit-letters"], "0123456789: AMPamp", {}};
+  FontSheetStyle deluxe{Rgb(250, 232, 170), Rgb(6, 28, 12, 0.9f), 16, 0, "", "", {fonts.Symbols}};
   const FontJob fontJobs[] = {
       {"fntHandParker.bmp", fonts.Hand, hand, paper, 0.3f},
       {"fntDigit.bmp", fonts.Digit, digit, BaizeMatte(), 0.35f},

@@ -6,6 +6,7 @@
 #include "dialog/gtk/dialog_files.h"
 #include "dialog/gtk/dialog_texts.h"
 #include "platform/error_text.h"
+#include "platform/translation.h"
 #include "platform/window_class.h"
 
 #if !defined(ZANDIVAR_VERSION_MAJOR) || !defined(ZANDIVAR_VERSION_MINOR) || \
@@ -26,12 +27,8 @@ constexpr const char* kStyle =
     "#rules, #rules text { background-color: #ffffe1; color: #000000; font-size: 9.75pt; }\n"
     "#licence text { font-family: monospace; font-size: 8pt; }\n";
 
-std::string Str(std::string_view text) {
-  return std::string(text);
-}
-
-GtkWidget* WrappedLabel(std::string_view text) {
-  GtkWidget* label = gtk_label_new(Str(text).c_str());
+GtkWidget* WrappedLabel(const char* text) {
+  GtkWidget* label = gtk_label_new(text);
   gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
   gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
   gtk_label_set_max_width_chars(GTK_LABEL(label), 56);
@@ -135,7 +132,7 @@ void FrmStartup::Build() {
 
   Window = gtk_dialog_new();
   gtk_widget_set_name(Window, "frmStartup");
-  gtk_window_set_title(GTK_WINDOW(Window), Str(DialogCaption).c_str());
+  gtk_window_set_title(GTK_WINDOW(Window), Tr(DialogCaption));
   gtk_window_set_modal(GTK_WINDOW(Window), TRUE);
   gtk_window_set_position(GTK_WINDOW(Window), GTK_WIN_POS_CENTER);
   gtk_window_set_default_size(GTK_WINDOW(Window), kClientWidth, kClientHeight);
@@ -158,16 +155,15 @@ void FrmStartup::Build() {
     Frame1[i] = VBox(6);
     gtk_container_set_border_width(GTK_CONTAINER(Frame1[i]), 10);
     gtk_box_pack_start(GTK_BOX(page), Frame1[i], TRUE, TRUE, 0);
-    gtk_notebook_append_page(GTK_NOTEBOOK(SSTab1), page,
-                             gtk_label_new(Str(PageCaptions[i]).c_str()));
+    gtk_notebook_append_page(GTK_NOTEBOOK(SSTab1), page, gtk_label_new(Tr(PageCaptions[i])));
   }
 
   // Page 0: the decks.
-  Option4 = gtk_radio_button_new_with_label(nullptr, Str(Option4Caption).c_str());
-  Option2 = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option4),
-                                                        Str(Option2Caption).c_str());
-  DeckDescriptions[0] = WrappedLabel(Option4Description);
-  DeckDescriptions[1] = WrappedLabel(Option2Description);
+  Option4 = gtk_radio_button_new_with_label(nullptr, Tr(Option4Caption));
+  Option2 =
+      gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option4), Tr(Option2Caption));
+  DeckDescriptions[0] = WrappedLabel(Tr(Option4Description));
+  DeckDescriptions[1] = WrappedLabel(Tr(Option2Description));
   for (GtkWidget* d : DeckDescriptions) gtk_widget_set_margin_start(d, 26);
   gtk_box_pack_start(GTK_BOX(Frame1[0]), Option4, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[0]), DeckDescriptions[0], FALSE, FALSE, 0);
@@ -190,19 +186,19 @@ void FrmStartup::Build() {
   GtkWidget* keys = VBox(10);
   gtk_container_set_border_width(GTK_CONTAINER(keys), 6);
   for (size_t i = 0; i < KeysLines.size(); ++i) {
-    KeysLabels[i] = WrappedLabel(KeysLines[i]);
+    KeysLabels[i] = WrappedLabel(Tr(KeysLines[i]));
     gtk_box_pack_start(GTK_BOX(keys), KeysLabels[i], FALSE, FALSE, 0);
   }
   gtk_box_pack_start(GTK_BOX(Frame1[1]), Scrolled(keys, 150), TRUE, TRUE, 0);
 
   // Page 2: the rules, their source and the link.
-  Text1 = ReadOnlyText(RulesText, "rules");
+  Text1 = ReadOnlyText(RulesText(), "rules");
   gtk_box_pack_start(GTK_BOX(Frame1[2]), Scrolled(Text1, 150), TRUE, TRUE, 0);
-  RulesSource = WrappedLabel(RulesSourceLine);
+  RulesSource = WrappedLabel(Tr(RulesSourceLine));
   gtk_box_pack_start(GTK_BOX(Frame1[2]), RulesSource, FALSE, FALSE, 0);
   Label11 = gtk_label_new(nullptr);
   gchar* link = g_markup_printf_escaped(
-      "<span foreground=\"#0000ff\" underline=\"single\">%s</span>", Str(RulesLinkAddress).c_str());
+      "<span foreground=\"#0000ff\" underline=\"single\">%s</span>", RulesLinkAddress);
   gtk_label_set_markup(GTK_LABEL(Label11), link);
   g_free(link);
   Label11Box = gtk_event_box_new();
@@ -221,7 +217,7 @@ void FrmStartup::Build() {
   GtkWidget* credits = VBox(8);
   gtk_container_set_border_width(GTK_CONTAINER(credits), 6);
   for (size_t i = 0; i < CreditLines.size(); ++i) {
-    CreditLabels[i] = WrappedLabel(CreditLines[i]);
+    CreditLabels[i] = WrappedLabel(Tr(CreditLines[i]));
     gtk_box_pack_start(GTK_BOX(credits), CreditLabels[i], FALSE, FALSE, 0);
   }
   GtkWidget* creditsScroll = gtk_scrolled_window_new(nullptr, nullptr);
@@ -232,11 +228,11 @@ void FrmStartup::Build() {
 
   // Page 4: the licence.
   const EmbeddedFile licence = LicenceText();
-  LicenceView = ReadOnlyText(licence.Size ? licence.Text()
-                                          : std::string_view("GNU General Public License, "
-                                                             "version 3 or later: "
-                                                             "https://www.gnu.org/licenses/"),
-                             "licence");
+  LicenceView = ReadOnlyText(
+      licence.Size ? licence.Text()
+                   : std::string_view(Tr("GNU General Public License, version 3 or later: "
+                                         "https://www.gnu.org/licenses/")),
+      "licence");
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(LicenceView), GTK_WRAP_NONE);
   GtkWidget* licenceScroll = Scrolled(LicenceView, 150);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(licenceScroll), GTK_POLICY_AUTOMATIC,
@@ -244,42 +240,41 @@ void FrmStartup::Build() {
   gtk_box_pack_start(GTK_BOX(Frame1[4]), licenceScroll, TRUE, TRUE, 0);
 
   // Page 5: the options. The rule variants and "Use VidMem" stay hidden.
-  Check3 = gtk_check_button_new_with_label(Str(Check3Caption).c_str());
-  Check3Note = WrappedLabel(Check3NoteText);
+  Check3 = gtk_check_button_new_with_label(Tr(Check3Caption));
+  Check3Note = WrappedLabel(Tr(Check3NoteText));
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check3, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check3Note, FALSE, FALSE, 0);
-  Check2 = gtk_check_button_new_with_label(Str(Check2Caption).c_str());
+  Check2 = gtk_check_button_new_with_label(Tr(Check2Caption));
   gtk_widget_set_margin_top(Check2, 12);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check2, FALSE, FALSE, 0);
-  SharpTable = gtk_check_button_new_with_label(Str(SharpTableCaption).c_str());
+  SharpTable = gtk_check_button_new_with_label(Tr(SharpTableCaption));
   gtk_box_pack_start(GTK_BOX(Frame1[5]), SharpTable, FALSE, FALSE, 0);
-  Check1 = gtk_check_button_new_with_label(Str(Check1Caption).c_str());
+  Check1 = gtk_check_button_new_with_label(Check1Caption);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check1, FALSE, FALSE, 0);
-  Check4 = gtk_check_button_new_with_label(Str(Check4Caption).c_str());
+  Check4 = gtk_check_button_new_with_label(Tr(Check4Caption));
   gtk_widget_set_margin_top(Check4, 12);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check4, FALSE, FALSE, 0);
-  Check5 = gtk_check_button_new_with_label(Str(Check5Caption).c_str());
-  Check5Note = WrappedLabel(Check5NoteText);
+  Check5 = gtk_check_button_new_with_label(Tr(Check5Caption));
+  Check5Note = WrappedLabel(Tr(Check5NoteText));
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5Note, FALSE, FALSE, 0);
   // The opponents' strength on one line (the page has no room for its note,
   // which the buttons show as their tooltip).
   GtkWidget* opponents = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
-  gtk_box_pack_start(GTK_BOX(opponents), gtk_label_new(Str(OpponentsCaption).c_str()), FALSE, FALSE,
-                     0);
-  ClassicOpponents = gtk_radio_button_new_with_label(nullptr, Str(ClassicCaption).c_str());
+  gtk_box_pack_start(GTK_BOX(opponents), gtk_label_new(Tr(OpponentsCaption)), FALSE, FALSE, 0);
+  ClassicOpponents = gtk_radio_button_new_with_label(nullptr, Tr(ClassicCaption));
   ExpertOpponents = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(ClassicOpponents),
-                                                                Str(ExpertCaption).c_str());
+                                                                Tr(ExpertCaption));
   for (GtkWidget* button : {ClassicOpponents, ExpertOpponents}) {
-    gtk_widget_set_tooltip_text(button, Str(OpponentsNoteText).c_str());
+    gtk_widget_set_tooltip_text(button, Tr(OpponentsNoteText));
     gtk_box_pack_start(GTK_BOX(opponents), button, FALSE, FALSE, 0);
   }
   gtk_box_pack_start(GTK_BOX(Frame1[5]), opponents, FALSE, FALSE, 0);
-  Option5 = gtk_radio_button_new_with_label(nullptr, Str(VariantCaptions[0]).c_str());
-  Option6 = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5),
-                                                        Str(VariantCaptions[1]).c_str());
-  Option7 = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5),
-                                                        Str(VariantCaptions[2]).c_str());
+  Option5 = gtk_radio_button_new_with_label(nullptr, VariantCaptions[0]);
+  Option6 =
+      gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5), VariantCaptions[1]);
+  Option7 =
+      gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5), VariantCaptions[2]);
   GtkWidget* variants[3] = {Option5, Option6, Option7};
   for (int i = 0; i < 3; ++i) {
     VariantDescriptions[i] = WrappedLabel(VariantDescriptionTexts[i]);
@@ -291,8 +286,8 @@ void FrmStartup::Build() {
   Label3 = gtk_label_new("");
   gtk_label_set_xalign(GTK_LABEL(Label3), 0.0f);
   gtk_box_pack_end(GTK_BOX(content), Label3, FALSE, FALSE, 0);
-  Command2 = gtk_dialog_add_button(GTK_DIALOG(Window), Str(ExitCaption).c_str(), kResponseExit);
-  Command1 = gtk_dialog_add_button(GTK_DIALOG(Window), Str(StartCaption).c_str(), kResponseStart);
+  Command2 = gtk_dialog_add_button(GTK_DIALOG(Window), Tr(ExitCaption), kResponseExit);
+  Command1 = gtk_dialog_add_button(GTK_DIALOG(Window), Tr(StartCaption), kResponseStart);
   gtk_dialog_set_default_response(GTK_DIALOG(Window), kResponseStart);
 
   ShowSettings(prepared_);  // the defaults: the dialog's opening state
@@ -306,9 +301,10 @@ void FrmStartup::FormLoad() {
   ShowTabs();
   gtk_notebook_set_current_page(GTK_NOTEBOOK(SSTab1), 0);
   UnloadEndsProgram = true;
-  const std::string version = "Version " + std::to_string(ZANDIVAR_VERSION_MAJOR) + "." +
-                              std::to_string(ZANDIVAR_VERSION_MINOR) + "." +
-                              std::to_string(ZANDIVAR_VERSION_PATCH);
+  const std::string version =
+      Format(Tr("Version %s"), std::to_string(ZANDIVAR_VERSION_MAJOR) + "." +
+                                   std::to_string(ZANDIVAR_VERSION_MINOR) + "." +
+                                   std::to_string(ZANDIVAR_VERSION_PATCH));
   gtk_label_set_text(GTK_LABEL(Label3), version.c_str());
   OnOptionChanged();
   // Connected last so that the opening itself is not taken for a tab click.
@@ -337,7 +333,7 @@ void FrmStartup::OnOptionChanged() {
 
 void FrmStartup::OnLinkClicked() {
   // The message only when no browser could be started.
-  if (!OpenInBrowser(Str(RulesLinkAddress))) InformationBox(Str(LinkMessage), Str(DialogCaption));
+  if (!OpenInBrowser(RulesLinkAddress)) InformationBox(Tr(LinkMessage), Tr(DialogCaption));
 }
 
 std::optional<StartupChoices> FrmStartup::ShowModal() {

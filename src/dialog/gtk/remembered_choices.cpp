@@ -4,16 +4,18 @@
 #include <string>
 
 #include "dialog/gtk/frm_startup.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
 std::string ResumeCaption(int deal) {
-  return "Resume match (deal " + std::to_string(deal) + " of 12)";
+  // TRANSLATORS: the button beside Start when a match was left; %d is its deal.
+  return Format(Tr("Resume match (deal %d of 12)"), deal);
 }
 
 std::string NewMatchQuestion(int deal) {
-  return "Start a new match? The match you left in deal " + std::to_string(deal) +
-         " of 12 will be given up.";
+  return Format(Tr("Start a new match? The match you left in deal %d of 12 will be given up."),
+                deal);
 }
 
 bool AskDialogQuestion(GtkWindow* parent, const std::string& question) {

@@ -1,19 +1,25 @@
 #include "dialog/gtk/statistics_page.h"
 
+#include "platform/translation.h"
+
 namespace zandivar {
 namespace {
 
-constexpr const char* kRowNames[8] = {"Matches played",
-                                      "Won",
-                                      "Lost",
-                                      "Left unfinished",
-                                      "Best final total",
-                                      "Worst final total",
-                                      "Current run of wins",
-                                      "Longest run of wins"};
-constexpr const char* kKindNames[kDealKinds] = {"Turned trumps", "Named trumps", "No trumps",
-                                                "Nullo"};
-constexpr const char* kKindColumns[4] = {"Deals", "Quota made", "Over", "Under"};
+constexpr const char* kRowNames[8] = {TrNoop("Matches played"),
+                                      // TRANSLATORS: matches won.
+                                      TrNoop("Won"),
+                                      // TRANSLATORS: matches lost.
+                                      TrNoop("Lost"), TrNoop("Left unfinished"),
+                                      TrNoop("Best final total"), TrNoop("Worst final total"),
+                                      TrNoop("Current run of wins"), TrNoop("Longest run of wins")};
+// TRANSLATORS: the kinds of deal: trumps by a turned card, trumps named by
+// the dealer, no trumps, nullo.
+constexpr const char* kKindNames[kDealKinds] = {TrNoop("Turned trumps"), TrNoop("Named trumps"),
+                                                TrNoop("No trumps"), TrNoop("Nullo")};
+// TRANSLATORS: columns of the deals' table: how many deals, and in how many
+// the quota of tricks was made exactly, passed or missed.
+constexpr const char* kKindColumns[4] = {TrNoop("Deals"), TrNoop("Quota made"), TrNoop("Over"),
+                                         TrNoop("Under")};
 
 GtkWidget* Cell(GtkGrid* grid, const char* text, int column, int row, float xalign) {
   GtkWidget* label = gtk_label_new(text);
@@ -34,9 +40,9 @@ StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
 
   // Which opponents' record the page shows.
   GtkWidget* against = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
-  ClassicButton = gtk_radio_button_new_with_label(nullptr, kClassicRecordCaption);
+  ClassicButton = gtk_radio_button_new_with_label(nullptr, Tr(kClassicRecordCaption));
   ExpertButton = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(ClassicButton),
-                                                             kExpertRecordCaption);
+                                                             Tr(kExpertRecordCaption));
   gtk_box_pack_start(GTK_BOX(against), ClassicButton, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(against), ExpertButton, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame), against, FALSE, FALSE, 0);
@@ -48,7 +54,7 @@ StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
   gtk_grid_set_column_spacing(GTK_GRID(totals), 24);
   gtk_grid_set_row_spacing(GTK_GRID(totals), 2);
   for (int i = 0; i < 8; ++i) {
-    Cell(GTK_GRID(totals), kRowNames[i], (i / 4) * 2, i % 4, 0.0f);
+    Cell(GTK_GRID(totals), Tr(kRowNames[i]), (i / 4) * 2, i % 4, 0.0f);
     Values[static_cast<size_t>(i)] = Cell(GTK_GRID(totals), "0", (i / 4) * 2 + 1, i % 4, 1.0f);
   }
   gtk_box_pack_start(GTK_BOX(Frame), totals, FALSE, FALSE, 0);
@@ -57,28 +63,29 @@ StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
   gtk_grid_set_column_spacing(GTK_GRID(deals), 18);
   gtk_grid_set_row_spacing(GTK_GRID(deals), 2);
   gtk_widget_set_margin_top(deals, 8);
-  for (int c = 0; c < 4; ++c) Cell(GTK_GRID(deals), kKindColumns[c], c + 1, 0, 1.0f);
+  for (int c = 0; c < 4; ++c) Cell(GTK_GRID(deals), Tr(kKindColumns[c]), c + 1, 0, 1.0f);
   for (int k = 0; k < kDealKinds; ++k) {
-    Cell(GTK_GRID(deals), kKindNames[k], 0, k + 1, 0.0f);
+    Cell(GTK_GRID(deals), Tr(kKindNames[k]), 0, k + 1, 0.0f);
     for (int c = 0; c < 4; ++c)
       DealValues[static_cast<size_t>(k)][static_cast<size_t>(c)] =
           Cell(GTK_GRID(deals), "0", c + 1, k + 1, 1.0f);
   }
   gtk_box_pack_start(GTK_BOX(Frame), deals, FALSE, FALSE, 0);
 
-  ResetButton = gtk_button_new_with_label("Reset");
+  // TRANSLATORS: the button that sets the statistics back to zero.
+  ResetButton = gtk_button_new_with_label(Tr("Reset"));
   gtk_widget_set_halign(ResetButton, GTK_ALIGN_START);
   gtk_widget_set_margin_top(ResetButton, 8);
   gtk_box_pack_start(GTK_BOX(Frame), ResetButton, FALSE, FALSE, 0);
   g_signal_connect_swapped(ResetButton, "clicked", G_CALLBACK(+[](StatisticsPage* self) {
-                             if (!self->Confirm(kResetQuestion)) return;
+                             if (!self->Confirm(Tr(kResetQuestion))) return;
                              if (self->OnReset) self->OnReset();
                              self->Show(Statistics{});
                            }),
                            this);
 
   gtk_widget_show_all(Frame);
-  gtk_notebook_append_page(notebook, Frame, gtk_label_new(kStatisticsCaption));
+  gtk_notebook_append_page(notebook, Frame, gtk_label_new(Tr(kStatisticsCaption)));
 }
 
 void StatisticsPage::Show(const Statistics& statistics) {

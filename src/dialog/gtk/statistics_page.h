@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kept/statistics.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -39,10 +40,11 @@ class StatisticsPage {
   Statistics shown_;
 };
 
-inline constexpr const char* kStatisticsCaption = "Statistics";
-inline constexpr const char* kClassicRecordCaption = "Against Classic opponents";
-inline constexpr const char* kExpertRecordCaption = "Against Expert opponents";
+// Translated where shown.
+inline constexpr const char* kStatisticsCaption = TrNoop("Statistics");
+inline constexpr const char* kClassicRecordCaption = TrNoop("Against Classic opponents");
+inline constexpr const char* kExpertRecordCaption = TrNoop("Against Expert opponents");
 inline constexpr const char* kResetQuestion =
-    "Reset the statistics? Every count goes back to zero.";
+    TrNoop("Reset the statistics? Every count goes back to zero.");
 
 }  // namespace zandivar

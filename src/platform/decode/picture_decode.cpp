@@ -5,6 +5,7 @@
 
 #include "platform/decode/vector_stream.h"
 #include "platform/error_text.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -38,16 +39,16 @@ bool ClaimsUnusableSize(SDL_RWops* rw) {
 std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   SdlSurfacePtr owned(loaded);
   if (!owned) {
-    error = "it cannot be read (" + AsClause(IMG_GetError()) + ")";
+    error = Format(Tr("it cannot be read (%s)"), AsClause(IMG_GetError()));
     return nullptr;
   }
   if (owned->w <= 0 || owned->h <= 0 || owned->w > kMaxSide || owned->h > kMaxSide) {
-    error = "it has an unusable size";
+    error = Tr("it has an unusable size");
     return nullptr;
   }
   SdlSurfacePtr rgb(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb) {
-    error = "it cannot be converted (" + AsClause(SDL_GetError()) + ")";
+    error = Format(Tr("it cannot be converted (%s)"), AsClause(SDL_GetError()));
     return nullptr;
   }
   auto out = std::make_unique<Surface>(rgb->w, rgb->h);
@@ -69,12 +70,12 @@ std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
 std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
   if (!IMG_isBMP(rw) && !IMG_isJPG(rw) && !IMG_isPNG(rw)) {
     SDL_RWclose(rw);
-    error = "it is not a bitmap, JPEG or PNG file";
+    error = Tr("it is not a bitmap, JPEG or PNG file");
     return nullptr;
   }
   if (ClaimsUnusableSize(rw)) {
     SDL_RWclose(rw);
-    error = "it has an unusable size";
+    error = Tr("it has an unusable size");
     return nullptr;
   }
   return FromSdl(IMG_Load_RW(rw, 1), error);
@@ -108,7 +109,7 @@ void ExpandRgb565(Pixel p, unsigned char& r, unsigned char& g, unsigned char& b)
 std::unique_ptr<Surface> DecodePictureFile(const std::string& path, std::string& error) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
-    error = "it is missing or cannot be opened";
+    error = Tr("it is missing or cannot be opened");
     return nullptr;
   }
   return Decode(rw, error);
@@ -117,7 +118,7 @@ std::unique_ptr<Surface> DecodePictureFile(const std::string& path, std::string&
 std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {
-    error = "it cannot be read";
+    error = Tr("it cannot be read");
     return nullptr;
   }
   return Decode(rw, error);

@@ -15,13 +15,14 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_place.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
 
-constexpr char kDisplayAdvice[] =
-    "Please check that the graphical desktop and its graphics driver work, then start the game "
-    "again.";
+constexpr const char* kDisplayAdvice = TrNoop(
+    "Please check that the graphical desktop and its graphics driver work, then start the "
+    "game again.");
 
 // How long the window manager may take to tell the frame it gives the window.
 constexpr int kFrameAnswerMs = 100;
@@ -156,8 +157,9 @@ void SdlPlatform::OpenDisplay(bool FullScreen) {
   const std::string name = driver ? driver : "";
   if (!options_.AllowInvisibleDisplay && (name == "offscreen" || name == "dummy")) {
     Fail("DirectX", 2,
-         "No graphical display was found (only the \"" + name + "\" video driver is available).",
-         "Please start the game from a graphical desktop session.");
+         Format(Tr("No graphical display was found (only the \"%s\" video driver is available)."),
+                name),
+         TrNoop("Please start the game from a graphical desktop session."));
   }
   OpenWindow(FullScreen);
   ClearBackBuffer();  // ScreenRect is still empty here: the whole buffer is cleared

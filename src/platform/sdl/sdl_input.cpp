@@ -4,12 +4,13 @@
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/scancode_map.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
 
-constexpr char kInputAdvice[] =
-    "Please restart the game; if this keeps happening, restart the desktop session.";
+constexpr const char* kInputAdvice =
+    TrNoop("Please restart the game; if this keeps happening, restart the desktop session.");
 constexpr uint8_t kDown = 0x80;
 
 }  // namespace
@@ -60,12 +61,12 @@ int SdlPlatform::WatchInput(void* self, SDL_Event* event) {
 }
 
 void SdlPlatform::KeyBoard() {
-  if (!events_started_) Fail("KeyBoard", 1, "The input system is not open.", kInputAdvice);
+  if (!events_started_) Fail("KeyBoard", 1, Tr("The input system is not open."), kInputAdvice);
   keyboard_acquired_ = true;
 }
 
 void SdlPlatform::Mouse() {
-  if (!events_started_) Fail("Mouse", 1, "The input system is not open.", kInputAdvice);
+  if (!events_started_) Fail("Mouse", 1, Tr("The input system is not open."), kInputAdvice);
   SetMouseLimits(0, 0, ScreenWidth(), ScreenHeight());
   input_.MouseX = RoundHalfEven(ScreenWidth() / 2.0);
   input_.MouseY = RoundHalfEven(ScreenHeight() / 2.0);

@@ -25,7 +25,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::Fail(const std::string& routine, long number, const std::string& description,
                        const std::string& advice) {
-  EndProgram(PlatformErrorText(routine, number, description) + "\r\n\r\n" + advice);
+  EndProgram(PlatformErrorText(routine, number, description) + "\r\n\r\n" + Tr(advice));
 }
 
 std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "platform/error_text.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 namespace {
@@ -44,7 +45,7 @@ Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
   // does not recognise the format.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) {
-    SDL_SetError("it is missing or cannot be opened");  // SDL's own text repeats the path
+    SDL_SetError("%s", Tr("it is missing or cannot be opened"));  // SDL's own repeats the path
     return nullptr;
   }
   // Only a RIFF WAVE file reaches the mixer: it would hand anything else to its
@@ -55,7 +56,7 @@ Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
                     SDL_memcmp(head, "RIFF", 4) == 0 && SDL_memcmp(head + 8, "WAVE", 4) == 0;
   Mix_Chunk* chunk = nullptr;
   if (!wave)
-    SDL_SetError("it is not a WAV file");
+    SDL_SetError("%s", Tr("it is not a WAV file"));
   else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
     chunk = Mix_LoadWAV_RW(file, 0);
   SDL_RWclose(file);
@@ -70,7 +71,7 @@ void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
     // The sounds come from our own archive: a bad one means a damaged install.
     EndProgram(PlatformErrorText(
         "LoadSound", 1,
-        "The sound file " + path + " cannot be used: " + AsClause(Mix_GetError()) + ".",
+        Format(Tr("The sound file %s cannot be used: %s."), path, AsClause(Mix_GetError())),
         Remedy::Reinstall));
   }
   size_t slot = 0;
