@@ -4,7 +4,7 @@
 
 namespace zandivar {
 
-// A computer seat's choices at its strength: the described rules (Classic) or
+// A computer seat's choices at its strength: the fixed rules (Classic) or
 // the search (Expert). Each does what the Classic routine it stands for does
 // to the store.
 

@@ -8,7 +8,7 @@ namespace zandivar {
 
 class ExpertThinker;
 
-// How a seat chooses: by the described rules (Classic) or by search (Expert).
+// How a seat chooses: by fixed rules (Classic) or by search (Expert).
 enum class SeatStrength : uint8_t { Classic, Expert };
 
 // The strength of each seat and what the expert seats need: the seed of their

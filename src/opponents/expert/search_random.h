@@ -12,7 +12,7 @@ constexpr uint64_t MixBits(uint64_t x) {
 }
 
 // The expert seats' own random stream (SplitMix64), apart from the game's, so
-// that the described seats see the same draws whatever the expert ones do.
+// that the classic seats see the same draws whatever the expert ones do.
 class SearchRandom {
  public:
   explicit SearchRandom(uint64_t seed) : state_(seed) {}
