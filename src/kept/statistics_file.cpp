@@ -51,7 +51,8 @@ void ReadRecord(GKeyFile* keys, const std::string& prefix, StrengthRecord& s,
     r.Int(c.Key, c.lo, c.hi, c.Value);
     bad.insert(bad.end(), r.Bad().begin(), r.Bad().end());
   }
-  KeyReader totals(keys, (prefix + "totals").c_str());
+  const std::string totalsGroup = prefix + "totals";  // the reader keeps the name's address
+  KeyReader totals(keys, totalsGroup.c_str());
   if (totals.Has("best") || totals.Has("worst")) {
     s.HasFinalTotals = true;
     totals.Int("best", -156, 156, s.BestTotal);
