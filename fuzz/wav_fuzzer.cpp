@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sound file for the SDL backend's sound loader, the way
 // the game loads each of its WAVs at start: sound opened by the backend
-// (SDL_mixer on the silent "dummy" audio driver, in the game's device format),
-// the file read and converted by SdlPlatform::ReadWav, the loader's decoding
+// (SDL's silent "dummy" audio driver, in the game's device format), the file
+// read and converted by SdlPlatform::ReadWav, the loader's decoding
 // step. A file that loads then goes through SdlPlatform::LoadSound itself (a
 // sound buffer and a mixer channel) and is released again. One that does not
 // would end the game through EndProgram with a message naming the file (tests/sdl
@@ -9,7 +9,6 @@
 // of a second, so the fuzzer stops at the refusal. Nothing may crash or leak.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -28,12 +28,12 @@ std::string g_file;
 std::unique_ptr<zandivar::SdlPlatform> g_sys;
 volatile int g_sink;
 
-// SDL_mixer is the system's uninstrumented build, so the fuzzer sees no
-// coverage inside it. These branches on the header stand in for it: an input
-// with a new layout (encoding, channels, sample size) or a new outcome counts
-// as new, and every seed stays in the corpus.
-void NoteLayout(const uint8_t* d, size_t n, const Mix_Chunk* chunk) {
-  int v = chunk ? 1 : 2;
+// SDL's WAV reader and converter are the system's uninstrumented build, so the
+// fuzzer sees no coverage inside them. These branches on the header stand in
+// for it: an input with a new layout (encoding, channels, sample size) or a new
+// outcome counts as new, and every seed stays in the corpus.
+void NoteLayout(const uint8_t* d, size_t n, const std::optional<zandivar::SoundClip>& clip) {
+  int v = clip ? 1 : 2;
   if (n >= 36 && std::memcmp(d + 12, "fmt ", 4) == 0) {
     const unsigned tag = d[20] | d[21] << 8, channels = d[22] | d[23] << 8,
                    bits = d[34] | d[35] << 8;
@@ -95,8 +95,8 @@ void NoteLayout(const uint8_t* d, size_t n, const Mix_Chunk* chunk) {
         break;
     }
   }
-  if (chunk) {
-    const Uint32 len = chunk->alen;
+  if (clip) {
+    const size_t len = clip->size() * sizeof(int16_t);
     if (len == 0)
       v += 10000;
     else if (len < 256)
@@ -144,13 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
 
-  Mix_Chunk* chunk = zandivar::SdlPlatform::ReadWav(g_file);
-  NoteLayout(data, size, chunk);
-  if (!chunk) {
+  const std::optional<zandivar::SoundClip> clip = g_sys->ReadWav(g_file);
+  NoteLayout(data, size, clip);
+  if (!clip) {
     if (!*SDL_GetError()) std::abort();  // a refusal always says why
     return 0;
   }
-  Mix_FreeChunk(chunk);
 
   zandivar::SoundBuffer sound = 0;
   try {

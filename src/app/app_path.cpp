@@ -31,6 +31,17 @@ std::string DataFolderFor(const std::string& programFolder, const std::string& a
   return own;
 }
 
+std::string DialogProgramFor(const std::string& programFolder) {
+  const std::string own = AppPathFromFolder(programFolder) + DialogProgramName;
+  std::error_code error;
+  if (std::filesystem::exists(own, error)) return own;
+  const std::filesystem::path installed =
+      std::filesystem::path(AppPathFromFolder(programFolder) + "../libexec/zandivar/") /
+      DialogProgramName;
+  if (std::filesystem::exists(installed, error)) return installed.lexically_normal().string();
+  return own;
+}
+
 std::string LocaleFolderFor(const std::string& programFolder) {
   const std::string own = AppPathFromFolder(programFolder);
   std::error_code error;

@@ -19,4 +19,10 @@ std::string DataFolderFor(const std::string& programFolder, const std::string& a
 // installed ../share/locale/.
 std::string LocaleFolderFor(const std::string& programFolder);
 
+// The options dialog's program: beside the game's (a build tree, an unpacked
+// folder), else where the install puts it, ../libexec/zandivar/ (the path
+// beside the game when neither exists: its start then fails and says so).
+inline constexpr const char* DialogProgramName = "zandivar-dialog";
+std::string DialogProgramFor(const std::string& programFolder);
+
 }  // namespace zandivar

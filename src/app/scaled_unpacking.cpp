@@ -1,6 +1,8 @@
 #include "app/scaled_unpacking.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 #include "platform/platform.h"
@@ -53,16 +55,35 @@ void ScaledUnpacking::Start(std::function<void()> afterwards) {
   worker_.Start([this, afterwards = std::move(afterwards)] {
     try {
       ResourceUnpacker::Write(members_);
+      if (afterwards) afterwards();
     } catch (...) {
       failure_ = std::current_exception();
-      return;
     }
+  });
+}
+
+void ScaledUnpacking::StartChecked(std::function<void()> afterwards) {
+  // Named here, before the tree is written: the loading's names set up the card tables.
+  Start([this, needed = LoadedFileNames(g_), afterwards = std::move(afterwards)] {
+    CheckEveryFileIsThere(needed);
     if (afterwards) afterwards();
   });
 }
 
+void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& needed) const {
+  const std::vector<std::string> paths = AssetPaths(g_, needed);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(paths[i], error)) continue;
+    // TRANSLATORS: %s is a file of the game's resource file, as
+    // "res/sounds/INTRO.WAV"; "it" is the resource file.
+    const std::string why = Format(Tr("%s is not in it"), needed[i]);
+    throw UnpackError(DamagedArchiveText(members_.Paks.front().FileLoaded(), why));
+  }
+}
+
 void ScaledUnpacking::StartDecodingPictures() {
-  Start([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(AssetPaths(g_, names)); });
+  StartChecked([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(AssetPaths(g_, names)); });
 }
 
 void ScaledUnpacking::Finish() {
@@ -82,7 +103,7 @@ void ScaledUnpacking::Finish() {
     PassOver(e, g_.RenderScale);
     --g_.RenderScale;
     Begin();
-    Start();
+    StartChecked();
     Finish();
   }
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/decode/worker_thread.h"
 #include "resources/unpack_resources.h"
@@ -45,10 +46,14 @@ class ScaledUnpacking {
   // Throws UnpackError for scale 1, having removed the tree.
   void Begin();
   // Writes the members; then, on the same thread, runs afterwards unless the
-  // writing failed.
+  // writing failed (a failure of afterwards is the unpacking's).
   void Start(std::function<void()> afterwards = {});
-  // Start, then on the same thread the files LoadImages loads are found on
-  // disk and decoded ahead.
+  // Start, then checks that every file the loading asks for is there: a member
+  // missing from a damaged archive (renamed, say) is named now, with the
+  // advice to reinstall, rather than as a picture that cannot be opened.
+  void StartChecked(std::function<void()> afterwards = {});
+  // StartChecked, then on the same thread the files LoadImages loads are
+  // found on disk and decoded ahead.
   void StartDecodingPictures();
   // Throws UnpackError for scale 1, having removed the tree.
   void Finish();
@@ -58,6 +63,8 @@ class ScaledUnpacking {
 
  private:
   void PassOver(const UnpackError& e, int k);
+  // Throws UnpackError naming the first of the files that is not in the tree.
+  void CheckEveryFileIsThere(const std::vector<std::string>& needed) const;
 
   Game& g_;
   ResourceUnpacker& unpacker_;

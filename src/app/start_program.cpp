@@ -12,6 +12,7 @@
 #include "kept/match_keeper.h"
 #include "kept/queued_game_files.h"
 #include "kept/saved_match.h"
+#include "platform/translation.h"
 #include "state/game.h"
 
 namespace zandivar {
@@ -22,21 +23,23 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   const std::string appPath = AppPathFromFolder(programFolder);
   NoGameFiles nothingKept;
   GameFiles& kept = files ? *files : nothingKept;
+  // Another copy of the game playing holds the saved match: this one leaves it
+  // alone and keeps nothing of its own match.
+  const bool keepsMatch = kept.HoldMatch();
   GameSettings settings = kept.LoadSettings();
-  Statistics statistics = kept.LoadStatistics();
-  const std::optional<SavedMatch> saved = kept.LoadSavedMatch();
+  const std::optional<SavedMatch> saved =
+      keepsMatch ? kept.LoadSavedMatch() : std::optional<SavedMatch>();
 
   StartupOffer offer;
   offer.ResumeDeal = saved ? saved->Deal : 0;
-  offer.Stats = statistics;
-  offer.ResetStatistics = [&] {
-    statistics = Statistics{};
-    kept.SaveStatistics(statistics);
-  };
+  offer.MatchPlayedElsewhere = !keepsMatch;
+  offer.Stats = kept.LoadStatistics();
+  offer.ResetStatistics = [&kept] { kept.ChangeStatistics([](Statistics& s) { s = {}; }); };
   std::optional<StartupChoices> choices;
   if (overrides.Play) {
     // No dialog to ask before a left match is given up: it is resumed.
     choices = StartupChoices{settings, saved.has_value()};
+    if (!keepsMatch) std::cerr << "zandivar: " << Tr(MatchPlayedElsewhereText) << "\n";
   } else {
     dialog.Prepare(settings, offer);
     choices = dialog.ShowModal();
@@ -52,8 +55,9 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   const bool resume = choices->ResumeMatch && saved;
   if (saved && !resume) {
     // A new match instead of the one left: that one is over, unfinished.
-    RecordMatchGivenUp(statistics.Against(saved->Strength));
-    queued.SaveStatistics(statistics);
+    // Counted against the opponents it was played with.
+    queued.ChangeStatistics(
+        [strength = saved->Strength](Statistics& s) { RecordMatchGivenUp(s.Against(strength)); });
     queued.DeleteSavedMatch();
   }
 
@@ -67,7 +71,7 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
     const WindowPlace& w = settings.Window;
     platform->WindowPlace = Rect{w.X, w.Y, w.X + w.Width, w.Y + w.Height};
   }
-  MatchKeeper keeper(queued, statistics);
+  MatchKeeper keeper(queued, keepsMatch);
   g.Observer = &keeper;
   g.RenderScale = ChooseRenderScale(g);
   std::function<void(Game&)> firstDeal;

@@ -6,6 +6,7 @@
 
 #include "kept/game_settings.h"
 #include "kept/statistics.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -16,12 +17,20 @@ struct StartupChoices {
 };
 
 // What the dialog offers beside the settings: a match to resume (its deal, 0
-// for none) and the statistics, with the way to reset them.
+// for none; none while another copy of the game plays, which the dialog then
+// says) and the statistics, with the way to reset them.
 struct StartupOffer {
   int ResumeDeal = 0;
+  bool MatchPlayedElsewhere = false;
   Statistics Stats;
   std::function<void()> ResetStatistics;
 };
+
+// Said by the options dialog (or, with no dialog, on standard error) while
+// another copy of the game holds the saved match.
+inline constexpr const char* MatchPlayedElsewhereText = TrNoop(
+    "Another copy of Zandivar is playing the match you left. A match you start here is "
+    "not kept when you leave it; to go on with the one you left, use the other copy.");
 
 // The options dialog as the start-up sees it. The launcher gives the GTK
 // dialog, run in a process of its own (dialog/); tests use a scripted one.

@@ -17,17 +17,33 @@ struct DialogUnavailable : std::runtime_error {
   DialogUnavailable() : std::runtime_error("the options dialog cannot be shown") {}
 };
 
+// The dialog's own program and what it is given: its path, the game's data
+// folder (for the window icon) and the folder of the game's catalogues.
+struct DialogProgram {
+  std::string Path;
+  std::string DataFolder;
+  std::string LocaleFolder;
+};
+
 // Runs the options dialog in a short-lived process of its own, so the game's
 // process never loads the dialog's toolkit: its libraries, caches and X
-// connection go with that process when the game takes over. ShowModal forks;
-// the child builds the dialog with makeDialog (null: no display), prepares it
-// as the parent was asked to, shows it and sends the choices back over a
-// socket, then carries out Close and ShowError for the parent until it is told
-// to close. A ShowError with no dialog up forks a child for the box alone.
+// connection stay in that process. ShowModal starts the child, which builds
+// the dialog, prepares it as this side was asked to, shows it and sends the
+// choices back over a socket, then carries out Close and ShowError until it is
+// told to close (dialog_server.h). A ShowError with no dialog up starts a
+// child for the box alone. Every wait for the child also ends on a quit
+// signal (platform/quit_signals.h): the child is ended and the call returns as
+// if the player had left the dialog or closed the box. A child never outlives
+// this process.
 class DialogProcess final : public StartupDialog {
  public:
-  // whileShown, when set, runs in this process once the child is started and
-  // before its answer is awaited: work for the game that shows nothing.
+  // The child runs the dialog's own program, which links the toolkit; the
+  // game's program does not. whileShown, when set, runs in this process once
+  // the child is started and before its answer is awaited: work for the game
+  // that shows nothing.
+  explicit DialogProcess(DialogProgram program, std::function<void()> whileShown = {});
+  // The child is a fork of this process that builds the dialog with
+  // makeDialog (null: no display).
   explicit DialogProcess(std::function<std::unique_ptr<StartupDialog>()> makeDialog,
                          std::function<void()> whileShown = {});
   ~DialogProcess() override;
@@ -38,7 +54,8 @@ class DialogProcess final : public StartupDialog {
   // statistics in the child is carried out here when ShowModal returns.
   void Prepare(const GameSettings& initial, const StartupOffer& offer) override;
   // Throws DialogUnavailable when the child could not build the dialog, and
-  // std::runtime_error when the child could not be started or died.
+  // std::runtime_error when the child could not be started or died. Empty,
+  // as for Exit, on a quit signal.
   std::optional<StartupChoices> ShowModal() override;
   // Returns once the child has taken its windows off the screen; the child
   // then ends on its own.
@@ -47,19 +64,21 @@ class DialogProcess final : public StartupDialog {
   void ShowError(const std::string& text) override;
 
  private:
-  // Forks the child; false when it could not be started.
+  // Starts the child and tells it what to show; false when it could not be
+  // started.
   bool StartChild(bool modal);
-  [[noreturn]] void RunChild(int parent);
-  void ServeParent(int parent);
+  // Waits for the child's next message; on a quit signal ends the child
+  // instead and returns false.
+  bool Await();
   // Waits for a closed child that had not ended yet.
   void ReapClosedChild();
 
-  std::function<std::unique_ptr<StartupDialog>()> make_dialog_;
+  // Runs in the forked child with its end of the socket; never returns.
+  std::function<void(int)> run_child_;
   std::function<void()> while_shown_;
   GameSettings initial_;
   StartupOffer offer_;
   bool prepared_ = false;
-  bool modal_ = false;  // the child shows the dialog (else only boxes)
   pid_t child_ = -1;
   pid_t closed_child_ = -1;  // told to close, perhaps not yet ended
   int peer_ = -1;            // the socket to the child

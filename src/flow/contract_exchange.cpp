@@ -14,13 +14,10 @@
 namespace zandivar {
 
 void SetQuotas(Game& g) {
-  const bool nullo = KindOfDeal(g.DealNumber) == DealKind::Nullo;
-  const int first = g.FirstPlayer;
-  const int second = SeatBelow(first);
-  const int dealer = SeatBelow(second);
-  g.Players[first].Quota = 4;
-  g.Players[second].Quota = nullo ? 6 : 3;
-  g.Players[dealer].Quota = nullo ? 3 : 6;
+  const DealKind kind = KindOfDeal(g.DealNumber);
+  int seat = g.FirstPlayer;
+  for (int place = 0; place < 3; ++place, seat = SeatBelow(seat))
+    g.Players[seat].Quota = DealQuota(kind, place);
   if (g.Observer) g.Observer->QuotasSet(g);
 }
 

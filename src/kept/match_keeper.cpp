@@ -3,20 +3,25 @@
 namespace zandivar {
 
 void MatchKeeper::DealStarted(const Game& g) {
-  files_.SaveMatch(SaveAtDealStart(g));
+  if (keeps_match_) files_.SaveMatch(SaveAtDealStart(g));
 }
 
 void MatchKeeper::DealScored(const Game& g) {
-  // The record of the strength the computer seats play at.
-  StrengthRecord& record = statistics_.Against(g.SeatStrengths[1]);
-  RecordDeal(record, g.DealNumber, g.TricksTaken0, g.Players[0].Quota);
-  if (g.MatchOver) {
-    RecordMatchEnd(record, g.TotalScore0, g.MatchResult == "We Won!");
+  const int deal = g.DealNumber, tricks = g.TricksTaken0, quota = g.Players[0].Quota;
+  const bool over = g.MatchOver, won = g.MatchResult == "We Won!";
+  const int total = g.TotalScore0;
+  // Counted against the strength the computer seats play at.
+  const SeatStrength strength = g.SeatStrengths[1];
+  files_.ChangeStatistics([=](Statistics& s) {
+    StrengthRecord& record = s.Against(strength);
+    RecordDeal(record, deal, tricks, quota);
+    if (over) RecordMatchEnd(record, total, won);
+  });
+  if (!keeps_match_) return;
+  if (over)
     files_.DeleteSavedMatch();
-  } else {
+  else
     files_.SaveMatch(SaveBetweenDeals(g));
-  }
-  files_.SaveStatistics(statistics_);
 }
 
 }  // namespace zandivar

@@ -48,6 +48,10 @@ void QueuedGameFiles::Run() {
   }
 }
 
+bool QueuedGameFiles::HoldMatch() {
+  Flush();
+  return files_.HoldMatch();
+}
 GameSettings QueuedGameFiles::LoadSettings() {
   Flush();
   return files_.LoadSettings();
@@ -59,8 +63,8 @@ Statistics QueuedGameFiles::LoadStatistics() {
   Flush();
   return files_.LoadStatistics();
 }
-void QueuedGameFiles::SaveStatistics(const Statistics& statistics) {
-  Queue([this, statistics] { files_.SaveStatistics(statistics); });
+void QueuedGameFiles::ChangeStatistics(const StatisticsChange& change) {
+  Queue([this, change] { files_.ChangeStatistics(change); });
 }
 std::optional<SavedMatch> QueuedGameFiles::LoadSavedMatch() {
   Flush();

@@ -24,10 +24,11 @@ class QueuedGameFiles final : public GameFiles {
   // Returns once every write asked for has been made.
   void Flush();
 
+  bool HoldMatch() override;
   GameSettings LoadSettings() override;
   void SaveSettings(const GameSettings& settings) override;
   Statistics LoadStatistics() override;
-  void SaveStatistics(const Statistics& statistics) override;
+  void ChangeStatistics(const StatisticsChange& change) override;
   std::optional<SavedMatch> LoadSavedMatch() override;
   void SaveMatch(const SavedMatch& match) override;
   void DeleteSavedMatch() override;

@@ -8,13 +8,10 @@ namespace {
 constexpr int kVersion = 1;
 constexpr const char* kGroup = "match";
 
-}  // namespace
-
-std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
-  KeyFilePtr keys = file.Open(kVersion);
-  if (!keys) return std::nullopt;
+// The save in keys; none when any value is bad (the file is then set aside).
+std::optional<SavedMatch> SaveIn(KeptFile& file, GKeyFile* keys) {
   SavedMatch s;
-  KeyReader r(keys.get(), kGroup);
+  KeyReader r(keys, kGroup);
   r.Int("deal", 1, 12, s.Deal);
   r.Int("first_player", 0, 2, s.FirstPlayer);
   const std::vector<int> totals = r.Ints("totals", -156, 156);
@@ -64,8 +61,19 @@ std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
   return s;
 }
 
+}  // namespace
+
+std::optional<SavedMatch> ReadSavedMatchFile(KeptFile& file) {
+  KeyFilePtr keys = file.Open(kVersion);
+  std::optional<SavedMatch> save = keys ? SaveIn(file, keys.get()) : std::nullopt;
+  // A link set aside stays where it was: it goes now, as a file would have.
+  if (file.WasSetAside()) file.Remove();
+  return save;
+}
+
 void WriteSavedMatchFile(KeptFile& file, const SavedMatch& s) {
-  KeyFilePtr keys = NewKeyFile(kVersion);
+  KeyFilePtr keys = file.Open(kVersion);
+  if (!keys) keys = NewKeyFile(kVersion);
   GKeyFile* k = keys.get();
   g_key_file_set_integer(k, kGroup, "deal", s.Deal);
   g_key_file_set_integer(k, kGroup, "first_player", s.FirstPlayer);
@@ -74,17 +82,25 @@ void WriteSavedMatchFile(KeptFile& file, const SavedMatch& s) {
   std::vector<gint> rows;
   for (const auto& row : s.Rows) rows.insert(rows.end(), row.begin(), row.end());
   // No rows yet (the first deal) is no key: GLib takes no empty list.
-  if (!rows.empty()) g_key_file_set_integer_list(k, kGroup, "rows", rows.data(), rows.size());
+  if (!rows.empty())
+    g_key_file_set_integer_list(k, kGroup, "rows", rows.data(), rows.size());
+  else
+    RemoveKey(k, kGroup, "rows");
   g_key_file_set_string(k, kGroup, "opponent_a", s.OpponentA.c_str());
   g_key_file_set_string(k, kGroup, "opponent_b", s.OpponentB.c_str());
-  // Classic, as every save was before, writes no key.
-  if (s.Strength == SeatStrength::Expert) g_key_file_set_string(k, kGroup, "strength", "expert");
+  // Classic, as every save was before, is no key.
+  if (s.Strength == SeatStrength::Expert)
+    g_key_file_set_string(k, kGroup, "strength", "expert");
+  else
+    RemoveKey(k, kGroup, "strength");
   std::vector<gint> contracts;
   for (bool used : s.HumanContractUsed) contracts.push_back(used ? 1 : 0);
   g_key_file_set_integer_list(k, kGroup, "human_contracts", contracts.data(), contracts.size());
   if (s.Deck) {
     std::vector<gint> deck(s.Deck->begin(), s.Deck->end());
     g_key_file_set_integer_list(k, kGroup, "deck", deck.data(), deck.size());
+  } else {
+    RemoveKey(k, kGroup, "deck");
   }
   g_key_file_set_string(k, kGroup, "random", s.RandomState.c_str());
   file.Write(k);

@@ -6,13 +6,37 @@ namespace zandivar {
 namespace {
 
 constexpr int kVersion = 1;
+constexpr const char* kWindowKeys[] = {"x", "y", "width", "height"};
+
+void Store(KeptFile& file, GKeyFile* keys, const GameSettings& s) {
+  for (const SettingRow& row : SettingsTable) {
+    if (!row.Kept) continue;
+    if (row.Switch)
+      g_key_file_set_boolean(keys, "settings", row.Name, s.*row.Switch);
+    else
+      g_key_file_set_string(keys, "settings", row.Name, (s.*row.Choice).c_str());
+  }
+  if (s.Window.Known) {
+    const WindowPlace w = UsableWindowPlace(s.Window);
+    const int values[] = {w.X, w.Y, w.Width, w.Height};
+    for (size_t i = 0; i < std::size(kWindowKeys); ++i)
+      g_key_file_set_integer(keys, "window", kWindowKeys[i], values[i]);
+  } else {
+    for (const char* key : kWindowKeys) RemoveKey(keys, "window", key);
+  }
+  file.Write(keys);
+}
 
 }  // namespace
 
 GameSettings ReadSettingsFile(KeptFile& file) {
   GameSettings s;
   KeyFilePtr keys = file.Open(kVersion);
-  if (!keys) return s;
+  if (!keys) {
+    // A file set aside whole is written anew: the next start reads it quietly.
+    if (file.WasSetAside()) Store(file, NewKeyFile(kVersion).get(), s);
+    return s;
+  }
   KeyReader settings(keys.get(), "settings");
   for (const SettingRow& row : SettingsTable) {
     if (!row.Kept) continue;
@@ -42,27 +66,16 @@ GameSettings ReadSettingsFile(KeptFile& file) {
     else
       bad.push_back("window");
   }
-  if (!bad.empty()) file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
+  if (!bad.empty()) {
+    file.SetAsideAsBad(Format(Tr("has bad values (%s)"), JoinNames(bad)));
+    Store(file, keys.get(), s);
+  }
   return s;
 }
 
 void WriteSettingsFile(KeptFile& file, const GameSettings& s) {
-  KeyFilePtr keys = NewKeyFile(kVersion);
-  for (const SettingRow& row : SettingsTable) {
-    if (!row.Kept) continue;
-    if (row.Switch)
-      g_key_file_set_boolean(keys.get(), "settings", row.Name, s.*row.Switch);
-    else
-      g_key_file_set_string(keys.get(), "settings", row.Name, (s.*row.Choice).c_str());
-  }
-  if (s.Window.Known) {
-    const WindowPlace w = UsableWindowPlace(s.Window);
-    g_key_file_set_integer(keys.get(), "window", "x", w.X);
-    g_key_file_set_integer(keys.get(), "window", "y", w.Y);
-    g_key_file_set_integer(keys.get(), "window", "width", w.Width);
-    g_key_file_set_integer(keys.get(), "window", "height", w.Height);
-  }
-  file.Write(keys.get());
+  KeyFilePtr keys = file.Open(kVersion);
+  Store(file, keys ? keys.get() : NewKeyFile(kVersion).get(), s);
 }
 
 }  // namespace zandivar

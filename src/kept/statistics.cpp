@@ -6,6 +6,7 @@ namespace zandivar {
 
 void RecordDeal(StrengthRecord& s, int dealNumber, int humanTricks, int humanQuota) {
   DealKindRecord& r = s.Deals[static_cast<size_t>(KindOfDeal(dealNumber))];
+  if (r.Played >= kMaxStatisticsCount) return;
   ++r.Played;
   if (humanTricks == humanQuota)
     ++r.Exact;
@@ -16,6 +17,7 @@ void RecordDeal(StrengthRecord& s, int dealNumber, int humanTricks, int humanQuo
 }
 
 void RecordMatchEnd(StrengthRecord& s, int humanTotal, bool won) {
+  if (s.MatchesPlayed >= kMaxStatisticsCount) return;
   ++s.MatchesPlayed;
   if (won) {
     ++s.MatchesWon;
@@ -35,6 +37,7 @@ void RecordMatchEnd(StrengthRecord& s, int humanTotal, bool won) {
 }
 
 void RecordMatchGivenUp(StrengthRecord& s) {
+  if (s.MatchesPlayed >= kMaxStatisticsCount) return;
   ++s.MatchesPlayed;
   ++s.MatchesUnfinished;
   s.CurrentRun = 0;

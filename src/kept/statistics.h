@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,19 @@ struct Statistics : StrengthRecord {
   bool operator==(const Statistics&) const = default;
 };
 
+// The most any count reaches, far beyond a lifetime of play (sums stay in
+// range): a count at it stays there, so its group still agrees with itself.
+inline constexpr int kMaxStatisticsCount = 100000000;
+
 void RecordDeal(StrengthRecord& s, int dealNumber, int humanTricks, int humanQuota);
 void RecordMatchEnd(StrengthRecord& s, int humanTotal, bool won);
 // A match left unfinished and given up for a new one; it ends a run of wins.
 void RecordMatchGivenUp(StrengthRecord& s);
+
+// What one run adds to the record (the deals and matches it counted), or a
+// reset: applied to the statistics as they stand in the file when it is
+// written, so that copies of the game playing at once each add their own.
+using StatisticsChange = std::function<void(Statistics&)>;
 
 // Puts back to zero each group of values that does not agree with itself (the
 // match counts, the best and worst totals, the runs, each kind of deal);

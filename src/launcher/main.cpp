@@ -1,5 +1,5 @@
 // Entry point of the game. The start-up order lives in the app library; this
-// joins it to the command line, the options dialog (GTK, in a process of its
+// joins it to the command line, the options dialog (GTK, in a program of its
 // own) and the SDL platform, and turns the program's end into the exit status.
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +14,10 @@
 #include "app/start_choices.h"
 #include "app/start_program.h"
 #include "dialog/dialog_process.h"
-#include "dialog/gtk/frm_startup.h"
-#include "dialog/gtk/window_icon.h"
 #include "kept/key_file_game_files.h"
 #include "launcher/command_line.h"
 #include "launcher/game_platform.h"
+#include "platform/quit_signals.h"
 #include "platform/translation.h"
 
 #ifndef ZANDIVAR_VERSION
@@ -59,16 +58,15 @@ int main(int argc, char** argv) {
     SayNoDisplay();
     return 1;
   }
+  // From here on SIGTERM, SIGINT and SIGHUP end the game as a quit does.
+  InstallQuitSignals();
   const std::string dataFolder = DataFolderFor(ProgramFolder(), PakFileName);
-  // The dialog and every message box run in a process of their own: the game
+  // The dialog and every message box run in a program of their own: the game
   // never loads GTK. While the player looks at the dialog, the game connects to
   // the display and opens its window hidden, so that it shows sooner after Start.
   DialogProcess dialog(
-      [&dataFolder]() -> std::unique_ptr<StartupDialog> {
-        if (!InitDialogToolkit()) return nullptr;
-        SetDefaultWindowIcon(dataFolder);
-        return std::make_unique<FrmStartup>();
-      },
+      DialogProgram{DialogProgramFor(ProgramFolder()), dataFolder,
+                    LocaleFolderFor(ProgramFolder())},
       [&dataFolder] { SdlPlatform::PrepareDisplay(dataFolder + WindowIconFileName); });
   // The box also says it on standard error.
   auto fatal = [&dialog](const std::string& text) { dialog.ShowError(text); };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,11 @@ bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
     offset += n;
   }
   return true;
+}
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
 }
 
 }  // namespace
@@ -82,6 +88,14 @@ bool PakArchive::OpenQ2Pak(const std::string& PAKpath) {
     std::memcpy(e.Name, p, kPakNameSize);
     e.Offset = ReadInt32(p + kPakNameSize);
     e.Size = ReadInt32(p + kPakNameSize + 4);
+    // A control character (a line break, say) names no file of the game's, and
+    // a list of names could be misread with it.
+    std::string name(e.Name, strnlen(e.Name, kPakNameSize));
+    if (std::any_of(name.begin(), name.end(), IsControl)) {
+      std::replace_if(name.begin(), name.end(), IsControl, '?');
+      return fail(Format(Tr("is damaged: the name of member %d (\"%s\") holds a control character"),
+                         i, name));
+    }
     if (e.Offset < 0 || e.Size < 0)
       return fail(Format(Tr("member %d has a negative offset or size"), i));
     if (e.Size > kMaxMemberSize) return fail(Format(Tr("member %d is implausibly large"), i));

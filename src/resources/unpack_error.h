@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/error_text.h"
+#include "platform/translation.h"
 
 namespace zandivar {
 
@@ -19,6 +20,13 @@ class UnpackError : public std::runtime_error {
  private:
   Remedy remedy_;
 };
+
+// "The game's resource file <archive> is damaged: <why>."
+inline std::string DamagedArchiveText(const std::string& archive, const std::string& why) {
+  // TRANSLATORS: the second %s says what is wrong, as "its member \"X\" does
+  // not match its checksum".
+  return Format(Tr("The game's resource file %s is damaged: %s."), archive, why);
+}
 
 // The remedy for a system error met while writing the game's temporary files.
 Remedy RemedyForWriteError(int error);

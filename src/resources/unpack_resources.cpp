@@ -46,12 +46,6 @@ bool StartsWith(const std::string& s, const char* prefix) {
   return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-std::string Damaged(const std::string& archive, const std::string& why) {
-  // TRANSLATORS: the second %s says what is wrong, as "its member \"X\" does
-  // not match its checksum".
-  return Format(Tr("The game's resource file %s is damaged: %s."), archive, why);
-}
-
 PakArchive OpenArchive(const std::string& path) {
   PakArchive pak;
   if (!pak.OpenQ2Pak(path)) {
@@ -85,8 +79,8 @@ class TablePicture {
     if (!started_) return;
     started_ = false;
     if (!picture_)
-      throw UnpackError(
-          Damaged(archive, Format(Tr("its table picture cannot be decoded (%s)"), error_)));
+      throw UnpackError(DamagedArchiveText(
+          archive, Format(Tr("its table picture cannot be decoded (%s)"), error_)));
     m.Tree->AddFile(folder_, "Back_800x600.bmp", bitmap_);
     // The bitmap holds exactly these pixels: loading it need not decode it again.
     m.TablePath = JoinPath(m.Tree->Root() + folder_, "Back_800x600.bmp");
@@ -119,7 +113,7 @@ void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
       if (StartsWith(name, "dumm")) {
         if (StartsWith(name, "dumm117") || StartsWith(name, "dummy2_")) continue;
         throw UnpackError(
-            Damaged(archive, Format(Tr("it holds an unexpected entry \"%s\""), name)));
+            DamagedArchiveText(archive, Format(Tr("it holds an unexpected entry \"%s\""), name)));
       }
       continue;  // a member for no folder is never written
     }
@@ -129,7 +123,7 @@ void UnpackArchive(PendingMembers& m, const PakArchive& pak) {
     try {
       pak.ReadMemberInto(i, bytes);
     } catch (const PakError& e) {
-      throw UnpackError(Damaged(archive, e.what()));
+      throw UnpackError(DamagedArchiveText(archive, e.what()));
     }
     // Every member is checked, but only the chosen deck is loaded: the other
     // one's cards are not written.

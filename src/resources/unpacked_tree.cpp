@@ -21,7 +21,11 @@ namespace {
 
 constexpr const char* kMarkerName = "zandivar-tree";
 // The marker's first line; a marker without it is not yet (or not) the game's.
-constexpr char kMarkerHeader[] = "zandivar unpacked tree\n";
+// After it each entry is "<kind> <path>" ended by a NUL, which no name holds.
+constexpr char kMarkerHeader[] = "zandivar unpacked tree 2\n";
+// The marker of earlier versions, whose entries end with a line break: a tree
+// they left is cleared all the same.
+constexpr char kLineMarkerHeader[] = "zandivar unpacked tree\n";
 
 OwnedFd OpenFolderAt(int parent, const char* name) {
   return OwnedFd(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -73,22 +77,24 @@ OwnedFd ParentOf(int root, const std::string& path, std::string& leaf) {
 // the tree's own folder, again only when empty.
 void RemoveListed(int base, const char* treeName, int tree, int marker) {
   const std::string list = ReadAll(marker);
-  if (list.compare(0, std::strlen(kMarkerHeader), kMarkerHeader) != 0) return;
+  const bool lines = list.rfind(kLineMarkerHeader, 0) == 0;
+  if (!lines && list.rfind(kMarkerHeader, 0) != 0) return;
+  const char ending = lines ? '\n' : '\0';
   std::vector<std::string> folders;
-  size_t start = std::strlen(kMarkerHeader);
+  size_t start = std::strlen(lines ? kLineMarkerHeader : kMarkerHeader);
   while (start < list.size()) {
-    size_t end = list.find('\n', start);
-    if (end == std::string::npos) break;  // a line cut short by a kill names nothing yet
-    const std::string line = list.substr(start, end - start);
+    size_t end = list.find(ending, start);
+    if (end == std::string::npos) break;  // an entry cut short by a kill names nothing yet
+    const std::string entry = list.substr(start, end - start);
     start = end + 1;
-    if (line.size() < 3 || line[1] != ' ' || !IsInsidePath(line.substr(2))) continue;
-    if (line[0] == 'd') {
-      folders.push_back(line.substr(2));
+    if (entry.size() < 3 || entry[1] != ' ' || !IsInsidePath(entry.substr(2))) continue;
+    if (entry[0] == 'd') {
+      folders.push_back(entry.substr(2));
       continue;
     }
-    if (line[0] != 'f') continue;
+    if (entry[0] != 'f') continue;
     std::string leaf;
-    OwnedFd parent = ParentOf(tree, line.substr(2), leaf);
+    OwnedFd parent = ParentOf(tree, entry.substr(2), leaf);
     struct stat st {};
     if (parent.Ok() && ::fstatat(parent.Get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(st.st_mode))
@@ -141,8 +147,8 @@ UnpackedTree UnpackedTree::Create(const std::string& base) {
 
 void UnpackedTree::Note(char kind, const std::string& relative) {
   // Listed before it is made, so a kill in between leaves nothing unlisted.
-  const std::string line = std::string(1, kind) + " " + relative + "\n";
-  if (!WriteAll(marker_.Get(), line.data(), line.size())) {
+  const std::string entry = std::string(1, kind) + " " + relative + '\0';
+  if (!WriteAll(marker_.Get(), entry.data(), entry.size())) {
     const int error = errno;
     throw UnpackError(Format(Tr("The file %s cannot be written (%s)."), root_ + kMarkerName,
                              SystemErrorText(error)),

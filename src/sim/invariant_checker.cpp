@@ -1,8 +1,11 @@
 #include "sim/invariant_checker.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <cstdint>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "flow/game_states.h"
 #include "flow/state_table.h"
@@ -13,6 +16,11 @@
 namespace zandivar {
 
 namespace {
+
+// The states read on every frame, as views: a comparison with one looks at the
+// length first.
+constexpr std::string_view kGatherHand = kStateGatherHand, kSpreadHand = kStateSpreadHand,
+                           kPaused = kStatePaused;
 
 // The state table's transitions, narrowed to the route of the deal: the trump
 // card is turned in deals 1-3 and a contract announced in deals 4-6.
@@ -39,6 +47,32 @@ bool HandSorted(const Game& g) {
     last = key;
   }
   return true;
+}
+
+// Distinct card indices 0..51 as one bit each; none when the list holds
+// anything else (an index out of range, a card twice).
+std::optional<uint64_t> CardBits(const IdList16& ids, size_t n) {
+  uint64_t bits = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int c = ids[i];
+    if (c < 0 || c > 51 || ((bits >> c) & 1)) return std::nullopt;
+    bits |= uint64_t{1} << c;
+  }
+  return bits;
+}
+
+// Whether the first na of a and the first nb of b hold the same values, each
+// as often, in any order. Runs for every seat on every still frame: sets of
+// distinct cards compare as bits; anything else is sorted and compared.
+bool SameCards(const IdList16& a, size_t na, const IdList16& b, size_t nb) {
+  if (na != nb) return false;
+  const std::optional<uint64_t> bitsA = CardBits(a, na), bitsB = CardBits(b, nb);
+  if (bitsA && bitsB) return *bitsA == *bitsB;
+  IdList16 sortedA = a, sortedB = b;
+  const auto endA = sortedA.begin() + static_cast<ptrdiff_t>(na);
+  std::sort(sortedA.begin(), endA);
+  std::sort(sortedB.begin(), sortedB.begin() + static_cast<ptrdiff_t>(nb));
+  return std::equal(sortedA.begin(), endA, sortedB.begin());
 }
 
 // Everything a frame would change while the game runs: card places and motion.
@@ -89,7 +123,8 @@ void InvariantChecker::AfterFrame(const Game& g) {
 }
 
 void InvariantChecker::CheckCardPlaces(const Game& g) {
-  std::array<int, 52> seen{};
+  // Places a card is in: far fewer than 65,536 places can hold a card.
+  std::array<uint16_t, 52> seen{};
   bool bad = false;
   auto count = [&](int c, const char* where) {
     if (c < 0 || c > 51) {
@@ -101,15 +136,15 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
   };
   for (int seat = 0; seat <= 3; ++seat) {
     const Hand& hand = g.HandOf(seat);
-    std::multiset<int> inHand, listed;
-    for (int i = 0; i < g.HandSize; ++i) {
+    IdList16 inHand{};  // as long as a hand
+    size_t inHandCount = 0;
+    for (int i = 0, n = g.HandSize; i < n; ++i) {
       if (!hand[i].InUse) continue;
       count(hand[i].CardIndex, "a hand");
-      inHand.insert(hand[i].CardIndex);
+      inHand[inHandCount++] = hand[i].CardIndex;
     }
-    const int held = g.HandCountOf(seat);
-    for (int i = 0; i < held; ++i) listed.insert(g.DealtIdsOf(seat)[i]);
-    if (inHand != listed)
+    const auto held = static_cast<size_t>(std::max(g.HandCountOf(seat), 0));
+    if (!SameCards(inHand, inHandCount, g.DealtIdsOf(seat), held))
       Fail(g, "seat " + std::to_string(seat) + "'s held-card list differs from its hand");
   }
   for (int i = g.DeckPos; i <= 51; ++i) count(g.Deck[i].CardIndex, "the deck");
@@ -122,14 +157,20 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
   for (int seat = 0; seat <= 2; ++seat) {
     const int n = g.WonCountOf(seat);
     if (n != g.WonIdCountOf(seat)) Fail(g, "won pile and won list counts differ");
+    const WonPile& pile = g.WonPileOf(seat);
+    const IdList56& ids = g.WonIdsOf(seat);
     for (int i = 0; i < n; ++i) {
-      count(g.WonPileOf(seat)[i].CardIndex, "a won pile");
-      if (g.WonPileOf(seat)[i].CardIndex != g.WonIdsOf(seat)[i])
-        Fail(g, "won pile and won list differ");
+      count(pile[i].CardIndex, "a won pile");
+      if (pile[i].CardIndex != ids[i]) Fail(g, "won pile and won list differ");
     }
   }
   if (g.WonCount3 != 0) Fail(g, "the spare seat won cards");
-  if (bad) return;
+  static constexpr std::array<uint16_t, 52> kOncePlaced = [] {
+    std::array<uint16_t, 52> once{};
+    once.fill(1);
+    return once;
+  }();
+  if (bad || seen == kOncePlaced) return;  // compared as 104 bytes at once
   for (int c = 0; c < 52; ++c) {
     if (seen[c] != 1) {
       Fail(g, "card " + std::to_string(c) + " is in " + std::to_string(seen[c]) + " places");
@@ -140,16 +181,16 @@ void InvariantChecker::CheckCardPlaces(const Game& g) {
 
 void InvariantChecker::CheckStateSequence(const Game& g) {
   const std::string& s = g.GameState;
-  const bool sorting = s == kStateGatherHand || s == kStateSpreadHand;
+  const bool sorting = s == kGatherHand || s == kSpreadHand;
   if (sorting) {
-    if (last_state_ != kStateGatherHand && last_state_ != kStateSpreadHand) {
-      before_sort_ = last_state_ == kStatePaused ? "" : last_state_;
-      if (s != kStateGatherHand) Fail(g, "sorting did not start by gathering the hand");
+    if (last_state_ != kGatherHand && last_state_ != kSpreadHand) {
+      before_sort_ = last_state_ == kPaused ? "" : last_state_;
+      if (s != kGatherHand) Fail(g, "sorting did not start by gathering the hand");
       if (g.StateBeforeSort != before_sort_)
         Fail(g, "StateBeforeSort is not the interrupted state");
     }
-  } else if (last_state_ == kStateSpreadHand || last_state_ == kStateGatherHand) {
-    if (last_state_ != kStateSpreadHand) Fail(g, "sorting ended without spreading the hand");
+  } else if (last_state_ == kSpreadHand || last_state_ == kGatherHand) {
+    if (last_state_ != kSpreadHand) Fail(g, "sorting ended without spreading the hand");
     if (s != before_sort_) Fail(g, "sorting returned to " + s + " instead of " + before_sort_);
     if (!HandSorted(g)) Fail(g, "the hand is not sorted after R");
     ++sorts_completed_;
@@ -157,7 +198,7 @@ void InvariantChecker::CheckStateSequence(const Game& g) {
   last_state_ = s;
   if (sorting) return;
 
-  const std::string logical = s == kStatePaused ? g.StateBeforeDelay : s;
+  const std::string& logical = s == kPaused ? g.StateBeforeDelay : s;
   if (logical == logical_) return;
   if (logical_ == kStateEndOfMatch || logical_.empty()) {
     // A new deal: the sequence starts again.

@@ -25,4 +25,14 @@ constexpr DealKind KindOfDeal(int dealNumber) {
   return static_cast<DealKind>(std::clamp((dealNumber - 1) / 3, 0, kDealKinds - 1));
 }
 
+// The tricks a seat must take in a deal of this kind, by its place in the
+// turn order (0 the first player, 1 the seat after it, 2 the dealer): 4, 3
+// and 6, or 4, 6 and 3 in nullo deals; they always add up to 13. A seat
+// scores one point for each trick above its quota and loses one for each
+// below, the other way round in nullo deals.
+constexpr int DealQuota(DealKind kind, int placeAfterFirst) {
+  if (placeAfterFirst == 0) return 4;
+  return (placeAfterFirst == 1) == (kind == DealKind::Nullo) ? 6 : 3;
+}
+
 }  // namespace zandivar

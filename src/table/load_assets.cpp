@@ -106,19 +106,31 @@ std::vector<std::string> AssetPaths(const Game& g, const std::vector<std::string
   return paths;
 }
 
-void LoadSounds(Game& g) {
-  Platform& sys = *g.Sys;
+namespace {
+
+// The ten sounds in their fixed order, each with its buffer.
+std::vector<std::pair<SoundBuffer*, std::string>> SoundLoads(Game& g) {
   const std::string dir = "res/sounds/";
-  const std::pair<SoundBuffer&, const char*> sounds[] = {
-      {g.SndCardFlip1, "CARD_FLIP.WAV"},  {g.SndCardFlip2, "CARD_FLIP2.WAV"},
-      {g.SndCardFlip3, "CARD_FLIP3.WAV"}, {g.SndSign1, "SIGN1.WAV"},
-      {g.SndSign2, "SIGN2.WAV"},          {g.SndSign3, "SIGN3.WAV"},
-      {g.SndShuffle, "SHUFFLE.WAV"},      {g.SndIntro, "INTRO.WAV"},
-      {g.SndWinGame, "WIN_GAME.WAV"},     {g.SndLoseGame, "LOSE_GAME.WAV"}};
+  return {{&g.SndCardFlip1, dir + "CARD_FLIP.WAV"},  {&g.SndCardFlip2, dir + "CARD_FLIP2.WAV"},
+          {&g.SndCardFlip3, dir + "CARD_FLIP3.WAV"}, {&g.SndSign1, dir + "SIGN1.WAV"},
+          {&g.SndSign2, dir + "SIGN2.WAV"},          {&g.SndSign3, dir + "SIGN3.WAV"},
+          {&g.SndShuffle, dir + "SHUFFLE.WAV"},      {&g.SndIntro, dir + "INTRO.WAV"},
+          {&g.SndWinGame, dir + "WIN_GAME.WAV"},     {&g.SndLoseGame, dir + "LOSE_GAME.WAV"}};
+}
+
+std::string TablePictureName(const Game& g) {
+  return g.ResolutionTag == "1024x768" ? "res/bitmaps/Back_1024x768.bmp"
+                                       : "res/bitmaps/Back_800x600.bmp";
+}
+
+}  // namespace
+
+void LoadSounds(Game& g) {
+  const auto sounds = SoundLoads(g);
   std::vector<std::string> names;
-  for (const auto& sound : sounds) names.push_back(dir + sound.second);
+  for (const auto& sound : sounds) names.push_back(sound.second);
   const std::vector<std::string> paths = AssetPaths(g, names);
-  for (size_t i = 0; i < paths.size(); ++i) sys.LoadSound(sounds[i].first, paths[i]);
+  for (size_t i = 0; i < paths.size(); ++i) g.Sys->LoadSound(*sounds[i].first, paths[i]);
 }
 
 namespace {
@@ -184,12 +196,16 @@ std::vector<std::string> PictureFiles(Game& g) {
   return AssetPaths(g, PictureNames(g));
 }
 
+std::vector<std::string> LoadedFileNames(Game& g) {
+  std::vector<std::string> names = {TablePictureName(g)};
+  for (const auto& sound : SoundLoads(g)) names.push_back(sound.second);
+  for (std::string& name : PictureNames(g)) names.push_back(std::move(name));
+  return names;
+}
+
 void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
-  LoadPicture(
-      g, g.Background,
-      AssetPath(g, large ? "res/bitmaps/Back_1024x768.bmp" : "res/bitmaps/Back_800x600.bmp"), false,
-      1);
+  LoadPicture(g, g.Background, AssetPath(g, TablePictureName(g)), false, 1);
   // The pictures' scale is the table picture's, so a tree always loads at the
   // scale it was unpacked for; blits onto a back buffer of another scale
   // resample.

@@ -22,6 +22,9 @@ std::string LoadedDeckFolder(const Game& g);
 std::vector<std::string> PictureNames(Game& g);
 // The same files as LoadImages spells them: AssetPaths of PictureNames.
 std::vector<std::string> PictureFiles(Game& g);
+// Every file LoadSounds and LoadImages load, relative to the resource root:
+// the table picture, the sounds, then PictureNames (which it sets up as that does).
+std::vector<std::string> LoadedFileNames(Game& g);
 
 // The folder that holds the unpacked "res" tree: ResourcePath when set
 // (unpacking moved it to a writable place), else AppPath. Ends in '/'.

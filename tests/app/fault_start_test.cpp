@@ -311,18 +311,21 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
   EXPECT_EQ(Contents(), (std::vector<std::string>{"res117-2x.pak", "res117.pak"}));
 }
 
-// A member whose name holds a path separator or ".." is never written
-// anywhere; the file it should have given is then missing and named.
-TEST_F(FaultStart, AMemberNamedOutOfItsFolderIsNotWrittenAndTheGapIsNamed) {
+// A member renamed in a damaged archive, or whose name holds a path
+// separator or ".." (never written anywhere): the file the game would load is
+// missing, and the unpacking names it and says to reinstall.
+TEST_F(FaultStart, AMemberMissingFromTheArchiveIsNamedAtTheUnpacking) {
   const struct {
     const char* Member;
     const char* NewName;
     const char* Shown;
   } cases[] = {
-      {"Xounds_SIGN1.WAV", "Xounds_../SIGN1.WAV", "SIGN1.WAV"},
-      {"Xoyal_KD.BMP", "Xoyal_/tmp/KD.BMP", "KD.BMP"},
-      {"Xitmaps_line_horz.bmp", "Xitmaps_..", "line_horz.bmp"},
-      {"XntFonts_fntDeluxe.bmp", "XntFonts_a\\fntDeluxe.bmp", "fntDeluxe.bmp"},
+      {"Xoyal_7C.BMP", "Xoyal_7X.BMP", "res/Royal/7C.BMP"},
+      {"Xitmaps_Back_800x600.jpg", "Xitmaps_Back.jpg", "res/bitmaps/Back_800x600.bmp"},
+      {"Xounds_SIGN1.WAV", "Xounds_../SIGN1.WAV", "res/sounds/SIGN1.WAV"},
+      {"Xoyal_KD.BMP", "Xoyal_/tmp/KD.BMP", "res/Royal/KD.BMP"},
+      {"Xitmaps_line_horz.bmp", "Xitmaps_..", "res/bitmaps/line_horz.bmp"},
+      {"XntFonts_fntDeluxe.bmp", "XntFonts_a\\fntDeluxe.bmp", "res/fntFonts/fntDeluxe.bmp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.NewName);
@@ -331,7 +334,12 @@ TEST_F(FaultStart, AMemberNamedOutOfItsFolderIsNotWrittenAndTheGapIsNamed) {
     WriteArchiveWith(c.Member, {}, c.NewName);
     EXPECT_EQ(Start(), 1);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0].find(c.Shown), std::string::npos) << messages_[0];
+    EXPECT_NE(
+        messages_[0].find("res117.pak is damaged: " + std::string(c.Shown) + " is not in it."),
+        std::string::npos)
+        << messages_[0];
+    EXPECT_NE(messages_[0].find("reinstall"), std::string::npos) << messages_[0];
+    EXPECT_EQ(messages_[0].find("CreateSurfaceFromFile"), std::string::npos) << messages_[0];
     EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
     EXPECT_FALSE(fs::exists(folder_.parent_path() / c.Shown));
     EXPECT_FALSE(fs::exists(fs::path("/tmp") / c.Shown));

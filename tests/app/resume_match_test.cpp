@@ -120,8 +120,7 @@ TEST_P(ResumeEquivalence, ComputerSeatsPlayAsInTheUninterruptedMatch) {
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.Name);
     MemoryGameFiles files;
-    Statistics stats;
-    MatchKeeper keeper(files, stats);
+    MatchKeeper keeper(files, true);
     {
       MatchFixture m(seed, false, &keeper);
       PerDealHuman human(seed);

@@ -104,15 +104,19 @@ TEST_F(ScaledUnpack, AMissingOrDamagedHigherArchiveGivesWayToTheNextLower) {
   EXPECT_NE(text.find("res117-3x.pak is truncated"), std::string::npos) << text;
 }
 
+// The plain archive the lower scale falls back to is checked whole: the
+// game's own here, with every file the loading asks for.
 TEST_F(ScaledUnpack, AnAbortedHigherArchiveLeavesNothingOfItsOwn) {
-  Archive(1);
+  std::filesystem::copy_file(BuiltPakPath(), app.Path() + kPakFileName);
   std::vector<Member> odd = Members(2);
   odd.push_back({"dummy_unexpected", Bytes("x")});
   Archive(2, BuildArchive(odd));
   g.RenderScale = 2;
   Unpack();
   EXPECT_EQ(g.RenderScale, 1);
-  EXPECT_EQ(TreeScale(), "1");
+  EXPECT_FALSE(std::filesystem::exists(g.ResourcePath + "res/Bitmaps/scale.txt"));
+  EXPECT_TRUE(std::filesystem::exists(g.ResourcePath + "res/Bitmaps/Back_800x600.bmp"));
+  RemoveUnpackedResources(g, unpacker);
 }
 
 TEST_F(ScaledUnpack, WithoutThePlainArchiveTheStartFails) {

@@ -112,6 +112,7 @@ struct Journal {
   std::vector<std::string> Calls;
   std::vector<std::string> Messages;
   std::string Folder;
+  StartupOffer Offer;  // what the dialog was prepared with
   bool TreeGoneAtSecondFrame = false;
   bool BackgroundOnBackBuffer = false;
   int Frames = 0;
@@ -217,6 +218,7 @@ class StartProgramTest : public ::testing::Test {
           folder_.string(), files, overrides);
     } catch (const ProgramExit& exit) {
       platforms_made_ = made;
+      journal_.Offer = dialog.Offered;
       return exit.Status;
     }
     ADD_FAILURE() << "StartProgram returned";
@@ -310,6 +312,24 @@ TEST(AppPathTest, TheArchiveAndTranslationsAreFoundBesideTheProgramElseInstalled
   fs::remove_all(root);
 }
 
+// The dialog's program in the same order: beside the game (a build tree, an
+// unpacked folder), else in libexec/zandivar of the install, else beside the
+// game, where its start then fails and says so.
+TEST(AppPathTest, TheDialogsProgramIsFoundBesideTheGameElseInLibexec) {
+  const fs::path root = fs::temp_directory_path() / ("zandivar-dialog-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path games = root / "games", libexec = root / "libexec" / "zandivar";
+  fs::create_directories(games);
+  fs::create_directories(libexec);
+  const std::string beside = (games / "zandivar-dialog").string();
+  EXPECT_EQ(DialogProgramFor(games.string()), beside);
+  std::ofstream(libexec / "zandivar-dialog") << "x";
+  EXPECT_EQ(DialogProgramFor(games.string() + "/"), (libexec / "zandivar-dialog").string());
+  std::ofstream(beside) << "x";
+  EXPECT_EQ(DialogProgramFor(games.string()), beside);
+  fs::remove_all(root);
+}
+
 TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
   for (Ending ending : {Ending::Escape, Ending::CloseBox}) {
     journal_ = Journal{};
@@ -385,6 +405,28 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
     EXPECT_TRUE(files.Settings.Windowed);
     EXPECT_EQ(files.Settings.Window.Width, 900);
     EXPECT_EQ(files.SettingsWrites, 2);
+  }
+}
+
+// While another copy of the game holds the saved match the dialog says so and
+// offers no Resume; the match played here neither resumes nor gives up the
+// other's, and is not saved.
+TEST_F(StartProgramTest, ACopyThatDoesNotHoldTheSavedMatchLeavesItAlone) {
+  CopyArchive();
+  MemoryGameFiles files;
+  files.MatchHeldElsewhere = true;
+  files.Saved = SavedMatch{};
+  files.Saved->Deal = 6;
+  const SavedMatch theirs = *files.Saved;
+  for (bool resume : {true, false}) {
+    StartupChoices choices;
+    choices.ResumeMatch = resume;
+    EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
+    EXPECT_TRUE(journal_.Offer.MatchPlayedElsewhere);
+    EXPECT_EQ(journal_.Offer.ResumeDeal, 0);
+    EXPECT_EQ(files.Saved, theirs);
+    EXPECT_TRUE(files.SavesMade.empty());
+    EXPECT_EQ(files.Stats, Statistics{});
   }
 }
 

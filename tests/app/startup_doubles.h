@@ -26,6 +26,7 @@ class ScriptedDialog : public StartupDialog {
   ScriptedDialog(std::optional<StartupChoices> answer, std::vector<std::string>& messages,
                  CallNote note = {})
       : answer_(answer), messages_(messages), note_(std::move(note)) {}
+  void Prepare(const GameSettings&, const StartupOffer& offer) override { Offered = offer; }
   std::optional<StartupChoices> ShowModal() override {
     if (note_) note_("ShowModal");
     return answer_;
@@ -34,6 +35,8 @@ class ScriptedDialog : public StartupDialog {
     if (note_) note_("Close");
   }
   void ShowError(const std::string& text) override { messages_.push_back(text); }
+
+  StartupOffer Offered;  // what the dialog was prepared with
 
  private:
   std::optional<StartupChoices> answer_;

@@ -1,13 +1,18 @@
 #include "dialog/dialog_process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "platform/quit_signals.h"
 #include "support/assets_fixture.h"
 #include "support/changed_settings.h"
 
@@ -71,14 +76,15 @@ TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
   EXPECT_NE(Read(errors).find(":after closing\n", shown.size()), std::string::npos);
 }
 
-// A dialog that opens as it was prepared, answers with that and Resume, and has its
-// statistics reset (a player who pressed Reset).
+// A dialog that opens as it was prepared, answers with that and, offered a match to
+// resume that no other copy plays, Resume, and has its statistics reset (a player who
+// pressed Reset).
 class PreparedDialog : public FixedDialog {
  public:
   explicit PreparedDialog(bool leave = false)
       : FixedDialog(std::nullopt, "/dev/null"), leave_(leave) {}
   void Prepare(const GameSettings& initial, const StartupOffer& offer) override {
-    initial_ = {initial, true};
+    initial_ = {initial, offer.ResumeDeal == 4 && !offer.MatchPlayedElsewhere};
     if (offer.ResetStatistics) offer.ResetStatistics();
   }
   std::optional<StartupChoices> ShowModal() override {
@@ -113,6 +119,15 @@ TEST(DialogProcess, ThePreparedControlsReachTheChildAndAResetComesBack) {
   EXPECT_FALSE(got->Settings.SharpTable);
   EXPECT_EQ(got->Settings, initial);  // the window place too, which has no control
   EXPECT_TRUE(reset);                 // carried out in this process, where the statistics live
+
+  // The match played in another copy reaches the dialog too.
+  offer.MatchPlayedElsewhere = true;
+  DialogProcess elsewhere([] { return std::make_unique<PreparedDialog>(); });
+  elsewhere.Prepare(initial, offer);
+  const std::optional<StartupChoices> noResume = elsewhere.ShowModal();
+  elsewhere.Close();
+  ASSERT_TRUE(noResume);
+  EXPECT_FALSE(noResume->ResumeMatch);
 
   // A reset stands when the player then leaves the dialog.
   reset = false;
@@ -166,6 +181,99 @@ TEST(DialogProcess, LeavingNoDisplayAndADyingDialogAreTold) {
 
   DialogProcess dying([]() -> std::unique_ptr<StartupDialog> { _exit(3); });
   EXPECT_THROW(dying.ShowModal(), std::runtime_error);
+}
+
+// A dialog, or a box, that notes its process and sends its parent a signal
+// (0: none), as the end of a session or a kill from the terminal would, then
+// stays up for ever.
+class SignallingDialog : public StartupDialog {
+ public:
+  SignallingDialog(int signal, std::string pidFile)
+      : signal_(signal), pid_file_(std::move(pidFile)) {}
+  std::optional<StartupChoices> ShowModal() override { StayUp(); }
+  void Close() override {}
+  void ShowError(const std::string&) override { StayUp(); }
+
+ private:
+  [[noreturn]] void StayUp() {
+    std::ofstream(pid_file_) << getpid();
+    if (signal_) kill(getppid(), signal_);
+    for (;;) pause();
+  }
+  int signal_;
+  std::string pid_file_;
+};
+
+// In a process of its own (the quit stays pending): the game waits for the
+// dialog, or for a box, when the signal comes. Exits 0 when the wait returned
+// as if the player had left, with the child ended.
+[[noreturn]] void QuitWhileShown(int signal, bool box, const std::string& pidFile) {
+  InstallQuitSignals();
+  DialogProcess dialog([&] { return std::make_unique<SignallingDialog>(signal, pidFile); });
+  bool left = true;
+  if (box)
+    dialog.ShowError("the game could not start");
+  else
+    left = !dialog.ShowModal();
+  const pid_t child = std::stoi(Read(pidFile));
+  _exit(left && QuitPending() && kill(child, 0) != 0 ? 0 : 1);
+}
+
+TEST(DialogProcess, AQuitSignalEndsTheDialogOrTheBoxWithItsProcess) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const bool box : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + (box ? ", a box" : ", the dialog"));
+      TempFolder folder;
+      EXPECT_EXIT(QuitWhileShown(signal, box, folder.File("child")), testing::ExitedWithCode(0),
+                  "");
+    }
+  }
+}
+
+// In a process of its own: a game showing its dialog is killed outright;
+// exits 0 once the dialog's process has ended too (it is this process's to
+// wait for, as the orphan's reaper).
+[[noreturn]] void KillTheGameUnderItsDialog(const std::string& pidFile) {
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  const pid_t game = fork();
+  if (game == 0) {
+    DialogProcess dialog([&] { return std::make_unique<SignallingDialog>(0, pidFile); });
+    dialog.ShowModal();
+    _exit(3);
+  }
+  for (int i = 0; i < 1000 && Read(pidFile).empty(); ++i) usleep(10000);
+  const pid_t child = std::stoi("0" + Read(pidFile));
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  for (int i = 0; i < 1000; ++i) {
+    if (waitpid(child, nullptr, WNOHANG) == child) _exit(0);
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  _exit(1);
+}
+
+TEST(DialogProcess, TheDialogsProcessNeverOutlivesTheGame) {
+  TempFolder folder;
+  EXPECT_EXIT(KillTheGameUnderItsDialog(folder.File("child")), testing::ExitedWithCode(0), "");
+}
+
+// The game's way: the dialog's own program, given the prepared controls over
+// the socket. Without a display it answers that it has none; a program that
+// is not there is a dialog that died.
+TEST(DialogProcess, TheDialogsOwnProgramAnswersAndAMissingOneIsTold) {
+  const std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", "", 1);
+  StartupOffer offer;
+  offer.ResumeDeal = 3;
+  offer.Stats.MatchesPlayed = 2;
+  DialogProcess program(
+      DialogProgram{std::string(ZANDIVAR_BINARY_DIR) + "/zandivar-dialog", "/", "/"});
+  program.Prepare(EverySettingChanged(), offer);
+  EXPECT_THROW(program.ShowModal(), DialogUnavailable);
+  DialogProcess missing(DialogProgram{"/nonexistent/zandivar-dialog", "/", "/"});
+  EXPECT_THROW(missing.ShowModal(), std::runtime_error);
+  setenv("DISPLAY", display.c_str(), 1);
 }
 
 }  // namespace

@@ -121,9 +121,9 @@ TEST_F(FrmStartupTest, RulesCreditsAndLicenceCoverWhatThePlayerNeeds) {
   std::string credits;
   for (GtkWidget* label : dialog.CreditLabels) credits += LabelText(label) + "\n";
   for (const char* name :
-       {"SDL2 ", "SDL2_mixer", "SDL2_image", "SDL2_ttf", "GTK 3", "librsvg", "gnome-cards-data",
-        "\"anglo\"", "\"paris\"", "GPL 3 or later", "Humor Sans", "DSEG7", "Linux Libertine",
-        "DejaVu Sans", "Open Font License"})
+       {"SDL2 ", "SDL2_image", "SDL2_ttf", "GTK 3", "librsvg", "gnome-cards-data", "\"anglo\"",
+        "\"paris\"", "GPL 3 or later", "Humor Sans", "DSEG7", "Linux Libertine", "DejaVu Sans",
+        "Open Font License"})
     EXPECT_NE(credits.find(name), std::string::npos) << name;
 
   const std::string licence = ViewText(dialog.LicenceView);

@@ -127,6 +127,26 @@ TEST_F(RememberedChoices, ResumeIsOfferedOnlyForALeftMatchAndStartAsksFirst) {
   }
 }
 
+// While another copy of the game plays the match left, the dialog says so in
+// a line of its own, offers no Resume, and Start asks nothing.
+TEST_F(RememberedChoices, AMatchPlayedElsewhereIsSaidAndStartAsksNothing) {
+  FrmStartup dialog;
+  StartupOffer offer;
+  offer.MatchPlayedElsewhere = true;
+  dialog.Prepare({}, offer);
+  ASSERT_NE(dialog.ElsewhereNote, nullptr);
+  EXPECT_EQ(Label(dialog.ElsewhereNote), MatchPlayedElsewhereText);
+  EXPECT_TRUE(gtk_widget_get_visible(dialog.ElsewhereNote));
+  EXPECT_EQ(dialog.Command3, nullptr);
+  dialog.Question = [](const std::string& q) -> bool {
+    ADD_FAILURE() << "asked " << q;
+    return false;
+  };
+  const auto choices = Press(dialog, {&dialog.Command1});
+  ASSERT_TRUE(choices);
+  EXPECT_FALSE(choices->ResumeMatch);
+}
+
 TEST_F(RememberedChoices, TheStatisticsPageShowsTheRecordAndResetsOnlyWhenConfirmed) {
   StartupOffer offer;
   RecordMatchEnd(offer.Stats, 9, true);

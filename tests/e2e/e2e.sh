@@ -16,13 +16,14 @@
 #   remember       French deck and Windowed, Start, Escape; the next start shows them,
 #                  offers Resume, and Resume deals the same hand again
 #   kept-files     a session that leaves a match and one that gives it up for a new
-#                  one: the home holds the game's three files and nothing else
+#                  one: the home holds the game's three files and their two locks
 #   window-manager 1024 x 768 with a window manager: the cursor is drawn at the pointer at once
 #   damaged-member     a byte flipped inside a member: a box names it and says to reinstall
 #   bad-sound          a sound that is not a WAV file: the same, once the game window is open
 #   no-writable-folder a read-only program folder and no HOME: a box says what to set
 #   keys           M silences the sound (its mix written by SDL's disk driver), then a
-#                  whole deal played with keys only, to the score page
+#                  whole deal played with keys only, to the score page; after M again
+#                  the next deal is heard
 #   overlays       --play; while the human is due, Tab twice, F1 then a key,
 #                  and P twice each leave the screen as it was (but the clock)
 #   overlays-wm    the same full screen at 1920 x 1080 under a window manager
@@ -32,6 +33,12 @@
 #   window-fit     --play --windowed on 800 x 600 under openbox: the window and its
 #                  frame lie wholly on the screen, the table shows, and the next
 #                  start opens it at the same place
+#   two-copies     two copies in one home, each playing a deal from the keyboard: the
+#                  second, started while the first plays, asks nothing at Start; both
+#                  deals are counted and the first copy's saved match is untouched
+#   signals        SIGTERM, SIGINT and SIGHUP with the dialog up end the game (status 0);
+#                  SIGHUP in a paused game ends it as Escape does; SIGTERM with a
+#                  failure box up ends it (status 1), and a kill -9 takes the box along
 #   window-place   1920 x 1080 under openbox with OpenGL: the window opens centred;
 #                  moved by the player and left, it opens where it was left, at two
 #                  starts in a row (through the options dialog, then without it)
@@ -57,10 +64,12 @@ case "$scenario" in
   *) start_xvfb ;;
 esac
 
-# The program in a folder of its own, as it is shipped: binary and archive.
+# The program in a folder of its own, as it is shipped: the game's and the
+# dialog's programs and the archive.
 APPDIR="$WORK/app"
 mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
+cp "$(dirname "$GAME")/zandivar-dialog" "$APPDIR/zandivar-dialog"
 cp "$PAK" "$APPDIR/res117.pak"
 
 # has_icon WINDOW WHAT: the window carries the installed window icon.
@@ -229,7 +238,7 @@ case "$scenario" in
     fi
     wait_for_exit 10
     [ "$GAME_STATUS" = 0 ] || fail "leaving the dialog gave status $GAME_STATUS"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   play | play-options)
     start_game "$APPDIR/zandivar"
@@ -251,7 +260,7 @@ case "$scenario" in
     check_pause
     play_a_card $budget
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   window-manager)
     # The window manager makes the window full-screen after it has opened
@@ -262,7 +271,7 @@ case "$scenario" in
     wait_for_table
     check_cursor_at_pointer 1.28
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   damaged-member | bad-sound | no-writable-folder)
     runner=""
@@ -305,12 +314,19 @@ case "$scenario" in
     sleep 1  # what was already mixed drains
     quiet_from=$(bytes_of "$WORK/audio.raw")
     play_deal_with_keys 240
-    [ "$(bytes_of "$WORK/audio.raw")" -gt $((quiet_from + 100000)) ] ||
-      fail "the sound output stopped instead of going silent"
     loud=$(loud_bytes "$WORK/audio.raw" "$quiet_from")
     [ "$loud" = 0 ] || fail "$loud bytes of sound after M"
+    # Sound on again after that long silence (the device slept through it):
+    # any key but M leaves the score page, and the next deal is heard.
+    press_key m
+    sleep 0.5
+    heard_from=$(bytes_of "$WORK/audio.raw")
+    press_key Return
+    sleep 3
+    [ "$(loud_bytes "$WORK/audio.raw" "$heard_from")" -gt 0 ] ||
+      fail "no sound in the next deal after M again"
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"
@@ -323,7 +339,7 @@ case "$scenario" in
     wait_for_exit 10
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
-    only_files "$APPDIR" zandivar
+    only_files "$APPDIR" zandivar zandivar-dialog
     ;;
   sharp)
     cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
@@ -375,7 +391,7 @@ case "$scenario" in
     play_a_card 60
     quit_with_escape
     if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
-    only_files "$APPDIR" res117.pak res117-2x.pak zandivar
+    only_files "$APPDIR" res117.pak res117-2x.pak zandivar zandivar-dialog
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"
@@ -418,8 +434,9 @@ case "$scenario" in
     # driver's own shader cache may stay).
     # The game keeps its settings and the match left; the unpacking is gone.
     left=$(home_files "$HOME_DIR" | tr '\n' ' ')
-    [ "$left" = ".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini " ] ||
-      fail "files were left behind: $left"
+    kept=".config/zandivar/settings.ini .local/share/zandivar/files.lock"
+    kept="$kept .local/share/zandivar/saved-match.ini .local/share/zandivar/saved-match.lock "
+    [ "$left" = "$kept" ] || fail "files were left behind: $left"
     ;;
   languages)
     [ -n "$BUILD" ] || fail "the build folder is needed"
@@ -542,7 +559,7 @@ case "$scenario" in
     quit_with_escape
     # The deal in progress is the one left, with the totals and sheet of before.
     cmp "$WORK/saved-first" "$saved" || fail "the resumed match is not the one left"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   kept-files)
     start_game "$APPDIR/zandivar"
@@ -564,12 +581,13 @@ case "$scenario" in
     wait_for_table
     quit_with_escape
     left=$(home_files "$GAME_HOME" | tr '\n' ' ')
-    want=".config/zandivar/settings.ini .local/share/zandivar/saved-match.ini"
+    want=".config/zandivar/settings.ini .local/share/zandivar/files.lock"
+    want="$want .local/share/zandivar/saved-match.ini .local/share/zandivar/saved-match.lock"
     want="$want .local/share/zandivar/statistics.ini "
     [ "$left" = "$want" ] || fail "the home holds '$left'"
     grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
       fail "the match given up was not counted"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   dvorak-keys)
     setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
@@ -639,6 +657,100 @@ case "$scenario" in
     open_windowed env SDL_RENDER_DRIVER=opengl
     [ "$PLACE" = "$left" ] || fail "the window opened at $PLACE at the second start, left at $left"
     quit_with_escape
+    ;;
+  two-copies)
+    measure_dialog elsewhere
+    mv "$WORK/layout" "$WORK/layout-elsewhere"
+    measure_dialog
+    start_game "$APPDIR/zandivar"
+    first=$GAME_PID
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    wait_for_full_hand 40
+    play_deal_with_keys 240
+    # The first copy waits on its score page, its match saved for deal 2.
+    saved="$GAME_HOME/.local/share/zandivar/saved-match.ini"
+    grep -qx "deal=2" "$saved" || fail "the first copy's match was not saved: $(cat "$saved")"
+    cp "$saved" "$WORK/saved-first"
+    first_window=$(find_window 5 '^Zandivar$') || fail "no window of the first copy"
+
+    # The second copy offers no Resume: Start gives nothing up and asks nothing.
+    cp "$WORK/layout-elsewhere" "$WORK/layout"
+    GAME_LOG="$WORK/second-game.log" start_game "$APPDIR/zandivar"
+    wait_for_dialog
+    click_dialog Command1
+    wait_for_table
+    failure_box
+    [ -z "$box" ] || fail "Start asked before giving up the first copy's match"
+    wait_for_full_hand 40
+    play_deal_with_keys 240
+    quit_with_escape
+    cmp "$WORK/saved-first" "$saved" || fail "the second copy wrote over the first one's match"
+
+    # The keyboard went with the second copy's window: the first one's takes it back.
+    GAME_PID=$first
+    xdotool windowfocus --sync "$first_window"
+    quit_with_escape
+    stats="$GAME_HOME/.local/share/zandivar/statistics.ini"
+    played=$(awk -F= '/^\[/ { g = $0 } g == "[turned_trumps]" && $1 == "played" { print $2 }' \
+      "$stats")
+    [ "$played" = 2 ] || fail "the statistics count $played deals, not 2: $(cat "$stats")"
+    cmp "$WORK/saved-first" "$saved" || fail "the first copy's match changed"
+    only_files "$APPDIR" res117.pak zandivar
+    ;;
+  signals)
+    for sig in TERM INT HUP; do
+      start_game "$APPDIR/zandivar"
+      wait_for_dialog
+      kill -s "$sig" "$GAME_PID"
+      wait_for_exit 10
+      [ "$GAME_STATUS" = 0 ] || fail "SIG$sig with the dialog up gave status $GAME_STATUS"
+      if find_window 1 '^Zandivar \(Freeware\)$' >/dev/null; then
+        fail "the dialog stayed after SIG$sig"
+      fi
+    done
+    [ ! -e "$GAME_HOME/.config/zandivar/settings.ini" ] || fail "leaving by a signal kept settings"
+
+    # Paused, the game waits for input with no deadline; SIGHUP ends it as Escape
+    # would: the window's place is kept with the settings, and the tree is gone.
+    GAME_ARGS="--play --windowed"
+    start_game "$APPDIR/zandivar"
+    wait_for_table
+    pointer 400 300
+    press_key p
+    sleep 0.5
+    kill -s HUP "$GAME_PID"
+    wait_for_exit 10
+    [ "$GAME_STATUS" = 0 ] || fail "SIGHUP in a paused game gave status $GAME_STATUS"
+    grep -qx '\[window\]' "$GAME_HOME/.config/zandivar/settings.ini" ||
+      fail "the game did not end as a quit does: no window place kept"
+    only_files "$APPDIR" res117.pak zandivar
+
+    # A failure box up: SIGTERM takes it away with the status of a failure; a
+    # game killed outright takes its box along.
+    "$E2E_TOOL" damage "$PAK" "$APPDIR/res117.pak" Xoyal_7C.BMP || fail "cannot damage the archive"
+    GAME_ARGS=--play
+    for sig in TERM KILL; do
+      start_game "$APPDIR/zandivar"
+      wait_for_failure_box
+      sleep 0.5
+      shot "box-before-$sig"
+      kill -s "$sig" "$GAME_PID"
+      wait_for_exit 10
+      want=1
+      [ "$sig" = KILL ] && want=137
+      [ "$GAME_STATUS" = "$want" ] || fail "SIG$sig with a box up gave status $GAME_STATUS"
+      i=0
+      failure_box
+      while [ -n "$box" ]; do
+        i=$((i + 1))
+        [ $i -gt 25 ] && fail "the box stayed on the screen after SIG$sig"
+        sleep 0.2
+        failure_box
+      done
+    done
+    only_files "$APPDIR" res117.pak zandivar
     ;;
   *)
     fail "unknown scenario $scenario"

@@ -43,7 +43,9 @@ fail() {
   echo "FAIL: $*"
   # What the screen showed last, for the artefacts.
   [ -n "${LAST_SHOT:-}" ] && [ -f "$LAST_SHOT" ] && cp "$LAST_SHOT" "$ARTEFACTS/failed.png"
-  [ -f "$WORK/game.log" ] && { echo "--- game output"; cat "$WORK/game.log"; }
+  for log in "$WORK"/*game.log; do
+    [ -f "$log" ] && { echo "--- output of $(basename "$log" .log)"; cat "$log"; }
+  done
   exit 1
 }
 
@@ -149,8 +151,9 @@ GAME_HOME="$WORK/home"
 mkdir -p "$GAME_HOME"
 
 # start_game PROGRAM [RUNNER...]: the program (with the arguments in
-# GAME_ARGS) with its output in game.log. E2E_AUDIO=disk writes the sound's
-# mix to $WORK/audio.raw instead of dropping it.
+# GAME_ARGS) with its output in game.log (GAME_LOG names another, for a
+# second copy). E2E_AUDIO=disk writes the sound's mix to $WORK/audio.raw
+# instead of dropping it.
 GAME_ARGS=""
 start_game() {
   program=$1
@@ -158,7 +161,7 @@ start_game() {
   # shellcheck disable=SC2086
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
     HOME="$GAME_HOME" SDL_AUDIODRIVER=${E2E_AUDIO:-dummy} SDL_DISKAUDIOFILE="$WORK/audio.raw" \
-    "$@" "$program" $GAME_ARGS >"$WORK/game.log" 2>&1 &
+    "$@" "$program" $GAME_ARGS >"${GAME_LOG:-$WORK/game.log}" 2>&1 &
   GAME_PID=$!
 }
 
@@ -251,21 +254,33 @@ wait_for_box() {
   shot "$1"
 }
 
+# failure_box: the message box of a failure in `box`, empty when none is shown
+# (the game window bears the same title: the box is the dialog window).
+failure_box() {
+  box=""
+  for w in $(xdotool search --onlyvisible --name '^Zandivar$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && box=$w
+  done
+  return 0
+}
+
+# wait_for_failure_box: within 20 s.
+wait_for_failure_box() {
+  i=0
+  failure_box
+  while [ -z "$box" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "no message box"
+    sleep 0.2
+    failure_box
+  done
+}
+
 # check_failure_box NAME: the failed start's message box is wholly on the
 # 800 x 600 screen and at most 600 pixels wide (its text at most 560); a
 # screenshot is kept; Return answers it and the game ends with status 1.
 check_failure_box() {
-  # The game window bears the same title: the box is the dialog window.
-  box=""
-  i=0
-  while [ -z "$box" ]; do
-    for w in $(xdotool search --onlyvisible --name '^Zandivar$' 2>/dev/null); do
-      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && box=$w
-    done
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "no message box"
-    [ -n "$box" ] || sleep 0.2
-  done
+  wait_for_failure_box
   sleep 0.7  # let it draw
   shot "$1"
   eval "$(xwininfo -id "$box" | awk -F: '

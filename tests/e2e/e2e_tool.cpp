@@ -77,9 +77,10 @@ void Settle() {
 }
 
 // The same dialog the game builds, on the same display and fonts, so its
-// controls lie at the same places relative to the window; resumeDeal > 0 when
-// the game offers to resume a match left in that deal.
-int Layout(int resumeDeal) {
+// controls lie at the same places relative to the window; offered is a deal when
+// the game offers to resume a match left in that deal, or "elsewhere" when
+// another copy of the game plays the match left.
+int Layout(const std::string& offered) {
   // In the player's language when E2E_LOCALE names the catalogues' folder.
   if (const char* locale = std::getenv("E2E_LOCALE")) {
     zandivar::TakeLanguageFromEnvironment();
@@ -89,7 +90,8 @@ int Layout(int resumeDeal) {
   if (!zandivar::InitDialogToolkit()) return 2;
   zandivar::FrmStartup d;
   zandivar::StartupOffer offer;
-  offer.ResumeDeal = resumeDeal;
+  offer.MatchPlayedElsewhere = offered == "elsewhere";
+  offer.ResumeDeal = offer.MatchPlayedElsewhere ? 0 : std::atoi(offered.c_str());
   d.Prepare({}, offer);
   gtk_widget_show(d.Window);
   Settle();
@@ -402,11 +404,12 @@ int Sharper(const Surface& soft, const Surface& sharp, int x, int y, int w, int 
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: e2e_tool layout [RESUME_DEAL] | close WINDOW | dialog PNG | table PNG |\n"
-               "       hand PNG | scores PNG | framed PNG | played BEFORE AFTER [K] | same A B |\n"
-               "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT] | fitted PNG |\n"
-               "       shrink PNG OUT X Y W H | sharper SOFT SHARP X Y W H\n");
+  std::fprintf(
+      stderr,
+      "usage: e2e_tool layout [RESUME_DEAL | elsewhere] | close WINDOW | dialog PNG | table PNG |\n"
+      "       hand PNG | scores PNG | framed PNG | played BEFORE AFTER [K] | same A B |\n"
+      "       cursor PNG X Y [SCALE] | damage PAK OUT MEMBER [TEXT] | fitted PNG |\n"
+      "       shrink PNG OUT X Y W H | sharper SOFT SHARP X Y W H\n");
   return 2;
 }
 
@@ -416,7 +419,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
   if (const char* t = std::getenv("E2E_TOLERANCE")) g_tolerance = std::atoi(t);
-  if (command == "layout") return Layout(argc == 3 ? std::atoi(argv[2]) : 0);
+  if (command == "layout") return Layout(argc == 3 ? argv[2] : "");
   if (command == "close" && argc == 3) return CloseWindow(argv[2]);
   if (argc == 3 && (command == "dialog" || command == "table" || command == "hand" ||
                     command == "scores" || command == "framed")) {

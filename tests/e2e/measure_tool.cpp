@@ -1,20 +1,29 @@
 // Helper of scripts/measure: starts a program, watches the X display and reads
-// /proc. Times are milliseconds on the monotonic clock.
+// /proc. Times are milliseconds on the monotonic clock; CPU is the time the
+// process's threads ran (schedstat, in ns), wakeups are the times they went to
+// sleep (voluntary context switches), both over all its threads.
 //
 //   measure_tool game PROGRAM START_X START_Y
 //     the options dialog's first painted frame after launch; after a click on
 //     Start (at START_X, START_Y in the dialog window, sent with XTest) the
 //     first frame of the card table; CPU while the first cards are dealt; then
-//     it plays on to the human's first card and reads the resident memory and
-//     the CPU time over 10 s of waiting, and again over 10 s paused with P;
-//     Escape ends the game.
+//     it plays on to the human's first card and reads the resident and
+//     proportional memory and the libraries mapped, the CPU and the wakeups
+//     over 10 s of waiting, and again over 10 s paused with P; Escape ends the
+//     game.
+//   measure_tool floor PROGRAM [ARGUMENT...]
+//     tools/floor, the least an SDL program on the game's display path costs:
+//     a line on its standard input (its "Start") to its first frame, then the
+//     same readings as the game's over 10 s and 10 s more of standing idle;
+//     then it is ended.
 //   measure_tool peer NAME PROGRAM [ARGUMENT...]
 //     another program: launch to the first painted frame of its window (a
-//     window whose name or class contains NAME), its resident memory and its
-//     CPU over 10 s of standing idle; then it is ended.
+//     window whose name or class contains NAME), its memory as the game's, its
+//     CPU and wakeups over 10 s of standing idle; then it is ended.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -25,6 +34,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -179,44 +190,106 @@ bool Still(Display* d, unsigned long long* hash) {
   return a == *hash;
 }
 
-// User plus system time of a process, in seconds.
-double CpuSeconds(pid_t pid) {
-  char path[64], buf[1024];
-  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-  FILE* f = std::fopen(path, "r");
+// A number after "name" in a /proc file (the first when several), -1 when missing.
+long long ProcNumber(const std::string& path, const char* name) {
+  FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return -1;
-  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  char line[512];
+  long long v = -1;
+  const size_t n = std::strlen(name);
+  while (v < 0 && std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, name, n) == 0) v = std::atoll(line + n);
   std::fclose(f);
-  buf[n] = 0;
-  const char* p = std::strrchr(buf, ')');
-  if (!p) return -1;
-  unsigned long utime = 0, stime = 0;
-  // after ") ": state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime stime
-  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) !=
-      2)
-    return -1;
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return v;
 }
 
-// CPU of pid over the next `seconds`, in % of one core.
-double CpuPercent(pid_t pid, double seconds) {
-  const double c0 = CpuSeconds(pid), t0 = NowMs();
+// What a thread has done so far.
+struct ThreadCount {
+  long long RunNs = 0, Sleeps = 0;
+  std::string Name;
+};
+
+// Every thread of a process, by thread id.
+std::map<std::string, ThreadCount> CountThreads(pid_t pid) {
+  std::map<std::string, ThreadCount> threads;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return threads;
+  while (const dirent* e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    const std::string task = tasks + "/" + e->d_name;
+    ThreadCount c;
+    c.RunNs = ProcNumber(task + "/schedstat", "");  // the time on a CPU in ns, first
+    c.Sleeps = ProcNumber(task + "/status", "voluntary_ctxt_switches:");
+    if (c.RunNs < 0 || c.Sleeps < 0) continue;  // ended as it was read
+    char name[64] = {};
+    if (FILE* f = std::fopen((task + "/comm").c_str(), "r")) {
+      if (std::fgets(name, sizeof name, f)) name[std::strcspn(name, "\n")] = 0;
+      std::fclose(f);
+    }
+    c.Name = name;
+    threads[e->d_name] = c;
+  }
+  closedir(dir);
+  return threads;
+}
+
+// The process over the next `seconds`: CPU in % of one core, wakeups a
+// second, and the threads that woke (name:count).
+struct Idle {
+  double CpuPercent = 0, WakeupsPerSecond = 0;
+  std::string Woken;
+};
+
+Idle Sample(pid_t pid, double seconds) {
+  const auto before = CountThreads(pid);
+  const double t0 = NowMs();
   NapUs(static_cast<long>(seconds * 1e6));
-  const double c1 = CpuSeconds(pid), t1 = NowMs();
-  return 100.0 * (c1 - c0) / ((t1 - t0) / 1000.0);
+  const auto after = CountThreads(pid);
+  const double s = (NowMs() - t0) / 1000.0;
+  long long ns = 0, sleeps = 0;
+  Idle idle;
+  for (const auto& [tid, now] : after) {
+    const auto was = before.find(tid);  // a thread started meanwhile counts from nothing
+    const ThreadCount then = was == before.end() ? ThreadCount{} : was->second;
+    ns += now.RunNs - then.RunNs;
+    const long long woke = now.Sleeps - then.Sleeps;
+    sleeps += woke;
+    if (woke > 0)
+      idle.Woken += (idle.Woken.empty() ? "" : ",") + now.Name + ":" + std::to_string(woke);
+  }
+  idle.CpuPercent = 100.0 * static_cast<double>(ns) / 1e9 / s;
+  idle.WakeupsPerSecond = static_cast<double>(sleeps) / s;
+  return idle;
 }
 
-long StatusKb(pid_t pid, const char* field) {
-  char path[64], line[256];
-  std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
-  FILE* f = std::fopen(path, "r");
-  if (!f) return -1;
-  long kb = -1;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, field, std::strlen(field)) == 0)
-      kb = std::atol(line + std::strlen(field));
-  std::fclose(f);
-  return kb;
+void PrintIdle(const char* what, const Idle& idle) {
+  std::printf("%s_cpu_percent %.4f\n", what, idle.CpuPercent);
+  std::printf("%s_wakeups_per_s %.2f\n", what, idle.WakeupsPerSecond);
+  std::printf("%s_woken %s\n", what, idle.Woken.empty() ? "-" : idle.Woken.c_str());
+  std::fflush(stdout);
+}
+
+// Resident, proportional and private memory, and the shared libraries mapped.
+void PrintMemory(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::printf("rss_kb %lld\n", ProcNumber(proc + "/status", "VmRSS:"));
+  std::printf("peak_rss_kb %lld\n", ProcNumber(proc + "/status", "VmHWM:"));
+  std::printf("pss_kb %lld\n", ProcNumber(proc + "/smaps_rollup", "Pss:"));
+  // Its own pages alone: the proportional share also depends on what else runs.
+  std::printf("private_kb %lld\n", ProcNumber(proc + "/smaps_rollup", "Private_Clean:") +
+                                       ProcNumber(proc + "/smaps_rollup", "Private_Dirty:"));
+  std::set<std::string> libraries;
+  if (FILE* f = std::fopen((proc + "/maps").c_str(), "r")) {
+    char line[1024];
+    while (std::fgets(line, sizeof line, f)) {
+      const char* path = std::strchr(line, '/');
+      if (path && std::strstr(path, ".so")) libraries.insert(path);
+    }
+    std::fclose(f);
+  }
+  std::printf("libraries %zu\n", libraries.size());
+  std::fflush(stdout);
 }
 
 pid_t Launch(char** argv) {
@@ -232,6 +305,26 @@ int Fail(pid_t child, const char* what) {
   std::fprintf(stderr, "%s\n", what);
   if (child > 0) kill(child, SIGKILL);
   return 1;
+}
+
+// When the table (green baize) shows, from `from` on; -1 when not within 20 s.
+double TableAfter(Display* d, double from) {
+  while (NowMs() - from < 20000) {
+    if (TableShown(d)) return NowMs();
+    NapUs(500);
+  }
+  return -1;
+}
+
+// Asks the program to end, and ends it when it does not within 3 s.
+void End(pid_t child) {
+  kill(child, SIGTERM);
+  for (int i = 0; i < 60; ++i) {
+    if (waitpid(child, nullptr, WNOHANG) == child) return;
+    NapUs(50000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
 }
 
 // Launch to the first painted frame of the window; -1 when none comes in 30 s.
@@ -263,19 +356,15 @@ int Game(Display* d, char** program, int startX, int startY) {
   NapUs(100000);
   Press(d, 1, 60000);
   const double released = NowMs();  // Start acts on the button's release
-  double tableAt = 0;
-  while (NowMs() - released < 20000 && !tableAt) {
-    if (TableShown(d)) tableAt = NowMs();
-    NapUs(500);
-  }
-  if (!tableAt) return Fail(child, "the table did not appear");
+  const double tableAt = TableAfter(d, released);
+  if (tableAt < 0) return Fail(child, "the table did not appear");
   std::printf("table_ms %.1f\n", tableAt - released);
   std::fflush(stdout);
 
   // The first deal: once the first card moves, 3 s of dealing.
   const unsigned long long table = ScreenHash(d);
   while (ScreenHash(d) == table && NowMs() - tableAt < 20000) NapUs(20000);
-  std::printf("dealing_cpu_percent %.2f\n", CpuPercent(child, 3.0));
+  std::printf("dealing_cpu_percent %.2f\n", Sample(child, 3.0).CpuPercent);
   std::fflush(stdout);
 
   // Play on to the human's first card: a right click on the baize passes the
@@ -293,19 +382,16 @@ int Game(Display* d, char** program, int startX, int startY) {
     waiting = Still(d, &h2) && h1 == h2;
   }
   if (!waiting) return Fail(child, "the game never waited for a card");
-  std::printf("rss_kb %ld\n", StatusKb(child, "VmRSS:"));
-  std::printf("peak_rss_kb %ld\n", StatusKb(child, "VmHWM:"));
-  std::printf("waiting_cpu_percent %.2f\n", CpuPercent(child, 10.0));
+  PrintMemory(child);
+  PrintIdle("waiting", Sample(child, 10.0));
   if (ScreenHash(d) != h2) std::fprintf(stderr, "note: the screen changed while waiting\n");
-  std::fflush(stdout);
 
   const TableFit fit(d);
   XTestFakeMotionEvent(d, -1, fit.X(400), fit.Y(300), 0);
   Key(d, "p");
   NapUs(1000000);
-  std::printf("paused_cpu_percent %.2f\n", CpuPercent(child, 10.0));
+  PrintIdle("paused", Sample(child, 10.0));
   Key(d, "p");
-  std::fflush(stdout);
 
   Key(d, "Escape");
   int status = 0;
@@ -328,16 +414,36 @@ int Peer(Display* d, const char* name, char** program) {
   if (startup < 0) return Fail(child, "the program's window did not appear");
   std::printf("startup_ms %.1f\n", startup);
   NapUs(3000000);  // done starting
-  std::printf("rss_kb %ld\n", StatusKb(child, "VmRSS:"));
-  std::printf("idle_cpu_percent %.2f\n", CpuPercent(child, 10.0));
-  std::fflush(stdout);
-  kill(child, SIGTERM);
-  for (int i = 0; i < 60; ++i) {
-    if (waitpid(child, nullptr, WNOHANG) == child) return 0;
-    NapUs(50000);
+  PrintMemory(child);
+  PrintIdle("waiting", Sample(child, 10.0));
+  End(child);
+  return 0;
+}
+
+int Floor(Display* d, char** program) {
+  int to[2];
+  if (pipe(to) != 0) return Fail(0, "no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(to[0], 0);
+    close(to[0]);
+    close(to[1]);
+    execvp(program[0], program);
+    _exit(127);
   }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  close(to[0]);
+  NapUs(1500000);  // its hidden window is made, as the game's is behind the dialog
+  if (write(to[1], "\n", 1) != 1) return Fail(child, "the floor program did not read its start");
+  const double started = NowMs();
+  const double tableAt = TableAfter(d, started);
+  if (tableAt < 0) return Fail(child, "the floor program showed no frame");
+  std::printf("table_ms %.1f\n", tableAt - started);
+  NapUs(3000000);
+  PrintMemory(child);
+  PrintIdle("waiting", Sample(child, 10.0));
+  PrintIdle("paused", Sample(child, 10.0));  // nothing to pause: standing idle again
+  End(child);
+  close(to[1]);
   return 0;
 }
 
@@ -345,17 +451,23 @@ int Peer(Display* d, const char* name, char** program) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!((mode == "game" && argc == 5) || (mode == "peer" && argc >= 4))) {
+  if (!((mode == "game" && argc == 5) || (mode == "floor" && argc >= 3) ||
+        (mode == "peer" && argc >= 4))) {
     std::fprintf(stderr,
                  "usage: measure_tool game PROGRAM START_X START_Y\n"
+                 "       measure_tool floor PROGRAM [ARGUMENT...]\n"
                  "       measure_tool peer NAME PROGRAM [ARGUMENT...]\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
   if (!d) return Fail(0, "no display");
+  // A window may go between finding it and looking at it (the dialog as it
+  // closes): that look fails and the search goes on.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   char* game[] = {argv[2], nullptr};
-  const int status = mode == "game" ? Game(d, game, std::atoi(argv[3]), std::atoi(argv[4]))
-                                    : Peer(d, argv[2], argv + 3);
+  const int status = mode == "game"    ? Game(d, game, std::atoi(argv[3]), std::atoi(argv[4]))
+                     : mode == "floor" ? Floor(d, argv + 2)
+                                       : Peer(d, argv[2], argv + 3);
   XCloseDisplay(d);
   return status;
 }

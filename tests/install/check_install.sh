@@ -11,7 +11,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
   cat "$work/install.log"; fail "cmake --install failed"; }
 
-for file in games/zandivar share/zandivar/res117.pak share/zandivar/zandivar.png \
+for file in games/zandivar libexec/zandivar/zandivar-dialog share/zandivar/res117.pak share/zandivar/zandivar.png \
   share/applications/zandivar.desktop share/man/man6/zandivar.6.gz \
   share/doc/zandivar/copyright share/doc/zandivar/changelog.gz \
   share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
@@ -37,6 +37,9 @@ desktop-file-validate "$prefix/share/applications/zandivar.desktop" || fail "inv
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.zandivar.Zandivar.metainfo.xml" ||
   fail "invalid metainfo"
 man -l "$prefix/share/man/man6/zandivar.6.gz" 2>&1 >/dev/null | grep . && fail "the man page has errors"
+# The dialog's toolkit is its own program's: the game links no GTK or GDK.
+readelf -d "$prefix/games/zandivar" | grep -E 'NEEDED.*lib(gtk|gdk)' &&
+  fail "the game links the dialog's toolkit"
 # The installed program runs from there (help needs no display).
 env -u DISPLAY "$prefix/games/zandivar" --version | grep -q '^zandivar ' || fail "no version"
 echo "PASS: installed layout"

@@ -14,7 +14,7 @@ deb=$(ls "$work"/out/zandivar_*.deb)
 [ -f "$deb" ] || fail "no package"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
-for file in /usr/games/zandivar /usr/share/zandivar/res117.pak /usr/share/zandivar/zandivar.png \
+for file in /usr/games/zandivar /usr/libexec/zandivar/zandivar-dialog /usr/share/zandivar/res117.pak /usr/share/zandivar/zandivar.png \
   /usr/share/applications/zandivar.desktop /usr/share/man/man6/zandivar.6.gz \
   /usr/share/doc/zandivar/copyright /usr/share/doc/zandivar/changelog.gz \
   /usr/share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
@@ -31,7 +31,7 @@ grep -q '^/usr/\(bin\|lib\)/' "$work/contents" && fail "the package puts files u
 dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' ||
   fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libgtk-3-0 libc6; do
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libgtk-3-0 libc6; do
   echo "$depends" | grep -q "$lib" || fail "Depends does not name $lib: $depends"
 done
 

@@ -30,9 +30,7 @@ TEST(QueuedGameFiles, WritesArriveInOrderAndLoadsAndTheEndWaitForThem) {
     queued.Flush();
     EXPECT_TRUE(memory.Settings.SlowAnimation);
 
-    Statistics statistics;
-    statistics.MatchesPlayed = 4;
-    queued.SaveStatistics(statistics);
+    queued.ChangeStatistics([](Statistics& s) { s.MatchesPlayed = 4; });
     queued.DeleteSavedMatch();
   }
   EXPECT_EQ(memory.Stats.MatchesPlayed, 4);

@@ -22,13 +22,16 @@ int Field(const std::string& line, const std::string& key) {
 }
 
 // Two scripted matches: the statistics kept at the deals' ends are those
-// counted afresh from the match transcript.
-TEST(MatchStatistics, AreTheCountsOfTheTranscript) {
+// counted afresh from the match transcript, whether or not the copy of the
+// game keeps its match (it does not while another copy holds the saved one).
+class MatchStatistics : public testing::TestWithParam<bool> {};
+
+TEST_P(MatchStatistics, AreTheCountsOfTheTranscript) {
+  const bool keepsMatch = GetParam();
   std::ostringstream transcript;
   TranscriptWriter writer(transcript);
   MemoryGameFiles files;
-  Statistics stats;
-  MatchKeeper keeper(files, stats);
+  MatchKeeper keeper(files, keepsMatch);
   ObserverList both;
   both.Add(&writer);
   both.Add(&keeper);
@@ -61,10 +64,12 @@ TEST(MatchStatistics, AreTheCountsOfTheTranscript) {
   }
   EXPECT_EQ(expected.MatchesPlayed, 2);
   EXPECT_EQ(files.Stats, expected);
-  EXPECT_EQ(stats, expected);
   // The finished match took its save with it.
   EXPECT_FALSE(files.Saved);
+  EXPECT_EQ(files.SavesMade.empty(), !keepsMatch);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeepingTheMatch, MatchStatistics, testing::Bool());
 
 // Each deal and match goes to the record of the strength the computer seats
 // play at; the other record stays as it was.
@@ -80,17 +85,15 @@ TEST(MatchStatistics, CountAgainstTheOpponentsStrength) {
     g.MatchResult = "We Won!";
     g.TotalScore0 = 9;
     MemoryGameFiles files;
-    Statistics stats;
-    MatchKeeper(files, stats).DealScored(g);
+    MatchKeeper(files, true).DealScored(g);
     StrengthRecord expected;
     RecordDeal(expected, 12, 2, 2);
     RecordMatchEnd(expected, 9, true);
     const bool expert = strength == SeatStrength::Expert;
-    EXPECT_EQ(stats.Against(strength), expected) << expert;
-    EXPECT_EQ(stats.Against(expert ? SeatStrength::Classic : SeatStrength::Expert),
+    EXPECT_EQ(files.Stats.Against(strength), expected) << expert;
+    EXPECT_EQ(files.Stats.Against(expert ? SeatStrength::Classic : SeatStrength::Expert),
               StrengthRecord{})
         << expert;
-    EXPECT_EQ(files.Stats, stats);
   }
 }
 
@@ -100,7 +103,7 @@ struct RunCase {
   int Current, Longest;
 };
 
-TEST(MatchStatistics, RunsOfWinsEndWithALossOrAMatchGivenUp) {
+TEST(Statistics, RunsOfWinsEndWithALossOrAMatchGivenUp) {
   const RunCase cases[] = {
       {"none", "", 0, 0},
       {"all won", "WWW", 3, 3},

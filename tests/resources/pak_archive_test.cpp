@@ -202,6 +202,11 @@ std::vector<BadCase> BadArchives() {
        "member 0 lies beyond"},
       {"NegativeMemberSize", with([&](auto& v) { Put32(v, dir + 60, -1); }), "negative"},
       {"NegativeMemberOffset", with([&](auto& v) { Put32(v, dir + 64 + 56, -5); }), "negative"},
+      {"LineBreakInAName", BuildArchive({{"a", Bytes("abc")}, {"Xoyal_7C\n.BMP", Bytes("x")}}),
+       "the name of member 1 (\"Xoyal_7C?.BMP\") holds a control character"},
+      {"ControlCharacterInANameOfAListedArchive",
+       BuildArchive(WithChecksums({{"Xounds_\x7f.WAV", Bytes("x")}})),
+       "the name of member 0 (\"Xounds_?.WAV\") holds a control character"},
       {"OverflowingMember", with([&](auto& v) {
          Put32(v, dir + 56, 0x7FFFFFF0);
          Put32(v, dir + 60, 0x7FFFFFF0);

@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace pak_test;
+using namespace std::string_literals;
 
 // Every path under root, relative, as "a/b" ("a/" for folders).
 std::set<std::string> Listing(const std::string& root) {
@@ -183,9 +184,13 @@ TEST_F(Unpack, LeftOverTreesAreClearedByTheirListOnly) {
     WriteBytes(app.Path() + name + "/res/Sounds/CARD_FLIP.WAV", Bytes("old"));
     WriteBytes(app.Path() + name + "/zandivar-tree", Bytes(list));
   };
+  // Listed as earlier versions did, an entry a line; and (leftNow) as this
+  // version does, each entry ended by a NUL.
   const std::string header = "zandivar unpacked tree\n";
   const std::string listed = "d res\nd res/Sounds\nf res/Sounds/CARD_FLIP.WAV\n";
   const std::string left = std::string(kUnpackedTreePrefix) + "left";
+  const std::string leftNow = std::string(kUnpackedTreePrefix) + "left-now";
+  plant(leftNow, "zandivar unpacked tree 2\nd res\0d res/Sounds\0f res/Sounds/CARD_FLIP.WAV\0"s);
   const std::string forged = std::string(kUnpackedTreePrefix) + "forged";
   const std::string foreign = std::string(kUnpackedTreePrefix) + "foreign";
   const std::string linked = std::string(kUnpackedTreePrefix) + "link";
@@ -206,6 +211,41 @@ TEST_F(Unpack, LeftOverTreesAreClearedByTheirListOnly) {
                                    foreign + "/res/Sounds/CARD_FLIP.WAV",
                                    foreign + "/zandivar-tree", linked}));
   EXPECT_EQ(ReadBytes(outside.Path() + "victim"), Bytes("keep"));
+}
+
+// The tree's list holds any name whole, whatever bytes are in it (the archive
+// refuses control characters, but the list does not count on that): the
+// files go with the rest, at the end of a start or, after a kill, at the next.
+TEST_F(Unpack, TheTreesListHoldsAnyName) {
+  const std::string odd[] = {"line\nbreak.bmp", "f res\nf x", "tab\tand\rreturn", "ends\n"};
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "ended");
+    {
+      UnpackedTree tree = UnpackedTree::Create(app.Path());
+      tree.AddFolder("res");
+      tree.AddFolder("res/Bitmaps");
+      for (const std::string& name : odd) tree.AddFile("res/Bitmaps", name, Bytes("x"));
+      if (!killed) tree.Remove();
+    }  // a killed start leaves its tree, the marker no longer locked
+    if (killed) ClearLeftOverTrees(app.Path());
+    EXPECT_TRUE(Listing(app.Path()).empty());
+  }
+}
+
+// A member's name with a line break or another control character is refused
+// before anything is written.
+TEST_F(Unpack, ANameWithAControlCharacterIsADamagedArchive) {
+  Archive({kMarker, {"Xitmaps_mouse\n.bmp", Bytes("m")}});
+  try {
+    UnpackAll();
+    FAIL() << "unpacked";
+  } catch (const UnpackError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"Xitmaps_mouse?.bmp\") holds a control character"),
+              std::string::npos)
+        << e.what();
+    EXPECT_EQ(e.remedy(), Remedy::Reinstall);
+  }
+  EXPECT_EQ(Listing(app.Path()), kOnlyTheArchive);
 }
 
 TEST_F(Unpack, ABrokenJpegIsADamagedArchive) {

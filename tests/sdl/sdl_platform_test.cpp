@@ -46,6 +46,34 @@ TEST(SdlDisplay, OpensTheLogicalScreenAndPacesWithItsOwnTimerWherePresentsDoNotW
   EXPECT_TRUE(messages.empty());
 }
 
+// The first frame often reaches the window before the window system has
+// mapped it at its size; the game then presents nothing until the deal's
+// pause ends. The window gets that frame again at once, also while the first
+// presents are still being timed, and the timing still decides.
+TEST(SdlDisplay, AWindowThatLosesTheFirstFrameGetsItAgainWhileThePresentsAreTimed) {
+  UseDummyDrivers();
+  std::vector<Captured> messages;
+  SdlPlatform sys(TestOptions(&messages));
+  sys.OpenDisplay(false);
+  sys.BackBuffer().Fill({0, 0, 800, 600}, 0x07E0);
+  sys.Present();
+  const int64_t drawn = sys.FramesDrawn();
+  sys.ProcessMessages();  // the events of opening the window
+  SDL_SetWindowSize(sys.Window(), 1000, 700);
+  sys.ProcessMessages();
+  ASSERT_FALSE(sys.PacingDecided());
+  EXPECT_GT(sys.FramesDrawn(), drawn);
+  std::vector<Uint16> shown(1000 * 700);
+  ASSERT_EQ(
+      SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 2000), 0)
+      << SDL_GetError();
+  EXPECT_EQ(shown[350 * 1000 + 500], 0x07E0);  // the table's middle, letterboxed
+  for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames && !sys.PacingDecided(); ++i)
+    sys.Present();
+  EXPECT_TRUE(sys.PacingDecided());
+  EXPECT_EQ(sys.Pacing(), PacingMode::OwnTimer);
+}
+
 TEST(SdlDisplay, WindowedVariantIsResizableAndTitled) {
   UseDummyDrivers();
   std::vector<Captured> messages;

@@ -1,18 +1,28 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/scaled_unpacking.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/pak_archive_format.h"
+#include "resources/unpack_resources.h"
 #include "sdl_test_support.h"
+#include "state/game.h"
+#include "support/assets_fixture.h"
 #include "support/temp_folder.h"
+#include "table/load_assets.h"
 
 namespace zandivar {
 namespace {
@@ -22,11 +32,6 @@ using sdltest::TestOptions;
 using sdltest::UseDummyDrivers;
 using sdltest::WavBytes;
 using sdltest::WriteBytes;
-
-int g_finished = 0;
-void CountFinished(int /*channel*/) {
-  ++g_finished;
-}
 
 TEST(SdlSound, WithoutADeviceEveryLoadAndPlayDoesNothing) {
   TempFolder dir;
@@ -120,7 +125,7 @@ TEST(SdlSound, MissingOrMalformedWavEndsWithAMessageNamingTheFile) {
   }
 }
 
-TEST(SdlSound, RetriggerDoesNotRestartAndDifferentSoundsPlayTogether) {
+TEST(SdlSound, EachSoundHasItsChannelRetriggersGoOnAndMutingOrReleasingStops) {
   UseDummyDrivers();
   TempFolder dir;
   // Long enough to be still playing however slowly the test runs.
@@ -131,35 +136,134 @@ TEST(SdlSound, RetriggerDoesNotRestartAndDifferentSoundsPlayTogether) {
   ASSERT_TRUE(sys.SoundEnabled);
   SoundBuffer s[12] = {};
   for (SoundBuffer& b : s) sys.LoadSound(b, dir.File("long.wav"));
-  // Every sound has a channel of its own, all of them allocated (a channel
-  // beyond the allocated ones would play nothing).
   for (int i = 0; i < 12; ++i) EXPECT_EQ(sys.SoundChannel(s[i]), i);
-  EXPECT_GE(Mix_AllocateChannels(-1), 12);
+  const auto playing = [&](SoundBuffer b) {
+    const int channel = sys.SoundChannel(b);
+    return channel >= 0 && sys.Sound().Playing(static_cast<size_t>(channel));
+  };
 
-  g_finished = 0;
-  Mix_ChannelFinished(CountFinished);
   sys.PlaySound(s[0], false);
-  ASSERT_EQ(Mix_Playing(sys.SoundChannel(s[0])), 1);
-  sys.PlaySound(s[0], false);  // still playing: goes on, is not halted and restarted
-  sys.PlaySound(s[0], false);
-  EXPECT_EQ(g_finished, 0);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  sys.PlaySound(s[0], false);  // still playing: goes on (the mixer's tests hold the samples)
   sys.PlaySound(s[5], false);
   sys.PlaySound(s[11], false);
-  EXPECT_EQ(Mix_Playing(-1), 3);
-
-  // The check is what keeps it going: a bare restart halts the channel first.
-  Mix_PlayChannel(sys.SoundChannel(s[0]), Mix_GetChunk(sys.SoundChannel(s[0])), 0);
-  EXPECT_EQ(g_finished, 1);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(playing(s[i]), i == 0 || i == 5 || i == 11) << i;
 
   // Released sounds stop and their numbers no longer play.
-  SoundBuffer released = s[5];
+  const SoundBuffer released = s[5];
   sys.ReleaseSound(s[5]);
   EXPECT_EQ(s[5], 0);
-  EXPECT_EQ(Mix_Playing(5), 0);
+  EXPECT_EQ(sys.SoundChannel(released), -1);
+  EXPECT_FALSE(sys.Sound().Playing(5));
   sys.PlaySound(released, false);
-  EXPECT_EQ(Mix_Playing(5), 0);
-  Mix_ChannelFinished(nullptr);
+  EXPECT_FALSE(sys.Sound().Playing(5));
+  // Muted, everything stops and nothing starts.
+  sys.SetSoundMuted(true);
+  sys.PlaySound(s[1], false);
+  for (size_t c = 0; c < 12; ++c) EXPECT_FALSE(sys.Sound().Playing(c)) << c;
+  sys.SetSoundMuted(false);
+  sys.PlaySound(s[1], false);
+  EXPECT_TRUE(playing(s[1]));
+}
+
+// Waits (at most a minute) until the sound device's thread sleeps for want of
+// anything to play.
+bool AsleepSoon(const SdlPlatform& sys) {
+  for (int i = 0; i < 60000 && !sys.Sound().Asleep(); ++i) SDL_Delay(1);
+  return sys.Sound().Asleep();
+}
+
+// The game's own ten sounds on SDL's disk driver, written as fast as they mix:
+// each one, played after a silence in which the device slept and took no
+// buffer at all, starts within one frame (1/60 s) of its trigger's place in
+// the output and comes out whole, sample for sample as in its file, with
+// silence around it.
+TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
+  TempFolder dir;
+  const std::string out = dir.File("out.raw");
+  UseDummyDrivers();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  ASSERT_TRUE(std::filesystem::copy_file(BuiltPakPath(), dir.File(kPakFileName)));
+  struct Played {
+    const char* Name;
+    int64_t Trigger;  // frames the device had taken when the sound was started
+    std::vector<int16_t> Samples;
+  };
+  std::vector<Played> played;
+  int64_t framesOut = 0;
+  {
+    std::vector<Captured> messages;
+    SdlPlatform sys(TestOptions(&messages));
+    const auto game = std::make_unique<Game>(sys);
+    Game& g = *game;
+    g.AppPath = dir.Path();
+    sys.OpenSound();
+    ASSERT_TRUE(sys.SoundEnabled);
+    ASSERT_EQ(sys.Sound().Format().Rate, 22050);
+    ASSERT_EQ(sys.Sound().Format().Channels, 2);
+    ResourceUnpacker unpacker(g.AppPath);
+    UnpackResources(g, unpacker);
+    LoadSounds(g);
+    const std::pair<SoundBuffer, const char*> sounds[] = {
+        {g.SndCardFlip1, "CARD_FLIP.WAV"},  {g.SndCardFlip2, "CARD_FLIP2.WAV"},
+        {g.SndCardFlip3, "CARD_FLIP3.WAV"}, {g.SndSign1, "SIGN1.WAV"},
+        {g.SndSign2, "SIGN2.WAV"},          {g.SndSign3, "SIGN3.WAV"},
+        {g.SndShuffle, "SHUFFLE.WAV"},      {g.SndIntro, "INTRO.WAV"},
+        {g.SndWinGame, "WIN_GAME.WAV"},     {g.SndLoseGame, "LOSE_GAME.WAV"}};
+    for (const auto& [buffer, name] : sounds) {
+      // The samples as the file holds them (already in the device's format).
+      SDL_AudioSpec format{};
+      Uint8* data = nullptr;
+      Uint32 bytes = 0;
+      const std::string path = AssetPath(g, std::string("res/sounds/") + name);
+      ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &data, &bytes), nullptr) << name;
+      EXPECT_EQ(format.format, AUDIO_S16SYS) << name;
+      const auto* samples = reinterpret_cast<const int16_t*>(data);
+      std::vector<int16_t> wav(samples, samples + bytes / 2);
+      SDL_FreeWAV(data);
+
+      ASSERT_TRUE(AsleepSoon(sys)) << name;
+      const int64_t before = sys.Sound().FramesOut();
+      SDL_Delay(50);  // asleep: not one buffer taken meanwhile
+      ASSERT_EQ(sys.Sound().FramesOut(), before) << name;
+      sys.PlaySound(buffer, false);
+      played.push_back({name, before, std::move(wav)});
+    }
+    ASSERT_TRUE(AsleepSoon(sys));
+    framesOut = sys.Sound().FramesOut();
+    RemoveUnpackedResources(g, unpacker);
+  }  // the device closes and its file is complete
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+
+  std::ifstream in(out, std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), {});
+  std::vector<int16_t> stream(raw.size() / 2);
+  std::memcpy(stream.data(), raw.data(), stream.size() * 2);
+  // The device wrote every buffer the mixer filled, and one of silence as it closed.
+  ASSERT_GE(static_cast<int64_t>(stream.size()), framesOut * 2);
+  const size_t oneFrame = 22050 / 60 * 2;  // samples of 1/60 s
+  const auto silent = [&](size_t from, size_t to) {
+    return std::all_of(stream.begin() + static_cast<ptrdiff_t>(from),
+                       stream.begin() + static_cast<ptrdiff_t>(to),
+                       [](int16_t v) { return v == 0; });
+  };
+  size_t heard = 0;  // samples accounted for so far
+  for (const Played& p : played) {
+    const auto trigger = static_cast<size_t>(p.Trigger) * 2;
+    const auto startsAt = [&](size_t start) {
+      return start + p.Samples.size() <= stream.size() &&
+             std::equal(p.Samples.begin(), p.Samples.end(),
+                        stream.begin() + static_cast<ptrdiff_t>(start));
+    };
+    size_t start = trigger;
+    while (start <= trigger + oneFrame && !startsAt(start)) start += 2;
+    ASSERT_LE(start, trigger + oneFrame) << p.Name << " is late, cut or changed";
+    EXPECT_TRUE(silent(heard, start)) << "something sounded before " << p.Name;
+    heard = start + p.Samples.size();
+  }
+  EXPECT_TRUE(silent(heard, stream.size()));
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ const std::array<const char*, 9> CreditLines = {
     TrNoop("Zandivar is free software under the GNU General Public License, version 3 or later."),
     TrNoop("Card faces: the \"anglo\" (standard pattern) and \"paris\" (French pattern) themes of "
            "gnome-cards-data, the card art of the AisleRiot solitaire games; GPL 3 or later."),
-    TrNoop("Window, drawing, keyboard and mouse: SDL2 (zlib licence)."),
-    TrNoop("Sound: SDL2_mixer. Pictures: SDL2_image. Font rendering: SDL2_ttf (all zlib licence)."),
+    TrNoop("Window, drawing, keyboard, mouse and sound: SDL2 (zlib licence)."),
+    TrNoop("Pictures: SDL2_image. Font rendering: SDL2_ttf (both zlib licence)."),
     TrNoop("This dialog: GTK 3 (GNU LGPL 2 or later)."),
     TrNoop("Card art drawn from the themes with librsvg (GNU LGPL 2 or later)."),
     TrNoop("Handwriting: the Humor Sans font by Michael Ciuffo (SIL Open Font License 1.1)."),

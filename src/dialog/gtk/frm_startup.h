@@ -71,6 +71,8 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Command1 = nullptr;  // Start
   GtkWidget* Command2 = nullptr;  // Exit
   GtkWidget* Command3 = nullptr;  // Resume, beside Start when a match was left
+  // Says that another copy of the game plays the match left (Start plays one not kept).
+  GtkWidget* ElsewhereNote = nullptr;
   std::unique_ptr<StatisticsPage> StatisticsTab;
   int ResumeDeal = 0;  // the deal of the match left unfinished, 0 for none
 

@@ -1,5 +1,6 @@
 // The options dialog's part in what the game remembers: the settings as the
-// last run left them, the Resume button and the statistics page.
+// last run left them, the Resume button (or the line saying another copy
+// plays the match left) and the statistics page.
 #include <memory>
 #include <string>
 
@@ -35,6 +36,16 @@ void FrmStartup::Prepare(const GameSettings& initial, const StartupOffer& offer)
   ShowSettings(initial);
   OnOptionChanged();
 
+  if (offer.MatchPlayedElsewhere && !ElsewhereNote) {
+    // Above the version, below the pages: what Start does is said before it is pressed.
+    ElsewhereNote = gtk_label_new(Tr(MatchPlayedElsewhereText));
+    gtk_label_set_line_wrap(GTK_LABEL(ElsewhereNote), TRUE);
+    gtk_label_set_xalign(GTK_LABEL(ElsewhereNote), 0.0f);
+    gtk_label_set_max_width_chars(GTK_LABEL(ElsewhereNote), 70);
+    gtk_box_pack_end(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(Window))), ElsewhereNote, FALSE,
+                     FALSE, 0);
+    gtk_widget_show(ElsewhereNote);
+  }
   ResumeDeal = offer.ResumeDeal;
   if (ResumeDeal > 0 && !Command3) {
     Command3 = gtk_dialog_add_button(GTK_DIALOG(Window), ResumeCaption(ResumeDeal).c_str(),

@@ -355,16 +355,8 @@ void SdlPlatform::PresentRows(RowSpan within) {
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
+  repaint_ = false;
   if (probing_) TimeProbeFrame(Counter() - before);
-}
-
-void SdlPlatform::ShowFrameAgain() {
-  if (!renderer_) return;
-  UploadFrame({0, BackBuffer().Height()});
-  DrawTexture();
-  SDL_RenderPresent(renderer_);
-  ++frames_drawn_;
-  frame_shown_ = true;
 }
 
 RowSpan SdlPlatform::UploadFrame(RowSpan within) {
@@ -407,7 +399,11 @@ bool SdlPlatform::CopiesInPlace() {
 void SdlPlatform::DrawRows(const RowSpan& rows) {
   if (rows.Empty()) return;
   const SDL_Rect band{0, rows.First, BackBuffer().Width(), rows.Last - rows.First};
-  SDL_RenderCopy(renderer_, texture_, &band, &band);
+  // The renderer places in units (its logical size), the texture holds pixels.
+  const auto k = static_cast<float>(RenderScale());
+  const SDL_FRect to{0, static_cast<float>(band.y) / k, static_cast<float>(band.w) / k,
+                     static_cast<float>(band.h) / k};
+  SDL_RenderCopyF(renderer_, texture_, &band, &to);
 }
 
 bool SdlPlatform::DisplayReady() {
@@ -435,9 +431,12 @@ void SdlPlatform::WaitForEvents(int64_t untilTick) {
 void SdlPlatform::ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) HandleEvent(event);
-  // Once for however many events asked for it.
-  if (repaint_ && !probing_) ShowFrameAgain();
-  repaint_ = false;
+  // Once for however many events asked for it, also while the first frames
+  // are timed: the first table frame often comes before the window is mapped
+  // or given its full-screen size, and the game presents nothing more until
+  // the deal's timed pause ends. The repaint is a present like any other, so
+  // the probe times it too.
+  if (repaint_) Present();
 }
 
 void SdlPlatform::NoteWindowPlace() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,11 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_upload.h"
+#include "platform/sdl/sound_device.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct Mix_Chunk;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
@@ -35,7 +36,8 @@ bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 
 // The real machine: an 800 x 600 logical display shown full-screen on the
 // desktop's mode (or in a resizable window) with letterboxed scaling, the
-// keyboard and mouse, sound through SDL_mixer, SDL message boxes.
+// keyboard and mouse, sound on SDL's audio device through our own mixer, SDL
+// message boxes.
 class SdlPlatform : public Platform {
  public:
   SdlPlatform();
@@ -76,7 +78,8 @@ class SdlPlatform : public Platform {
   void PollMouse() override;
   void SetSystemCursor(bool show) override;
 
-  // Sound (sdl_sound.cpp): one mixer channel per loaded sound.
+  // Sound (sdl_sound.cpp): one mixer channel per loaded sound; while nothing
+  // plays the device sleeps (sound_device.h).
   void OpenSound() override;
   void LoadSound(SoundBuffer& var, const std::string& path) override;
   void PlaySound(SoundBuffer buffer, bool looping) override;
@@ -107,9 +110,11 @@ class SdlPlatform : public Platform {
   SDL_Renderer* Renderer() const { return renderer_; }
   // The mixer channel a sound plays on (-1 for none).
   int SoundChannel(SoundBuffer buffer) const;
-  // The sound in a WAV file converted to the open device's format, or null
-  // (SDL's error says why) when it is missing or not a WAV the mixer reads.
-  static Mix_Chunk* ReadWav(const std::string& path);
+  // The open sound device: asleep while nothing plays; the frames it took.
+  const SoundDevice& Sound() const { return sound_; }
+  // The sound in a WAV file converted to the open device's format, or none
+  // (SDL's error says why) when it is missing or not a WAV that SDL reads.
+  std::optional<SoundClip> ReadWav(const std::string& path) const;
 
  protected:
   void ReleaseDisplayAndSound() override;
@@ -137,8 +142,6 @@ class SdlPlatform : public Platform {
   bool CopiesInPlace();
   // Copies only these rows of the texture to the window.
   void DrawRows(const RowSpan& rows);
-  // Presents the frame in the back buffer again (the window lost its picture).
-  void ShowFrameAgain();
   void HandleEvent(const SDL_Event& event);
   // The open window's place into WindowPlace (windowed play).
   void NoteWindowPlace();
@@ -147,7 +150,6 @@ class SdlPlatform : public Platform {
   static int WatchInput(void* self, SDL_Event* event);
   void ReleaseSoundSystem();
   void ReleaseDisplay();
-  Mix_Chunk* Chunk(SoundBuffer buffer) const;
 
   SdlPlatformOptions options_;
   SDL_Window* window_ = nullptr;
@@ -186,8 +188,9 @@ class SdlPlatform : public Platform {
   std::array<double, kPacingProbeFrames> probe_intervals_{};  // between presents, ms
   std::array<double, kPacingProbeFrames> probe_durations_{};  // inside each present, ms
 
-  // Sound buffer n lives in chunks_[n - 1] and plays on mixer channel n - 1.
-  std::vector<Mix_Chunk*> chunks_;
+  // Sound buffer n plays on mixer channel n - 1 while loaded_sounds_[n - 1].
+  SoundDevice sound_;
+  std::vector<bool> loaded_sounds_;
 };
 
 }  // namespace zandivar

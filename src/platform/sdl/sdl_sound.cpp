@@ -1,8 +1,11 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/error_text.h"
 #include "platform/sdl/sdl_platform.h"
@@ -12,6 +15,26 @@ namespace zandivar {
 namespace {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound in a WAV file already read by SDL, converted to the device's
+// format as SDL_mixer would: the same rate conversion, the same samples.
+std::optional<SoundClip> ConvertWav(const SDL_AudioSpec& wav, const Uint8* data, Uint32 bytes,
+                                    SoundFormat to) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
+                        static_cast<Uint8>(to.Channels), to.Rate) < 0)
+    return std::nullopt;
+  std::vector<Uint8> buffer(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult));
+  if (bytes) std::memcpy(buffer.data(), data, bytes);
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+  const size_t bytesOut = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(to.Channels);
+  SoundClip clip(bytesOut / frameBytes * static_cast<size_t>(to.Channels));
+  if (!clip.empty()) std::memcpy(clip.data(), buffer.data(), clip.size() * sizeof(int16_t));
+  return clip;
+}
 
 }  // namespace
 
@@ -23,7 +46,7 @@ void SdlPlatform::OpenSound() {
   snd_lib_error_set_handler(IgnoreAlsaError);
   // Any failure leaves the game silent, without a word to the player.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (!sound_.Open()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -31,94 +54,79 @@ void SdlPlatform::OpenSound() {
   SoundEnabled = true;
 }
 
-Mix_Chunk* SdlPlatform::Chunk(SoundBuffer buffer) const {
-  if (buffer <= 0 || static_cast<size_t>(buffer) > chunks_.size()) return nullptr;
-  return chunks_[static_cast<size_t>(buffer) - 1];
-}
-
 int SdlPlatform::SoundChannel(SoundBuffer buffer) const {
-  return Chunk(buffer) ? buffer - 1 : -1;
+  const bool loaded = buffer > 0 && static_cast<size_t>(buffer) <= loaded_sounds_.size() &&
+                      loaded_sounds_[static_cast<size_t>(buffer) - 1];
+  return loaded ? buffer - 1 : -1;
 }
 
-Mix_Chunk* SdlPlatform::ReadWav(const std::string& path) {
-  // The file is closed here, not by SDL_mixer, which leaves it open when it
-  // does not recognise the format.
+std::optional<SoundClip> SdlPlatform::ReadWav(const std::string& path) const {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) {
     SDL_SetError("%s", Tr("it is missing or cannot be opened"));  // SDL's own repeats the path
-    return nullptr;
+    return std::nullopt;
   }
-  // Only a RIFF WAVE file reaches the mixer: it would hand anything else to its
-  // other decoders (VOC, AIFF, music), which the game never needs and one of
-  // which leaks on a damaged file.
+  // Anything but a RIFF WAVE file is refused before SDL reads it, in words
+  // that say so.
   unsigned char head[12] = {};
   const bool wave = SDL_RWread(file, head, 1, sizeof head) == sizeof head &&
                     SDL_memcmp(head, "RIFF", 4) == 0 && SDL_memcmp(head + 8, "WAVE", 4) == 0;
-  Mix_Chunk* chunk = nullptr;
+  std::optional<SoundClip> clip;
+  SDL_AudioSpec format{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
   if (!wave)
     SDL_SetError("%s", Tr("it is not a WAV file"));
-  else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
-    chunk = Mix_LoadWAV_RW(file, 0);
+  else if (SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && SDL_LoadWAV_RW(file, 0, &format, &data, &bytes))
+    clip = ConvertWav(format, data, bytes, sound_.Format());
+  SDL_FreeWAV(data);
   SDL_RWclose(file);
-  return chunk;
+  return clip;
 }
 
 void SdlPlatform::LoadSound(SoundBuffer& var, const std::string& path) {
   if (!SoundEnabled) return;
   ReleaseSound(var);
-  Mix_Chunk* chunk = ReadWav(path);
-  if (!chunk) {
+  std::optional<SoundClip> clip = ReadWav(path);
+  if (!clip) {
     // The sounds come from our own archive: a bad one means a damaged install.
     EndProgram(PlatformErrorText(
         "LoadSound", 1,
-        Format(Tr("The sound file %s cannot be used: %s."), path, AsClause(Mix_GetError())),
+        Format(Tr("The sound file %s cannot be used: %s."), path, AsClause(SDL_GetError())),
         Remedy::Reinstall));
   }
   size_t slot = 0;
-  while (slot < chunks_.size() && chunks_[slot]) ++slot;
-  if (slot == chunks_.size()) chunks_.push_back(nullptr);
-  chunks_[slot] = chunk;
-  // Playing on a channel beyond the allocated ones fails silently.
-  if (Mix_AllocateChannels(-1) < static_cast<int>(chunks_.size()))
-    Mix_AllocateChannels(static_cast<int>(chunks_.size()));
+  while (slot < loaded_sounds_.size() && loaded_sounds_[slot]) ++slot;
+  if (slot == loaded_sounds_.size()) loaded_sounds_.push_back(false);
+  loaded_sounds_[slot] = true;
+  sound_.ReplaceClip(slot, std::move(*clip));
   var = static_cast<SoundBuffer>(slot + 1);
 }
 
 void SdlPlatform::PlaySound(SoundBuffer buffer, bool looping) {
   if (!SoundEnabled || SoundMuted) return;
-  Mix_Chunk* chunk = Chunk(buffer);
-  if (!chunk) return;
-  const int channel = buffer - 1;
-  // Starting a busy channel would restart the sound; it goes on instead.
-  if (Mix_Playing(channel)) return;
-  Mix_PlayChannel(channel, chunk, looping ? -1 : 0);
+  const int channel = SoundChannel(buffer);
+  // A sound still playing goes on; it is not restarted.
+  if (channel >= 0) sound_.Play(static_cast<size_t>(channel), looping);
 }
 
 void SdlPlatform::SetSoundMuted(bool muted) {
   SoundMuted = muted;
-  if (muted && audio_started_) Mix_HaltChannel(-1);
+  if (muted) sound_.HaltAll();
 }
 
 void SdlPlatform::ReleaseSound(SoundBuffer& var) {
-  if (Mix_Chunk* chunk = Chunk(var)) {
-    Mix_HaltChannel(var - 1);
-    Mix_FreeChunk(chunk);
-    chunks_[static_cast<size_t>(var) - 1] = nullptr;
+  if (const int channel = SoundChannel(var); channel >= 0) {
+    sound_.ReplaceClip(static_cast<size_t>(channel), {});  // freed here, outside the lock
+    loaded_sounds_[static_cast<size_t>(channel)] = false;
   }
   var = 0;
 }
 
 void SdlPlatform::ReleaseSoundSystem() {
-  if (audio_started_) Mix_HaltChannel(-1);
-  for (Mix_Chunk*& chunk : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
-    chunk = nullptr;
-  }
-  chunks_.clear();
-  if (audio_started_) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  sound_.Close();
+  loaded_sounds_.clear();
+  if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_started_ = false;
   SoundEnabled = false;
 }
