@@ -697,7 +697,7 @@ case "$scenario" in
       "$stats")
     [ "$played" = 2 ] || fail "the statistics count $played deals, not 2: $(cat "$stats")"
     cmp "$WORK/saved-first" "$saved" || fail "the first copy's match changed"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   signals)
     for sig in TERM INT HUP; do
@@ -725,7 +725,7 @@ case "$scenario" in
     [ "$GAME_STATUS" = 0 ] || fail "SIGHUP in a paused game gave status $GAME_STATUS"
     grep -qx '\[window\]' "$GAME_HOME/.config/zandivar/settings.ini" ||
       fail "the game did not end as a quit does: no window place kept"
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
 
     # A failure box up: SIGTERM takes it away with the status of a failure; a
     # game killed outright takes its box along.
@@ -750,7 +750,7 @@ case "$scenario" in
         failure_box
       done
     done
-    only_files "$APPDIR" res117.pak zandivar
+    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
     ;;
   *)
     fail "unknown scenario $scenario"
