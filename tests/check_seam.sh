@@ -2,10 +2,11 @@
 # Fails when game logic reaches past the platform interface (an SDL or GTK
 # header, or the wall clock, in state/, flow/, opponents/ or table/), or when a
 # folder includes a folder above it or beside it. Dependencies run one way:
-# platform, state, then opponents and table, then flow; resources and kept
-# beside flow; then sim and app, the dialog above app, then the launcher. A
-# sub-folder is a layer of its own (platform/sdl, platform/headless,
-# dialog/gtk, ...): what may include its parent may not include it.
+# platform, state, then opponents (their expert search below the rest of them)
+# and table, then flow; resources and kept beside flow; then sim and app, the
+# dialog above app, then the launcher. A sub-folder is a layer of its own
+# (platform/sdl, platform/headless, opponents/expert, dialog/gtk, ...): what may
+# include its parent may not include it.
 src="$1"
 status=0
 found=$(grep -rnE '#include *[<"](SDL|gtk|gdk|glib|librsvg)|std::chrono::(system|steady|high_resolution)_clock|[^_a-zA-Z](time|clock_gettime|gettimeofday|rand|srand)\(' \
@@ -23,7 +24,8 @@ platform/decode: platform platform/decode
 platform/headless: platform platform/decode platform/headless
 platform/sdl: platform platform/decode platform/sdl
 state: platform state
-opponents: platform state opponents
+opponents/expert: platform state opponents/expert
+opponents: platform state opponents/expert opponents
 table: platform state table
 flow: platform state opponents table flow
 resources: platform platform/decode resources

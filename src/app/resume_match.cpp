@@ -2,6 +2,7 @@
 
 #include "flow/deal_setup.h"
 #include "flow/game_states.h"
+#include "opponents/seat_strength.h"
 #include "platform/platform.h"
 
 namespace zandivar {
@@ -23,6 +24,8 @@ void ResumeMatch(Game& g, const SavedMatch& s) {
   }
   g.OpponentNameA = s.OpponentA;
   g.OpponentNameB = s.OpponentB;
+  // The match goes on against the opponents it was begun with.
+  SetOpponentStrength(g, s.Strength);
   for (int seat = 0; seat <= 2; ++seat) {
     for (size_t k = 0; k < s.HumanContractUsed.size(); ++k)
       g.Players[seat].ContractUsed[k] = seat == 0 && s.HumanContractUsed[k];

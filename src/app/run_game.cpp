@@ -17,6 +17,9 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   // written, and then the pictures found on disk and decoded.
   unpacking.StartDecodingPictures();
   sys.RandomizeFromClock();
+  // The expert seats' own streams start from the match's, which stays untouched.
+  Random matchStream = sys.RandomSource();
+  g.ExpertSeed = static_cast<uint64_t>(matchStream.Next() * 0x1p53);
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);

@@ -1,5 +1,6 @@
 #include "app/start_choices.h"
 
+#include "opponents/seat_strength.h"
 #include "table/compute_layout.h"
 
 namespace zandivar {
@@ -17,6 +18,7 @@ void ApplyStartChoices(Game& g, const GameSettings& s) {
   g.SoundOn = s.Sound;
   g.ShowHints = s.ShowHints;
   g.SharpTable = s.SharpTable;
+  if (s.Opponents == "expert") SetOpponentStrength(g, SeatStrength::Expert);
   ComputeLayout(g);
   if (g.ResolutionTag == "800x600") {
     g.ScreenWidth = 800;

@@ -55,7 +55,9 @@ void StartProgram(StartupDialog& dialog, const PlatformFactory& makePlatform,
   const bool resume = choices->ResumeMatch && saved;
   if (saved && !resume) {
     // A new match instead of the one left: that one is over, unfinished.
-    queued.ChangeStatistics(RecordMatchGivenUp);
+    // Counted against the opponents it was played with.
+    queued.ChangeStatistics(
+        [strength = saved->Strength](Statistics& s) { RecordMatchGivenUp(s.Against(strength)); });
     queued.DeleteSavedMatch();
   }
 

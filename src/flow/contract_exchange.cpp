@@ -4,8 +4,7 @@
 #include "flow/deal_setup.h"
 #include "flow/exchange_discards.h"
 #include "flow/game_states.h"
-#include "opponents/contract_choice.h"
-#include "opponents/discard_choice.h"
+#include "opponents/seat_choices.h"
 #include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/rules.h"
@@ -83,7 +82,7 @@ void StepAnnounceContract(Game& g) {
       ShowContractMenu(g);
       OpenHumanTurn(g);
     } else {
-      const int c = ChooseContract(g, g.ActivePlayer);
+      const int c = SeatContract(g, g.ActivePlayer);
       g.SeatBanners[g.ActivePlayer].Image = c;
       g.SeatBanners[g.ActivePlayer].Shown = true;
       g.StepPhase = true;
@@ -112,7 +111,7 @@ void StepSelectDiscard(Game& g) {
     OpenHumanTurn(g);
     return;
   }
-  ChooseDiscards(g, g.ActivePlayer);
+  SeatDiscards(g, g.ActivePlayer);
   if (g.Players[g.ActivePlayer].DiscardTotal > 0) {
     StartDiscardMotion(g, g.ActivePlayer);
   } else {

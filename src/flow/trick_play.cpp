@@ -4,7 +4,7 @@
 #include "flow/deal_scoring.h"
 #include "flow/game_states.h"
 #include "flow/last_trick.h"
-#include "opponents/card_play_choice.h"
+#include "opponents/seat_choices.h"
 #include "state/flow_observer.h"
 #include "state/game_state.h"
 #include "state/rules.h"
@@ -98,7 +98,7 @@ void StepNormalPlay(Game& g) {
     OpenHumanTurn(g);
     return;
   }
-  const int c = PlayComputerCard(g, g.ActivePlayer);
+  const int c = SeatCard(g, g.ActivePlayer);
   g.OpponentPlayIndex = FindCardInHand(g, c, g.ActivePlayer);
   Card& card = g.HandOf(g.ActivePlayer)[g.OpponentPlayIndex];
   card.FaceUp = true;
@@ -117,6 +117,8 @@ void ArriveNormalPlay(Game& g, Card& card) {
   if (g.HumanActed) g.WaitingForHuman = false;
   if (g.GameState == kStateNormalPlay) CheckDealEnd(g);
   if (!g.DelayDone) StartDelay(g, 1100);
+  // An expert seat thinks while the card lies on show.
+  ThinkAhead(g);
 }
 
 void StepGathering(Game& g) {

@@ -28,9 +28,10 @@ struct GameSettings {
   bool SlowAnimation = false;
   bool Windowed = false;
   bool Sound = true;
-  bool ShowHints = true;        // "Show hints on the table"
-  bool SharpTable = true;       // draw the table at the screen's resolution
-  bool UseVideoMemory = false;  // a hidden control, never ticked
+  bool ShowHints = true;              // "Show hints on the table"
+  bool SharpTable = true;             // draw the table at the screen's resolution
+  std::string Opponents = "classic";  // the computer seats' strength: "classic" or "expert"
+  bool UseVideoMemory = false;        // a hidden control, never ticked
   std::string RuleVariant = PlayedRuleVariant;
   WindowPlace Window = {};  // no control: where the window was when the game last ended
   bool operator==(const GameSettings&) const = default;
@@ -77,6 +78,7 @@ struct SettingRow {
 };
 
 inline constexpr SettingValue DeckValues[] = {{"Royal", "standard"}, {"Roya2", "french"}};
+inline constexpr SettingValue OpponentsValues[] = {{"classic", "classic"}, {"expert", "expert"}};
 inline constexpr SettingValue RuleVariantValues[] = {{"manni"}, {"trjamann"}, {PlayedRuleVariant}};
 
 // Every setting, in the order settings.ini and --help list them. A new one is
@@ -96,6 +98,10 @@ inline constexpr SettingRow SettingsTable[] = {
     {.Name = "sound", .Switch = &GameSettings::Sound},
     {.Name = "show_hints", .Switch = &GameSettings::ShowHints},
     {.Name = "sharp_table", .Switch = &GameSettings::SharpTable},
+    {.Name = "opponents",
+     .Choice = &GameSettings::Opponents,
+     .Values = OpponentsValues,
+     .Option = {"opponents", TrNoop("Play against the Classic or the Expert computer opponents")}},
     {.Name = "use_video_memory", .Switch = &GameSettings::UseVideoMemory, .Kept = false},
     {.Name = "rule_variant",
      .Choice = &GameSettings::RuleVariant,

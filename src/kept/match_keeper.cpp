@@ -10,9 +10,12 @@ void MatchKeeper::DealScored(const Game& g) {
   const int deal = g.DealNumber, tricks = g.TricksTaken0, quota = g.Players[0].Quota;
   const bool over = g.MatchOver, won = g.MatchResult == "We Won!";
   const int total = g.TotalScore0;
+  // Counted against the strength the computer seats play at.
+  const SeatStrength strength = g.SeatStrengths[1];
   files_.ChangeStatistics([=](Statistics& s) {
-    RecordDeal(s, deal, tricks, quota);
-    if (over) RecordMatchEnd(s, total, won);
+    StrengthRecord& record = s.Against(strength);
+    RecordDeal(record, deal, tricks, quota);
+    if (over) RecordMatchEnd(record, total, won);
   });
   if (!keeps_match_) return;
   if (over)

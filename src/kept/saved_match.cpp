@@ -21,6 +21,7 @@ SavedMatch MatchSoFar(const Game& g) {
   }
   s.OpponentA = g.OpponentNameA;
   s.OpponentB = g.OpponentNameB;
+  s.Strength = g.SeatStrengths[1];
   for (size_t k = 0; k < s.HumanContractUsed.size(); ++k)
     s.HumanContractUsed[k] = g.Players[0].ContractUsed[k];
   s.RandomState = g.Sys->RandomSource().State();

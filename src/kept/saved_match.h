@@ -17,7 +17,8 @@ struct SavedMatch {
   std::array<int, 3> Totals{};
   std::vector<std::array<int, 3>> Rows;  // the score sheet, at most nine rows
   std::string OpponentA, OpponentB;
-  std::array<bool, 6> HumanContractUsed{};  // the suits the human has named
+  SeatStrength Strength = SeatStrength::Classic;  // the opponents'
+  std::array<bool, 6> HumanContractUsed{};        // the suits the human has named
   // The deal's shuffled deck (Deck 0..51). Empty when the match was left between
   // two deals: the next deal is then shuffled from the random state.
   std::optional<std::array<int, 52>> Deck;

@@ -27,6 +27,15 @@ std::optional<SavedMatch> SaveIn(KeptFile& file, GKeyFile* keys) {
   }
   r.String("opponent_a", s.OpponentA);
   r.String("opponent_b", s.OpponentB);
+  // No key: a save from before the Expert opponents, at Classic.
+  if (r.Has("strength")) {
+    std::string strength;
+    r.String("strength", strength);
+    if (strength == "expert")
+      s.Strength = SeatStrength::Expert;
+    else if (strength != "classic")
+      r.NoteBad("strength");
+  }
   const std::vector<int> contracts = r.Ints("human_contracts", 0, 1);
   if (contracts.size() == s.HumanContractUsed.size()) {
     for (size_t k = 0; k < contracts.size(); ++k) s.HumanContractUsed[k] = contracts[k] == 1;
@@ -79,6 +88,11 @@ void WriteSavedMatchFile(KeptFile& file, const SavedMatch& s) {
     RemoveKey(k, kGroup, "rows");
   g_key_file_set_string(k, kGroup, "opponent_a", s.OpponentA.c_str());
   g_key_file_set_string(k, kGroup, "opponent_b", s.OpponentB.c_str());
+  // Classic, as every save was before, is no key.
+  if (s.Strength == SeatStrength::Expert)
+    g_key_file_set_string(k, kGroup, "strength", "expert");
+  else
+    RemoveKey(k, kGroup, "strength");
   std::vector<gint> contracts;
   for (bool used : s.HumanContractUsed) contracts.push_back(used ? 1 : 0);
   g_key_file_set_integer_list(k, kGroup, "human_contracts", contracts.data(), contracts.size());

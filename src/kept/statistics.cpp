@@ -4,7 +4,7 @@
 
 namespace zandivar {
 
-void RecordDeal(Statistics& s, int dealNumber, int humanTricks, int humanQuota) {
+void RecordDeal(StrengthRecord& s, int dealNumber, int humanTricks, int humanQuota) {
   DealKindRecord& r = s.Deals[static_cast<size_t>(KindOfDeal(dealNumber))];
   if (r.Played >= kMaxStatisticsCount) return;
   ++r.Played;
@@ -16,7 +16,7 @@ void RecordDeal(Statistics& s, int dealNumber, int humanTricks, int humanQuota) 
     ++r.Under;
 }
 
-void RecordMatchEnd(Statistics& s, int humanTotal, bool won) {
+void RecordMatchEnd(StrengthRecord& s, int humanTotal, bool won) {
   if (s.MatchesPlayed >= kMaxStatisticsCount) return;
   ++s.MatchesPlayed;
   if (won) {
@@ -36,14 +36,14 @@ void RecordMatchEnd(Statistics& s, int humanTotal, bool won) {
   }
 }
 
-void RecordMatchGivenUp(Statistics& s) {
+void RecordMatchGivenUp(StrengthRecord& s) {
   if (s.MatchesPlayed >= kMaxStatisticsCount) return;
   ++s.MatchesPlayed;
   ++s.MatchesUnfinished;
   s.CurrentRun = 0;
 }
 
-std::vector<std::string> RepairStatistics(Statistics& s) {
+std::vector<std::string> RepairStatistics(StrengthRecord& s) {
   std::vector<std::string> reset;
   const bool matchesAgree = s.MatchesPlayed >= 0 && s.MatchesWon >= 0 && s.MatchesLost >= 0 &&
                             s.MatchesUnfinished >= 0 &&

@@ -110,12 +110,14 @@ bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit) {
   return false;
 }
 
-void NoteHumanPlay(Game& g, int position) {
+void NoteFailureToFollow(Game& g, int seat, int cardIndex) {
   if (g.TrickCount < 1) return;
   const int ledSuit = g.CardSuit[g.TrickCards[0].CardIndex];
-  if (g.CardSuit[g.HandHuman[position].CardIndex] != ledSuit) {
-    g.Players[0].SuitHeld[ledSuit] = false;
-  }
+  if (g.CardSuit[cardIndex] != ledSuit) g.Players[seat].SuitHeld[ledSuit] = false;
+}
+
+void NoteHumanPlay(Game& g, int position) {
+  NoteFailureToFollow(g, 0, g.HandHuman[position].CardIndex);
 }
 
 Hand HeldHand(const Game& g, int seat) {

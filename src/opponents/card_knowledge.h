@@ -25,8 +25,10 @@ bool BeatsLead(const Game& g, const Card& card);
 // The suit can be led by ActivePlayer without fear of being trumped.
 bool IsSafeLead(const Game& g, int count, const Hand& hand, int suit);
 
-// The human's accepted play of HandHuman[position]: a failure to follow the led
-// suit marks the human void in it.
+// The seat's play of the card (a CardIndex) to the trick on the table: a
+// failure to follow the led suit marks the seat void in it.
+void NoteFailureToFollow(Game& g, int seat, int cardIndex);
+// The human's accepted play of HandHuman[position], noted as above.
 void NoteHumanPlay(Game& g, int position);
 // The seat's held cards as the choices see them: entries 0 to HandCountOf(seat)
 // - 1 carry the card indices of its held-card list, the rest are empty.

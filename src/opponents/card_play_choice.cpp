@@ -83,11 +83,7 @@ int BestCardPosition(const std::array<CardEval, 16>& eval, int count) {
 int ChooseCard(Game& g, int count, const Hand& hand) {
   if (count < 1) return -1;
   const int card = hand[BestCardPosition(EvaluateCards(g, count, hand), count)].CardIndex;
-
-  if (g.TrickCount >= 1) {
-    const int ledSuit = g.CardSuit[g.TrickCards[0].CardIndex];
-    if (g.CardSuit[card] != ledSuit) g.Players[g.ActivePlayer].SuitHeld[ledSuit] = false;
-  }
+  NoteFailureToFollow(g, g.ActivePlayer, card);
   return card;
 }
 

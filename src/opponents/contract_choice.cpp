@@ -36,7 +36,7 @@ std::array<float, 6> ContractValuations(const Game& g, int count, const Hand& ha
   return valuation;
 }
 
-int ChooseContract(Game& g, int seat) {
+int ContractFor(const Game& g, int seat) {
   const int count = g.HandCountOf(seat);
   const Hand hand = HeldHand(g, seat);
   const std::array<float, 6> valuation = ContractValuations(g, count, hand);
@@ -53,10 +53,13 @@ int ChooseContract(Game& g, int seat) {
     }
     return chosen;
   };
-  int chosen = pick(true);
+  const int chosen = pick(true);
   // Every contract already used: name the best one anyway.
-  if (chosen < 0) chosen = pick(false);
+  return chosen >= 0 ? chosen : pick(false);
+}
 
+int ChooseContract(Game& g, int seat) {
+  const int chosen = ContractFor(g, seat);
   g.Contract = chosen;
   g.TrumpSuit = chosen;
   return g.Contract;

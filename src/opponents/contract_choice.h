@@ -14,10 +14,12 @@ bool HoldsCard(const Game& g, int strength, int suit, int count, const Hand& han
 // with that suit as trumps, entry 4 (no trumps) and entry 5 stay 0.
 std::array<float, 6> ContractValuations(const Game& g, int count, const Hand& hand);
 
-// A computer dealer names trumps from its own cards: the suit of highest
-// valuation not yet used by the seat, ties to the lower code. Sets Contract and
-// TrumpSuit and returns the contract code. When every contract 0..4 is marked
-// used, the best valuation is named regardless.
+// The contract a dealer names from its own cards: the suit of highest valuation
+// not yet used by the seat, ties to the lower code. When every contract 0..4 is
+// marked used, the best valuation is named regardless.
+int ContractFor(const Game& g, int seat);
+// A computer dealer names trumps: ContractFor, written to Contract and TrumpSuit.
+// Returns the contract code.
 int ChooseContract(Game& g, int seat);
 
 }  // namespace zandivar

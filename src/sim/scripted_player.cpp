@@ -5,6 +5,7 @@
 
 #include "flow/game_states.h"
 #include "flow/human_moves.h"
+#include "opponents/hint_choice.h"
 #include "platform/platform.h"
 #include "state/state_names.h"
 
@@ -27,6 +28,19 @@ int ScriptedPlayer::Uniform(int lo, int hi) {
 
 bool ScriptedPlayer::Chance(double p) {
   return static_cast<double>(rng_() >> 11) * 0x1p-53 < p;
+}
+
+int ScriptedPlayer::PickCard(const Game& g, const std::vector<int>& legal) {
+  if (habits_.PlaysHints) return HintCard(g);
+  return legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
+}
+
+int ScriptedPlayer::PickContract(const Game& g, const std::vector<int>& shown) {
+  if (habits_.PlaysHints) {
+    const int k = HintContract(g);
+    if (std::find(shown.begin(), shown.end(), k) != shown.end()) return k;
+  }
+  return shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))];
 }
 
 void ScriptedPlayer::BeforeFrame(const Game& g) {
@@ -208,7 +222,7 @@ void ScriptedPlayer::PlanPlay(const Game& g) {
       }
     }
   }
-  const int i = legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
+  const int i = PickCard(g, legal);
   int x = 0, y = 0;
   if (!StripPoint(g, i, false, x, y)) return;
   ++cards_clicked_;
@@ -223,7 +237,7 @@ void ScriptedPlayer::KeyPlay(const Game& g) {
     for (int i = 0; i < g.HandSize; ++i)
       if (g.HandHuman[i].InUse && MayPlayCard(g, g.HandHuman[i])) legal.push_back(i);
     if (legal.empty()) return;
-    play_target_ = legal[static_cast<size_t>(Uniform(0, static_cast<int>(legal.size()) - 1))];
+    play_target_ = PickCard(g, legal);
   }
   if (MoveFrameTo(g, play_target_)) return;
   ++cards_clicked_;
@@ -265,7 +279,7 @@ void ScriptedPlayer::KeyContract(const Game& g) {
   if (shown.empty()) return;
   const uint8_t keys[4] = {kKeyC, kKeyH, kKeyD, kKeyS};  // by suit code
   ++contracts_chosen_;
-  Press(keys[shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))]]);
+  Press(keys[PickContract(g, shown)]);
 }
 
 void ScriptedPlayer::PlanSelection(const Game& g) {
@@ -276,7 +290,16 @@ void ScriptedPlayer::PlanSelection(const Game& g) {
     for (int i = 0; i < g.HandSize; ++i)
       if (g.HandHuman[i].InUse) held.push_back(i);
     std::shuffle(held.begin(), held.end(), rng_);
-    if (remaining > 0 && !Chance(habits_.PassExchange)) {
+    if (habits_.PlaysHints) {
+      to_select_ = HintDiscards(g);
+      // The extra card to select and unselect again is one it keeps.
+      const int k = static_cast<int>(to_select_.size());
+      for (int i : held) {
+        if (std::find(to_select_.begin(), to_select_.end(), i) != to_select_.end()) continue;
+        if (k < remaining && Chance(habits_.UnselectOne)) extra_ = i;
+        break;
+      }
+    } else if (remaining > 0 && !Chance(habits_.PassExchange)) {
       const int k = Uniform(1, std::min(4, remaining));
       to_select_.assign(held.begin(), held.begin() + k);
       if (k < remaining && Chance(habits_.UnselectOne)) extra_ = held[static_cast<size_t>(k)];
@@ -319,8 +342,7 @@ void ScriptedPlayer::PlanContract(const Game& g) {
   for (int k = 0; k <= 5; ++k)
     if (g.MenuButtons[k].Shown) shown.push_back(k);
   if (shown.empty()) return;
-  const MenuButton& b =
-      g.MenuButtons[shown[static_cast<size_t>(Uniform(0, static_cast<int>(shown.size()) - 1))]];
+  const MenuButton& b = g.MenuButtons[PickContract(g, shown)];
   ++contracts_chosen_;
   Click(b.XPos + Uniform(1, b.Width - 1), b.YPos + Uniform(1, b.Height - 1), false);
 }

@@ -25,6 +25,9 @@ struct PlayerHabits {
   // key past the score page. The mouse is never touched.
   bool KeyboardOnly = false;
   double ViewScores = 0;  // keyboard mode: Tab, a look at the scores, Tab again
+  // Chooses its card, its discards and its trumps as the hint does (at seat
+  // 0's strength) instead of at random, and never passes at random.
+  bool PlaysHints = false;
 };
 
 // A human at the table who acts only through the headless platform's mouse and
@@ -84,6 +87,11 @@ class ScriptedPlayer {
   bool StripPoint(const Game& g, int i, bool resting, int& x, int& y);
   int Uniform(int lo, int hi);  // lo..hi inclusive
   bool Chance(double p);
+  // The card to play: the hint's when it plays hints, else one of the legal
+  // entries at random.
+  int PickCard(const Game& g, const std::vector<int>& legal);
+  // The contract menu entry to click among those shown, the same way.
+  int PickContract(const Game& g, const std::vector<int>& shown);
 
   HeadlessPlatform& sys_;
   std::mt19937_64 rng_;

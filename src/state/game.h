@@ -5,6 +5,7 @@
 #include "state/store_cards.h"
 #include "state/store_flow.h"
 #include "state/store_layout.h"
+#include "state/store_opponents.h"
 #include "state/store_settings.h"
 
 namespace zandivar {
@@ -14,7 +15,14 @@ class FrameComposer;
 
 // The one store of a match. Every routine works on it by reference; values keep
 // the names the rest of the game uses (g.HandHuman, g.Players[s].Quota, ...).
-struct Game : SettingsStore, FilesStore, CardStore, LayoutStore, FlowStore, AssetStore, AidStore {
+struct Game : SettingsStore,
+              FilesStore,
+              CardStore,
+              LayoutStore,
+              FlowStore,
+              AssetStore,
+              AidStore,
+              OpponentStore {
   explicit Game(Platform& sys) : Sys(&sys) {}
 
   Platform* Sys;

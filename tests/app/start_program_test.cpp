@@ -50,6 +50,7 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
     GameSettings Settings;
     const char* Deck;
     bool FullScreen, SlowAnimation, UseVideoMemory, SharpTable = true;
+    SeatStrength Strength = SeatStrength::Classic;
   };
   const Case cases[] = {
       {"defaults", {}, "Royal", true, false, false},
@@ -58,6 +59,14 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
       {"slow", {.SlowAnimation = true}, "Royal", true, true, false},
       {"video memory", {.UseVideoMemory = true}, "Royal", true, false, true},
       {"stretched table", {.SharpTable = false}, "Royal", true, false, false, false},
+      {"expert opponents",
+       {.Opponents = "expert"},
+       "Royal",
+       true,
+       false,
+       false,
+       true,
+       SeatStrength::Expert},
   };
   for (const Case& c : cases) {
     HeadlessPlatform sys;
@@ -72,6 +81,9 @@ TEST(StartChoicesTest, ControlsGiveTheSettings) {
     EXPECT_EQ(g.SlowAnimation, c.SlowAnimation) << c.Name;
     EXPECT_EQ(g.UseVideoMemory, c.UseVideoMemory) << c.Name;
     EXPECT_EQ(g.SharpTable, c.SharpTable) << c.Name;
+    // Both computer seats and the hint (seat 0's) play at the opponents' strength.
+    EXPECT_EQ(g.SeatStrengths, (std::array<SeatStrength, 3>{c.Strength, c.Strength, c.Strength}))
+        << c.Name;
     // ComputeLayout ran on the chosen settings.
     EXPECT_EQ(g.AnimSteps, c.SlowAnimation ? 40 : 20) << c.Name;
     EXPECT_EQ(g.HandY0, 420) << c.Name;
@@ -351,6 +363,7 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
   left.Totals = {3, -1, -2};
   left.OpponentA = "Kate";
   left.OpponentB = "Luke";
+  left.Strength = SeatStrength::Expert;  // the new match is Classic's
   std::array<int, 52> deck{};
   for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = 51 - i;
   left.Deck = deck;
@@ -375,13 +388,16 @@ TEST_F(StartProgramTest, ResumeDealsTheSavedDealAgainAndStartGivesItUp) {
     EXPECT_EQ(Run(choices, Ending::Escape, 5, &files), 0);
     ASSERT_TRUE(files.Saved);
     if (resume) {
-      EXPECT_EQ(*files.Saved, left);
+      EXPECT_EQ(*files.Saved, left);  // against the Expert opponents still
       EXPECT_EQ(files.Stats, Statistics{});
     } else {
       EXPECT_EQ(files.Saved->Deal, 1);
       EXPECT_TRUE(files.Saved->Rows.empty());
-      EXPECT_EQ(files.Stats.MatchesUnfinished, 1);
-      EXPECT_EQ(files.Stats.MatchesPlayed, 1);
+      EXPECT_EQ(files.Saved->Strength, SeatStrength::Classic);
+      // The match given up is counted against the opponents it was played with.
+      EXPECT_EQ(files.Stats.Expert.MatchesUnfinished, 1);
+      EXPECT_EQ(files.Stats.Expert.MatchesPlayed, 1);
+      EXPECT_EQ(files.Stats.MatchesPlayed, 0);
     }
     // The settings are written at Start and again when the game ends, with the
     // window's place as the platform last had it.

@@ -51,7 +51,11 @@ TEST(SimTool, InvalidArgumentsExitWithStatus2) {
   if (!std::filesystem::exists(kSim)) GTEST_SKIP() << "zandivar-sim is not built";
   for (const char* args :
        {"", "--seed 3", "--matches 2", "--seed x --matches 1", "--seed 3 --matches 0",
-        "--seed 3 --matches 1 --fast", "--seed -1 --matches 1", "--seed 3 --matches"}) {
+        "--seed 3 --matches 1 --fast", "--seed -1 --matches 1", "--seed 3 --matches",
+        "--seed 3 --matches 1 --seats=classic,expert", "--seed 3 --matches 1 --seats=",
+        "--seed 3 --matches 1 --seats=classic,expert,expert,expert",
+        "--seed 3 --matches 1 --seats=Expert,classic,classic",
+        "--study --seed 3 --matches 1 --seats=classic,classic,classic"}) {
     const Result r = RunSim(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

@@ -79,6 +79,7 @@ SavedMatch SampleSave(bool withDeck) {
   s.OpponentA = "Mia ";  // the names keep their spaces
   s.OpponentB = " Ed ";
   if (withDeck) {
+    s.Strength = SeatStrength::Expert;
     std::array<int, 52> deck{};
     for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = (i * 7) % 52;
     s.Deck = deck;
@@ -94,6 +95,8 @@ Statistics SampleStatistics() {
   RecordMatchGivenUp(s);
   RecordDeal(s, 2, 5, 4);
   RecordDeal(s, 11, 3, 3);
+  RecordMatchEnd(s.Expert, -9, false);
+  RecordDeal(s.Expert, 5, 1, 4);
   return s;
 }
 
@@ -132,6 +135,20 @@ TEST_F(GameFilesTest, EachFileComesBackAsItWasWrittenAndNothingElseIsLeft) {
 
 // Whatever place the window was left at, the file written is read back whole:
 // a value out of range is written as the nearest one the reading accepts.
+// A record of Classic matches alone is written with the groups it always had
+// (so a file written before the Expert opponents reads as their record), and
+// reads back with an empty Expert record.
+TEST_F(GameFilesTest, StatisticsWithoutExpertMatchesKeepTheirOldGroups) {
+  Statistics classic = SampleStatistics();
+  classic.Expert = {};
+  Files().ChangeStatistics(SetTo(classic));
+  const std::string text = ReadAll(fs::path(Data()) / "statistics.ini");
+  EXPECT_EQ(text.find("expert"), std::string::npos) << text;
+  EXPECT_NE(text.find("[matches]"), std::string::npos) << text;
+  EXPECT_EQ(Files().LoadStatistics(), classic);
+  EXPECT_EQ(log_.str(), "");
+}
+
 TEST_F(GameFilesTest, AWindowPlaceIsWrittenAsAPlaceTheNextStartReads) {
   const struct {
     WindowPlace Left, Read;
@@ -219,7 +236,8 @@ const BadCase kBadCases[] = {
      "has bad values (settings.deck, window)"},
     {"empty statistics", Which::Statistics, Empty, DefaultStatistics},
     {"truncated statistics", Which::Statistics, Truncated,
-     [](KeyFileGameFiles& f) { EXPECT_EQ(f.LoadStatistics().MatchesPlayed, 3); }},
+     // Expert's groups come first and stay whole.
+     [](KeyFileGameFiles& f) { EXPECT_EQ(f.LoadStatistics().Expert.MatchesPlayed, 1); }},
     {"binary statistics", Which::Statistics, Binary, DefaultStatistics},
     {"statistics of another version", Which::Statistics, WrongVersion, DefaultStatistics},
     {"statistics with more matches won than played", Which::Statistics,
@@ -232,6 +250,17 @@ const BadCase kBadCases[] = {
        EXPECT_EQ(s.Deals, SampleStatistics().Deals);
      },
      "matches disagree"},
+    {"statistics with more Expert matches played than counted", Which::Statistics,
+     [](const std::string& t) {
+       return Replace(t, "[expert_matches]\nplayed=1", "[expert_matches]\nplayed=4");
+     },
+     [](KeyFileGameFiles& f) {
+       const Statistics s = f.LoadStatistics();
+       EXPECT_EQ(s.Expert.MatchesPlayed, 0);
+       EXPECT_EQ(s.Expert.Deals[1].Played, 1);  // Expert's deals agree and stay
+       EXPECT_EQ(s.MatchesPlayed, 3);           // and so does the Classic record
+     },
+     "expert_matches disagree"},
     {"empty save", Which::Save, Empty, NoSave},
     {"truncated save", Which::Save, Truncated, NoSave},
     {"binary save", Which::Save, Binary, NoSave},
@@ -253,6 +282,8 @@ const BadCase kBadCases[] = {
      NoSave, "the contracts are not those the player can have named"},
     {"save with an opponent the game does not know", Which::Save,
      [](const std::string& t) { return Replace(t, "opponent_a=Mia ", "opponent_a=Zed"); }, NoSave},
+    {"save against opponents of no strength the game knows", Which::Save,
+     [](const std::string& t) { return Replace(t, "strength=expert", "strength=grand"); }, NoSave},
     {"save whose random state is cut short", Which::Save,
      [](const std::string& t) { return t.substr(0, t.size() - 40) + "\n"; }, NoSave},
     {"save with a card twice in its deck", Which::Save,

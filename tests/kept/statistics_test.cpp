@@ -71,6 +71,32 @@ TEST_P(MatchStatistics, AreTheCountsOfTheTranscript) {
 
 INSTANTIATE_TEST_SUITE_P(KeepingTheMatch, MatchStatistics, testing::Bool());
 
+// Each deal and match goes to the record of the strength the computer seats
+// play at; the other record stays as it was.
+TEST(MatchStatistics, CountAgainstTheOpponentsStrength) {
+  for (SeatStrength strength : {SeatStrength::Classic, SeatStrength::Expert}) {
+    HeadlessPlatform sys;
+    Game g(sys);
+    g.SeatStrengths = {strength, strength, strength};
+    g.DealNumber = 12;
+    g.TricksTaken0 = 2;
+    g.Players[0].Quota = 2;
+    g.MatchOver = true;
+    g.MatchResult = "We Won!";
+    g.TotalScore0 = 9;
+    MemoryGameFiles files;
+    MatchKeeper(files, true).DealScored(g);
+    StrengthRecord expected;
+    RecordDeal(expected, 12, 2, 2);
+    RecordMatchEnd(expected, 9, true);
+    const bool expert = strength == SeatStrength::Expert;
+    EXPECT_EQ(files.Stats.Against(strength), expected) << expert;
+    EXPECT_EQ(files.Stats.Against(expert ? SeatStrength::Classic : SeatStrength::Expert),
+              StrengthRecord{})
+        << expert;
+  }
+}
+
 struct RunCase {
   const char* Name;
   const char* Sequence;  // W won, L lost, U given up

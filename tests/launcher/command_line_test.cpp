@@ -50,6 +50,10 @@ TEST(CommandLineTest, OptionsGiveTheOverridesForTheRun) {
     EXPECT_EQ(Given(got.Overrides, "windowed", &GameSettings::Windowed), c.Windowed) << name;
     EXPECT_EQ(got.Overrides.Play, c.Play) << name;
   }
+  for (const char* word : {"classic", "expert"}) {
+    const CommandLine got = Parse({std::string("--opponents=") + word});
+    EXPECT_EQ(Given(got.Overrides, "opponents", &GameSettings::Opponents), word);
+  }
 }
 
 TEST(CommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
@@ -90,8 +94,11 @@ TEST(CommandLineTest, BadArgumentsGiveTheUsageOnStandardErrorWithStatusTwo) {
     const char* Problem;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"}, {{"--deck=spanish"}, "spanish"},
-      {{"--deck"}, "--deck"},   {{"--windowed", "--fullscreen"}, "exclude"},
+      {{"--bogus"}, "--bogus"},
+      {{"--deck=spanish"}, "spanish"},
+      {{"--opponents=grand"}, "grand"},
+      {{"--deck"}, "--deck"},
+      {{"--windowed", "--fullscreen"}, "exclude"},
       {{"stray"}, "stray"},
   };
   for (const Case& c : cases) {

@@ -71,6 +71,12 @@ inline constexpr const char* Check5Caption = TrNoop("Show hints on the table");
 inline constexpr const char* Check5NoteText = TrNoop(
     "What to do now, the trumps and the tricks on a line at the bottom of the table, and a sign "
     "while the game is paused.");
+inline constexpr const char* OpponentsCaption = TrNoop("Opponents:");
+inline constexpr const char* ClassicCaption = TrNoop("Classic");
+inline constexpr const char* ExpertCaption = TrNoop("Expert");
+inline constexpr const char* OpponentsNoteText = TrNoop(
+    "Classic opponents play by fixed rules of thumb; Expert ones think each card through "
+    "from what they have seen, and so does the hint.");
 
 // The rule variants: hidden, the last one chosen.
 inline constexpr std::array<const char*, 3> VariantCaptions = {"Manni", "Trjamann",

@@ -258,6 +258,18 @@ void FrmStartup::Build() {
   Check5Note = WrappedLabel(Tr(Check5NoteText));
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(Frame1[5]), Check5Note, FALSE, FALSE, 0);
+  // The opponents' strength on one line (the page has no room for its note,
+  // which the buttons show as their tooltip).
+  GtkWidget* opponents = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+  gtk_box_pack_start(GTK_BOX(opponents), gtk_label_new(Tr(OpponentsCaption)), FALSE, FALSE, 0);
+  ClassicOpponents = gtk_radio_button_new_with_label(nullptr, Tr(ClassicCaption));
+  ExpertOpponents = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(ClassicOpponents),
+                                                                Tr(ExpertCaption));
+  for (GtkWidget* button : {ClassicOpponents, ExpertOpponents}) {
+    gtk_widget_set_tooltip_text(button, Tr(OpponentsNoteText));
+    gtk_box_pack_start(GTK_BOX(opponents), button, FALSE, FALSE, 0);
+  }
+  gtk_box_pack_start(GTK_BOX(Frame1[5]), opponents, FALSE, FALSE, 0);
   Option5 = gtk_radio_button_new_with_label(nullptr, VariantCaptions[0]);
   Option6 =
       gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(Option5), VariantCaptions[1]);

@@ -61,6 +61,8 @@ class FrmStartup final : public StartupDialog {
   GtkWidget* Check4 = nullptr;  // "Sound"
   GtkWidget* Check5 = nullptr;  // "Show hints on the table"
   GtkWidget* Check5Note = nullptr;
+  GtkWidget* ClassicOpponents = nullptr;
+  GtkWidget* ExpertOpponents = nullptr;
   GtkWidget* Option5 = nullptr;
   GtkWidget* Option6 = nullptr;
   GtkWidget* Option7 = nullptr;

@@ -20,6 +20,8 @@ constexpr SettingControl kControls[] = {
     {SettingNamed("sound"), nullptr, &FrmStartup::Check4},
     {SettingNamed("show_hints"), nullptr, &FrmStartup::Check5},
     {SettingNamed("sharp_table"), nullptr, &FrmStartup::SharpTable},
+    {SettingNamed("opponents"), "classic", &FrmStartup::ClassicOpponents},
+    {SettingNamed("opponents"), "expert", &FrmStartup::ExpertOpponents},
     {SettingNamed("use_video_memory"), nullptr, &FrmStartup::Check1},
     {SettingNamed("rule_variant"), "manni", &FrmStartup::Option5},
     {SettingNamed("rule_variant"), "trjamann", &FrmStartup::Option6},

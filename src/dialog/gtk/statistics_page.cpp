@@ -38,6 +38,18 @@ StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
   Frame = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
   gtk_container_set_border_width(GTK_CONTAINER(Frame), 10);
 
+  // Which opponents' record the page shows.
+  GtkWidget* against = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+  ClassicButton = gtk_radio_button_new_with_label(nullptr, Tr(kClassicRecordCaption));
+  ExpertButton = gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(ClassicButton),
+                                                             Tr(kExpertRecordCaption));
+  gtk_box_pack_start(GTK_BOX(against), ClassicButton, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(against), ExpertButton, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(Frame), against, FALSE, FALSE, 0);
+  g_signal_connect_swapped(ExpertButton, "toggled",
+                           G_CALLBACK(+[](StatisticsPage* self) { self->Show(self->shown_); }),
+                           this);
+
   GtkWidget* totals = gtk_grid_new();
   gtk_grid_set_column_spacing(GTK_GRID(totals), 24);
   gtk_grid_set_row_spacing(GTK_GRID(totals), 2);
@@ -76,7 +88,10 @@ StatisticsPage::StatisticsPage(GtkNotebook* notebook) {
   gtk_notebook_append_page(notebook, Frame, gtk_label_new(Tr(kStatisticsCaption)));
 }
 
-void StatisticsPage::Show(const Statistics& s) {
+void StatisticsPage::Show(const Statistics& statistics) {
+  shown_ = statistics;
+  const bool expert = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(ExpertButton)) != FALSE;
+  const StrengthRecord& s = expert ? statistics.Expert : statistics;
   const int counts[8] = {s.MatchesPlayed, s.MatchesWon, s.MatchesLost, s.MatchesUnfinished,
                          s.BestTotal,     s.WorstTotal, s.CurrentRun,  s.LongestRun};
   for (int i = 0; i < 8; ++i) SetNumber(Values[static_cast<size_t>(i)], counts[i]);
