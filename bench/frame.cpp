@@ -3,8 +3,9 @@
 // trick of three, the talon, the discard pile, three won piles, the trump card
 // and the deck stack, on the real pictures from the built archive. Compared
 // with a plain memcpy of the frame's bytes; so is the same table composed only
-// where it changed. The argument is the render scale: at 2 the frame is
-// 1600 x 1200 pixels, drawn from the 2x archive.
+// where it changed. The argument is the render scale in steps of 1/200 of a
+// pixel a unit: at 360 the frame is 1440 x 1080 pixels (a 1920 x 1080 screen),
+// drawn from the 2x archive resampled.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,9 +38,10 @@ struct BusyTable {
   Game g{sys};
   std::string error;
 
-  explicit BusyTable(int scale) {
+  explicit BusyTable(PixelScale scale) {
     sys.SetRenderScale(scale);
     g.RenderScale = scale;
+    g.PictureScale = scale.WholeAbove();
     g.HandSize = 13;
     g.ResolutionTag = "800x600";
     g.DeckFolder = "Royal";
@@ -59,7 +61,7 @@ struct BusyTable {
     const fs::path dir = fs::temp_directory_path(ec) / "zandivar-bench-frame";
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
-    const std::string name = ScaledPakName(g.RenderScale);
+    const std::string name = ScaledPakName(g.PictureScale);
     fs::copy_file(ZANDIVAR_BINARY_DIR "/" + name, dir / "res117.pak", ec);
     if (ec) {
       error = "no " + name + " in the build folder (build zandivar_assets)";
@@ -138,9 +140,17 @@ struct BusyTable {
   }
 };
 
+PixelScale ScaleOf(const benchmark::State& state) {
+  return PixelScale::InSteps(static_cast<int32_t>(state.range(0)));
+}
+
+// The frame's bytes at the benchmark's scale.
+int64_t FrameBytes(PixelScale s) {
+  return int64_t{s.Pixel(800)} * s.Pixel(600) * 2;
+}
+
 void BM_WholeFrameBusiestTable(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
-  BusyTable table(k);
+  BusyTable table(ScaleOf(state));
   if (!table.error.empty()) {
     state.SkipWithError(table.error.c_str());
     return;
@@ -150,9 +160,9 @@ void BM_WholeFrameBusiestTable(benchmark::State& state) {
     benchmark::DoNotOptimize(table.sys.BackBuffer().Row(300)[400]);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
+  state.SetBytesProcessed(state.iterations() * FrameBytes(ScaleOf(state)));
 }
-BENCHMARK(BM_WholeFrameBusiestTable)->Arg(1)->Arg(2);
+BENCHMARK(BM_WholeFrameBusiestTable)->Arg(200)->Arg(400)->Arg(360)->Arg(720);
 
 // The same table composed only where it changed, with more changing each
 // frame than any frame of a match has: all 13 of the human's cards and the
@@ -160,8 +170,7 @@ BENCHMARK(BM_WholeFrameBusiestTable)->Arg(1)->Arg(2);
 // selection frame comes or goes and the cursor moves. Frames alternate between
 // two such pictures, so every frame changes.
 void BM_ChangedFrameBusiestTable(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
-  BusyTable table(k);
+  BusyTable table(ScaleOf(state));
   if (!table.error.empty()) {
     state.SkipWithError(table.error.c_str());
     return;
@@ -191,24 +200,23 @@ void BM_ChangedFrameBusiestTable(benchmark::State& state) {
   for (const Rect& r : composer.Changed()) pixels += int64_t{r.Width()} * r.Height();
   // The rectangles are in table units at any scale.
   state.counters["changed_share"] = static_cast<double>(pixels) / (800.0 * 600.0);
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
+  state.SetBytesProcessed(state.iterations() * FrameBytes(ScaleOf(state)));
 }
-BENCHMARK(BM_ChangedFrameBusiestTable)->Arg(1)->Arg(2);
+BENCHMARK(BM_ChangedFrameBusiestTable)->Arg(200)->Arg(400)->Arg(360)->Arg(720);
 
 // The frame's bytes (960,000 at scale 1) copied once.
 void BM_FrameMemcpy(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
-  Surface src(800 * k, 600 * k), dst(800 * k, 600 * k);
-  src.Fill({0, 0, 800 * k, 600 * k}, 0x1234);
+  Surface src(800, 600, ScaleOf(state)), dst(800, 600, ScaleOf(state));
+  src.Fill({0, 0, 800, 600}, 0x1234);
   for (auto _ : state) {
     std::memcpy(dst.MutablePixels().data(), src.Pixels().data(),
                 src.Pixels().size() * sizeof(Pixel));
     benchmark::DoNotOptimize(dst.Row(300)[400]);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2 * k * k);
+  state.SetBytesProcessed(state.iterations() * FrameBytes(ScaleOf(state)));
 }
-BENCHMARK(BM_FrameMemcpy)->Arg(1)->Arg(2);
+BENCHMARK(BM_FrameMemcpy)->Arg(200)->Arg(400)->Arg(360)->Arg(720);
 
 }  // namespace
 }  // namespace zandivar
@@ -216,9 +224,18 @@ BENCHMARK(BM_FrameMemcpy)->Arg(1)->Arg(2);
 int main(int argc, char** argv) {
   return zandivar::RatioReporter::Main(
       argc, argv,
-      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable/1", "BM_FrameMemcpy/1"},
-       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable/1", "BM_FrameMemcpy/1"},
-       {"whole frame at scale 2, busiest table", "BM_WholeFrameBusiestTable/2", "BM_FrameMemcpy/2"},
-       {"changed frame at scale 2, busiest table", "BM_ChangedFrameBusiestTable/2",
-        "BM_FrameMemcpy/2"}});
+      {{"whole frame, busiest table", "BM_WholeFrameBusiestTable/200", "BM_FrameMemcpy/200"},
+       {"changed frame, busiest table", "BM_ChangedFrameBusiestTable/200", "BM_FrameMemcpy/200"},
+       {"whole frame at scale 2, busiest table", "BM_WholeFrameBusiestTable/400",
+        "BM_FrameMemcpy/400"},
+       {"changed frame at scale 2, busiest table", "BM_ChangedFrameBusiestTable/400",
+        "BM_FrameMemcpy/400"},
+       {"whole frame at 1440 x 1080, busiest table", "BM_WholeFrameBusiestTable/360",
+        "BM_FrameMemcpy/360"},
+       {"changed frame at 1440 x 1080, busiest table", "BM_ChangedFrameBusiestTable/360",
+        "BM_FrameMemcpy/360"},
+       {"whole frame at 2880 x 2160, busiest table", "BM_WholeFrameBusiestTable/720",
+        "BM_FrameMemcpy/720"},
+       {"changed frame at 2880 x 2160, busiest table", "BM_ChangedFrameBusiestTable/720",
+        "BM_FrameMemcpy/720"}});
 }

@@ -1,16 +1,21 @@
 // The start-up's work between the Start button and the first frame that does
 // not wait on the display: unpacking the shipped archive into a fresh tree,
 // loading the sounds and pictures from it (decoded ahead on threads, as while
-// the window opens, or one by one), and removing the tree.
+// the window opens, or one by one), and removing the tree. The render scale,
+// in steps of 1/200 of a pixel a unit, picks the archive (the whole scale at
+// or above) and what the pictures are resampled to: 360 for a 1920 x 1080
+// screen, 720 for 3840 x 2160.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/scaled_unpacking.h"
 #include "app/start_choices.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/scaled_pak.h"
 #include "resources/unpack_resources.h"
 #include "state/game.h"
 #include "state/game_state.h"
@@ -27,7 +32,8 @@ class ProgramFolder {
   ProgramFolder() {
     std::string pattern = (fs::temp_directory_path() / "zandivar-bench.XXXXXX").string();
     path_ = mkdtemp(pattern.data());
-    fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", path_ / "res117.pak");
+    for (int k = 1; k <= kMaxRenderScale; ++k)
+      fs::copy_file(fs::path(ZANDIVAR_BINARY_DIR) / ScaledPakName(k), path_ / ScaledPakName(k));
   }
   ~ProgramFolder() { fs::remove_all(path_); }
   std::string Path() const { return path_.string() + "/"; }
@@ -43,35 +49,47 @@ SdlPlatformOptions BenchOptions() {
   return o;
 }
 
-// A game set up with the default choices in a program folder of its own.
+// A game set up with the default choices in a program folder of its own, at
+// a render scale.
 struct StartBench {
-  StartBench() {
+  explicit StartBench(int64_t steps) {
     g.AppPath = folder.Path();
     ApplyStartChoices(g, GameSettings{});
     InitGameState(g);
+    g.RenderScale = PixelScale::InSteps(static_cast<int32_t>(steps));
+    sys.SetRenderScale(g.RenderScale);
+  }
+  // The archive of the render scale, unpacked as the start does.
+  void Unpack() {
+    ScaledUnpacking unpacking(g, unpacker, log);
+    unpacking.Begin();
+    unpacking.Start();
+    unpacking.Finish();
   }
   ProgramFolder folder;
   SdlPlatform sys{BenchOptions()};
   Game g{sys};
   ResourceUnpacker unpacker{folder.Path()};
+  std::ostringstream log;
 };
 
 void BM_UnpackAndRemove(benchmark::State& state) {
-  StartBench bench;
+  StartBench bench(state.range(0));
   for (auto _ : state) {
-    UnpackResources(bench.g, bench.unpacker);
+    bench.Unpack();
     RemoveUnpackedResources(bench.g, bench.unpacker);
   }
 }
-BENCHMARK(BM_UnpackAndRemove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackAndRemove)->Arg(200)->Arg(360)->Arg(720)->Unit(benchmark::kMillisecond);
 
-// Arg 1: the pictures are decoded ahead, and taken once that is done.
+// First argument 1: the pictures are decoded ahead, and taken once that is
+// done; the second is the render scale.
 void BM_LoadAssets(benchmark::State& state) {
-  StartBench bench;
+  StartBench bench(state.range(1));
   Game& g = bench.g;
   for (auto _ : state) {
     state.PauseTiming();
-    UnpackResources(g, bench.unpacker);
+    bench.Unpack();
     state.ResumeTiming();
     if (state.range(0)) bench.sys.DecodeAhead(PictureFiles(g));
     LoadSounds(g);
@@ -82,7 +100,12 @@ void BM_LoadAssets(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadAssets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAssets)
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Args({1, 360})
+    ->Args({1, 720})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandivar

@@ -1,7 +1,9 @@
 #include "app/render_scale_follower.h"
 
 #include <ostream>
+#include <sstream>
 
+#include "app/heap_use.h"
 #include "app/scaled_unpacking.h"
 #include "platform/platform.h"
 #include "platform/translation.h"
@@ -14,13 +16,13 @@ bool RenderScaleFollower::Follow(int64_t now) {
   Platform& sys = *g_.Sys;
   const auto output = sys.ShownOutputSize();
   if (output.first <= 0 || output.second <= 0) return false;
-  const int k = RenderScaleCovering(g_, output);
+  const PixelScale k = RenderScaleFitting(g_, output);
   if (k != wanted_) {
     wanted_ = k;
     since_ = now;
   }
   if (k == g_.RenderScale) {
-    tried_ = 0;  // met: a scale tried in vain may be tried again after a change
+    tried_.reset();  // met: a scale tried in vain may be tried again after a change
     return false;
   }
   if (k == tried_ || now - since_ < kRescaleSettleMs || g_.GamePaused) return false;
@@ -29,13 +31,14 @@ bool RenderScaleFollower::Follow(int64_t now) {
 }
 
 int64_t RenderScaleFollower::WakeTick() const {
-  if (wanted_ == 0 || wanted_ == g_.RenderScale || wanted_ == tried_) return kNoDeadline;
+  if (!wanted_ || wanted_ == g_.RenderScale || wanted_ == tried_) return kNoDeadline;
   return since_ + kRescaleSettleMs;
 }
 
-bool RenderScaleFollower::Rescale(int k) {
+bool RenderScaleFollower::Rescale(PixelScale k) {
   Platform& sys = *g_.Sys;
-  const int before = g_.RenderScale;
+  const PixelScale before = g_.RenderScale;
+  const int picturesBefore = g_.PictureScale;
   g_.RenderScale = k;
   try {
     // The pictures are decoded as their files are written, as at the start.
@@ -45,20 +48,22 @@ bool RenderScaleFollower::Rescale(int k) {
     unpacking.Finish();
   } catch (const UnpackError& e) {
     g_.RenderScale = before;
+    g_.PictureScale = picturesBefore;
     sys.DecodeAhead({});
-    log_ << "Zandivar: " << e.what() << " " << Format(Tr("The table stays at scale %d."), before)
-         << "\n";
+    std::ostringstream factor;
+    factor << before.Factor();
+    // TRANSLATORS: %s is the table's scale in pixels a unit, as 2 or 1.8.
+    log_ << "Zandivar: " << e.what() << " "
+         << Format(Tr("The table stays at scale %s."), factor.str()) << "\n";
     return false;
   }
-  const bool changed = g_.RenderScale != before;
-  if (changed) {
-    sys.SetRenderScale(g_.RenderScale);
-    LoadImages(g_);
-  }
+  sys.SetRenderScale(g_.RenderScale);
+  LoadImages(g_);
   sys.KeepDecodedPicture("", nullptr);
   sys.DecodeAhead({});
   RemoveUnpackedResources(g_, unpacker_);
-  return changed;
+  ReturnFreedMemory();
+  return true;
 }
 
 }  // namespace zandivar

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 #include "resources/unpack_resources.h"
 #include "state/game.h"
@@ -12,15 +13,15 @@ namespace zandivar {
 // follows: a window dragged to its size passes through many.
 inline constexpr int64_t kRescaleSettleMs = 300;
 
-// Keeps the table's render scale the one that covers the open output, when
+// Keeps the table's render scale the one that fits the open output, when
 // "Sharp table" is on: after the window moves to a monitor of another size,
 // is resized, or switches to or from full screen, and the scale it wants has
-// stood for kRescaleSettleMs, that scale's archive is unpacked, the pictures
-// are loaded from it and the tree is removed again. A scale whose archive is
-// missing or damaged gives way to the next lower one, as at the start; when
-// no archive can be unpacked, the table stays as it is and one line on log
-// says why. Nothing is followed while the game is paused with P, which draws
-// nothing to draw again with.
+// stood for kRescaleSettleMs, the archive for that scale is unpacked, the
+// pictures are loaded from it (resampled to the scale) and the tree is
+// removed again. An archive that is missing or damaged gives way to the next
+// lower one, as at the start; when no archive can be unpacked, the table
+// stays as it is and one line on log says why. Nothing is followed while the
+// game is paused with P, which draws nothing to draw again with.
 class RenderScaleFollower {
  public:
   RenderScaleFollower(Game& g, ResourceUnpacker& unpacker, std::ostream& log)
@@ -33,14 +34,14 @@ class RenderScaleFollower {
   int64_t WakeTick() const;
 
  private:
-  bool Rescale(int k);
+  bool Rescale(PixelScale k);
 
   Game& g_;
   ResourceUnpacker& unpacker_;
   std::ostream& log_;
-  int wanted_ = 0;     // the scale the output last wanted (0: none yet)
-  int64_t since_ = 0;  // since when it has wanted it
-  int tried_ = 0;      // the wanted scale last acted on, whatever came of it
+  std::optional<PixelScale> wanted_;  // the scale the output last wanted
+  int64_t since_ = 0;                 // since when it has wanted it
+  std::optional<PixelScale> tried_;   // the wanted scale last acted on, whatever came of it
 };
 
 }  // namespace zandivar

@@ -1,9 +1,6 @@
 #include "app/run_game.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "app/heap_use.h"
 #include "app/main_loop.h"
 #include "flow/deal_setup.h"
 #include "platform/platform.h"
@@ -26,18 +23,18 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   InitGameState(g);
   if (closeOptionsDialog) closeOptionsDialog();
   sys.SetRenderScale(g.RenderScale);
+  sys.OneToOne = g.SharpTable;
   sys.OpenDisplay(g.FullScreen);
   sys.GiveMeInput();
   sys.KeyBoard();
   sys.Mouse();
   sys.OpenSound();
   sys.SetSoundMuted(!g.SoundOn);
+  const int unpacked = g.PictureScale;
   unpacking.Finish();
-  if (g.RenderScale != sys.RenderScale()) {
-    // The archive of that scale was damaged: the next lower one was unpacked.
-    sys.SetRenderScale(g.RenderScale);
-    sys.DecodeAhead(PictureFiles(g));
-  }
+  // The archive's members were damaged and a lower archive was unpacked
+  // instead: its pictures are decoded anew.
+  if (g.PictureScale != unpacked) sys.DecodeAhead(PictureFiles(g));
   LoadSounds(g);
   LoadImages(g);
   sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it
@@ -56,11 +53,7 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   // is on the screen, in the time the next step waits for anyway.
   loop.Pass();
   RemoveUnpackedResources(g, unpacking.Unpacker());
-#ifdef __GLIBC__
-  // The threads that wrote and decoded have ended, but their heaps still hold
-  // what they freed: it goes back to the system.
-  malloc_trim(0);
-#endif
+  ReturnFreedMemory();
   for (;;) loop.Pass();
 }
 

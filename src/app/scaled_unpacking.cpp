@@ -23,29 +23,28 @@ void RemoveUnpackedResources(Game& g, ResourceUnpacker& unpacker) {
   unpacker.Remove(g.ResourcePath);
 }
 
-int ChooseRenderScale(Game& g) {
-  return RenderScaleCovering(g, g.Sys->OutputSize(g.FullScreen));
+PixelScale ChooseRenderScale(Game& g) {
+  return RenderScaleFitting(g, g.Sys->OutputSize(g.FullScreen));
 }
 
-int RenderScaleCovering(Game& g, std::pair<int32_t, int32_t> output) {
-  if (!g.SharpTable) return 1;
-  return RenderScaleFor(output.first, output.second, g.Sys->ScreenWidth(), g.Sys->ScreenHeight(),
-                        g.Sys->MaxRenderScale());
+PixelScale RenderScaleFitting(Game& g, std::pair<int32_t, int32_t> output) {
+  if (!g.SharpTable) return {};
+  return RenderScaleFor(output.first, output.second, g.Sys->ScreenWidth(), g.Sys->ScreenHeight());
 }
 
-void ScaledUnpacking::Begin() {
+void ScaledUnpacking::BeginAt(int k) {
   const std::string folder = unpacker_.ChooseFolder();
-  for (int k = g_.RenderScale; k > 1; --k) {
+  for (; k > 1; --k) {
     try {
       members_ = unpacker_.Begin(folder, LoadedDeckFolder(g_), {ScaledPakName(k)});
       g_.ResourcePath = members_.Tree->Root();
-      g_.RenderScale = k;
+      g_.PictureScale = k;
       return;
     } catch (const UnpackError& e) {
       PassOver(e, k);
     }
   }
-  g_.RenderScale = 1;
+  g_.PictureScale = 1;
   members_ = unpacker_.Begin(folder, LoadedDeckFolder(g_), {kPakFileName});
   g_.ResourcePath = members_.Tree->Root();
 }
@@ -99,10 +98,9 @@ void ScaledUnpacking::Finish() {
   } catch (const UnpackError& e) {
     // Never leave a half-written tree behind.
     RemoveUnpackedResources(g_, unpacker_);
-    if (g_.RenderScale <= 1) throw;
-    PassOver(e, g_.RenderScale);
-    --g_.RenderScale;
-    Begin();
+    if (g_.PictureScale <= 1) throw;
+    PassOver(e, g_.PictureScale);
+    BeginAt(g_.PictureScale - 1);
     StartChecked();
     Finish();
   }

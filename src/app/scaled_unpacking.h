@@ -20,19 +20,19 @@ void UnpackResources(Game& g, ResourceUnpacker& unpacker);
 void RemoveUnpackedResources(Game& g, ResourceUnpacker& unpacker);
 
 // The render scale the table should be drawn at: 1 unless g.SharpTable, else
-// the smallest that covers the output the display opens on, at most what the
-// display shows cheaply.
-int ChooseRenderScale(Game& g);
+// the one it fits the output the display opens on at.
+PixelScale ChooseRenderScale(Game& g);
 // The same for an output of this size in physical pixels.
-int RenderScaleCovering(Game& g, std::pair<int32_t, int32_t> output);
+PixelScale RenderScaleFitting(Game& g, std::pair<int32_t, int32_t> output);
 
-// Unpacks the archive of g.RenderScale, its members written on a thread of
-// their own while the game opens its window. Begin reads the archive and
-// makes the tree, so a missing archive or an unwritable folder is known at
-// once; Start writes the members; Finish waits for them. A missing or damaged
-// archive of a scale above 1 is no error: the next lower one is tried (by
-// Finish when its members turn out damaged), g.RenderScale follows, and one
-// line on log says so. Scale 1 fails as UnpackResources does.
+// Unpacks the archive of the whole scale at or above g.RenderScale, its
+// members written on a thread of their own while the game opens its window;
+// g.PictureScale tells which. Begin reads the archive and makes the tree, so a
+// missing archive or an unwritable folder is known at once; Start writes the
+// members; Finish waits for them. A missing or damaged archive of a scale
+// above 1 is no error: the next lower one is tried (by Finish when its members
+// turn out damaged), g.PictureScale follows, and one line on log says so.
+// Scale 1 fails as UnpackResources does.
 class ScaledUnpacking {
  public:
   ScaledUnpacking(Game& g, ResourceUnpacker& unpacker, std::ostream& log)
@@ -44,7 +44,7 @@ class ScaledUnpacking {
   ResourceUnpacker& Unpacker() const { return unpacker_; }
 
   // Throws UnpackError for scale 1, having removed the tree.
-  void Begin();
+  void Begin() { BeginAt(g_.RenderScale.WholeAbove()); }
   // Writes the members; then, on the same thread, runs afterwards unless the
   // writing failed (a failure of afterwards is the unpacking's).
   void Start(std::function<void()> afterwards = {});
@@ -62,6 +62,8 @@ class ScaledUnpacking {
   void Abandon();
 
  private:
+  // From the archive of scale k down.
+  void BeginAt(int k);
   void PassOver(const UnpackError& e, int k);
   // Throws UnpackError naming the first of the files that is not in the tree.
   void CheckEveryFileIsThere(const std::vector<std::string>& needed) const;

@@ -11,6 +11,7 @@
 
 #include "app/app_path.h"
 #include "app/game_language.h"
+#include "app/heap_use.h"
 #include "app/start_choices.h"
 #include "app/start_program.h"
 #include "dialog/dialog_process.h"
@@ -38,6 +39,7 @@ void SayNoDisplay() {
 
 int main(int argc, char** argv) {
   using namespace zandivar;
+  ShareOneHeap();
   // The player's language before any text: the catalogues beside the program
   // (a build tree, an unpacked folder) or installed.
   TakeLanguageFromEnvironment();

@@ -48,17 +48,15 @@ void Platform::KeepDecodedPicture(const std::string& path, std::unique_ptr<Surfa
   kept_picture_ = path.empty() ? nullptr : std::move(picture);
 }
 
-void Platform::SetRenderScale(int32_t k) {
-  const int32_t w = screen_width_ * std::max(k, 1), h = screen_height_ * std::max(k, 1);
-  if (back_buffer_.Width() == w && back_buffer_.Height() == h) {
-    // The same scale keeps its memory, cleared as a new buffer would be.
-    back_buffer_.SetScale(k);
+void Platform::SetRenderScale(PixelScale s) {
+  if (back_buffer_.Width() == s.Pixel(screen_width_) &&
+      back_buffer_.Height() == s.Pixel(screen_height_)) {
+    // The same size keeps its memory, cleared as a new buffer would be.
+    back_buffer_.SetScale(s);
     back_buffer_.Fill(back_buffer_.ClipRect, 0);
     return;
   }
-  Surface scaled(w, h);
-  scaled.SetScale(k);
-  back_buffer_ = std::move(scaled);
+  back_buffer_ = Surface(screen_width_, screen_height_, s);
 }
 
 void Platform::ResetClipRect() {

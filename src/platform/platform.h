@@ -98,16 +98,18 @@ class Platform {
   // call that may come from another thread, while this one opens the display.
   virtual void DecodeAhead(std::vector<std::string> /*paths*/) {}
 
-  // Draws the table at k pixels a unit from now on: the back buffer becomes
-  // ScreenWidth() k x ScreenHeight() k pixels (cleared), its units unchanged.
+  // Draws the table at scale s from now on: the back buffer becomes the pixels
+  // of ScreenWidth() x ScreenHeight() units at s (cleared), its units unchanged.
   // Set before the display opens, or after it when the next frame is drawn whole.
-  virtual void SetRenderScale(int32_t k);
-  int32_t RenderScale() const { return back_buffer_.Scale(); }
+  virtual void SetRenderScale(PixelScale s);
+  PixelScale RenderScale() const { return back_buffer_.Scale(); }
+  // Sharp table: wherever the output holds the back buffer, it is shown pixel
+  // for pixel, centred between bars; else (and on a smaller output) it is
+  // fitted to the output.
+  bool OneToOne = false;
   // The output's size in physical pixels when the display opens as asked: the
   // desktop for full screen, else the window. {0, 0} when it cannot be known.
   virtual std::pair<int32_t, int32_t> OutputSize(bool fullScreen) = 0;
-  // The largest render scale the display shows cheaply enough.
-  virtual int32_t MaxRenderScale() { return kMaxRenderScale; }
   // The open display's output in physical pixels now (the window, or the
   // desktop in full screen); {0, 0} while none is open or it is unknown.
   virtual std::pair<int32_t, int32_t> ShownOutputSize() { return {0, 0}; }

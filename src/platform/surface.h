@@ -7,6 +7,7 @@
 
 #include "platform/colour.h"
 #include "platform/rect.h"
+#include "platform/render_scale.h"
 
 namespace zandivar {
 
@@ -19,26 +20,31 @@ struct BlitOp {
   int32_t X = 0;
   int32_t Y = 0;
   int KeyFlag = 0;
+  Rect Clip{};  // the destination's ClipRect when it was asked
 
   bool operator==(const BlitOp&) const = default;
 };
 
 // An RGB565 picture in memory with an optional source colour key.
 // Pitch equals width. Surfaces never lose their contents.
-// A surface drawn at render scale k holds k x k pixels for every unit of the
-// 800 x 600 table: Width()/Height() and rows count pixels, while every
-// rectangle and place it is given (Fill, ClipRect, blits) is in units.
+// A surface at a render scale holds that many pixels a unit of the 800 x 600
+// table, placed by the scale's one rounding rule: Width()/Height() and rows
+// count pixels, while every rectangle and place it is given (Fill, ClipRect,
+// blits) is in units.
 class Surface {
  public:
   Surface(int32_t width, int32_t height);
+  // Blank, of the pixels that w x h units take at scale s.
+  Surface(int32_t w, int32_t h, PixelScale s);
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  int32_t Scale() const { return scale_; }
-  int32_t LogicalWidth() const { return width_ / scale_; }
-  int32_t LogicalHeight() const { return height_ / scale_; }
-  // Pixels per unit (at least 1); the clip limits become the whole surface.
-  void SetScale(int32_t k);
+  PixelScale Scale() const { return scale_; }
+  // The units wholly on the surface.
+  int32_t LogicalWidth() const { return logical_width_; }
+  int32_t LogicalHeight() const { return logical_height_; }
+  // Pixels per unit; the clip limits become the whole surface.
+  void SetScale(PixelScale s);
   const Pixel* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
   Pixel* MutableRow(int32_t y) {
     Touch();
@@ -75,11 +81,7 @@ class Surface {
   // opaque under the colour key (a card without its rounded corners), in
   // units; -1 when there is none. Whatever lies under that core is hidden by
   // this picture.
-  int32_t CoreInset() const {
-    if (!has_key_) return 0;
-    if (!runs_valid_) BuildRuns();
-    return core_inset_ < 0 ? -1 : (core_inset_ + scale_ - 1) / scale_;
-  }
+  int32_t CoreInset() const;
 
   SpanRange OpaqueSpans(int32_t y) const {
     if (!runs_valid_) BuildRuns();
@@ -97,7 +99,9 @@ class Surface {
 
   int32_t width_;
   int32_t height_;
-  int32_t scale_ = 1;
+  PixelScale scale_;
+  int32_t logical_width_;
+  int32_t logical_height_;
   std::vector<Pixel> pixels_;
   bool has_key_ = false;
   Pixel key_ = 0;
@@ -114,9 +118,13 @@ void SetSurfaceColorKey(Surface& surface, int mode);
 
 // Blits src's rectangle r (EmptyRect: the whole source) to dst at (x, y),
 // clipped against dst.ClipRect. keyFlag -1 uses the source colour key.
-// Blits that clip to nothing are skipped. Rectangles and places are in units;
-// a source of another scale than dst is resampled to the nearest pixel. A
-// recording destination only notes the blit.
+// Blits that clip to nothing are skipped. Rectangles and places are in units:
+// the blit paints the pixels of its units, and the source lies on them moved
+// by whole pixels, to where its own origin's unit begins, so every part of a
+// picture lands where the whole picture would. Where the rounding makes the
+// place a pixel wider than r's pixels, r's edge pixel is repeated: nothing
+// outside r is read. A source of another scale than dst is resampled to the
+// nearest pixel. A recording destination only notes the blit.
 void ClippedBlit(const Surface& src, Surface& dst, const Rect& r, int32_t x, int32_t y,
                  int keyFlag);
 

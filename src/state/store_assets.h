@@ -11,8 +11,11 @@ namespace zandivar {
 
 // Pictures, fonts and sounds loaded at start and released at quit.
 struct AssetStore {
-  // Pixels per table unit of the unpacked pictures and of the back buffer.
-  int RenderScale = 1;
+  // Pixels per table unit of the back buffer, and the whole number of them
+  // the unpacked pictures have: the archive's, which the loading resamples to
+  // the render scale.
+  PixelScale RenderScale;
+  int PictureScale = 1;
 
   SoundBuffer SndCardFlip1 = 0, SndCardFlip2 = 0, SndCardFlip3 = 0;
   SoundBuffer SndSign1 = 0, SndSign2 = 0, SndSign3 = 0;

@@ -19,10 +19,16 @@ constexpr Pixel kPanelEdge = Rgb565(250, 232, 170);
 constexpr Pixel kHintColour = Rgb565(255, 200, 40);
 constexpr Pixel kKeyFrameColour = Rgb565(16, 16, 16);
 
-// A keyed picture of w x h: a border of `edge` pixels in `colour` around either
+// Whether a picture made on first use must be made (again): it is made at the
+// back buffer's scale.
+bool Unmade(Game& g, const std::unique_ptr<Surface>& picture) {
+  return !picture || picture->Scale() != g.Sys->BackBuffer().Scale();
+}
+
+// A keyed picture of w x h units: a border of `edge` in `colour` around either
 // a filled middle (fill) or a transparent one.
-std::unique_ptr<Surface> MakeBox(int w, int h, int edge, Pixel colour, const Pixel* fill) {
-  auto s = std::make_unique<Surface>(w, h);
+std::unique_ptr<Surface> MakeBox(Game& g, int w, int h, int edge, Pixel colour, const Pixel* fill) {
+  auto s = std::make_unique<Surface>(w, h, g.Sys->BackBuffer().Scale());
   s->Fill({0, 0, w, h}, colour);
   s->Fill({edge, edge, w - edge, h - edge}, fill ? *fill : kKeyMagenta);
   s->SetColorKey(kKeyMagenta);
@@ -30,9 +36,9 @@ std::unique_ptr<Surface> MakeBox(int w, int h, int edge, Pixel colour, const Pix
 }
 
 // A plain picture of one colour the size of a card: frames are cut from it.
-std::unique_ptr<Surface> Solid(const Game& g, Pixel colour) {
+std::unique_ptr<Surface> Solid(Game& g, Pixel colour) {
   const int w = g.CardWidth > 0 ? g.CardWidth : 102, h = g.CardHeight > 0 ? g.CardHeight : 153;
-  auto s = std::make_unique<Surface>(w, h);
+  auto s = std::make_unique<Surface>(w, h, g.Sys->BackBuffer().Scale());
   s->Fill({0, 0, w, h}, colour);
   return s;
 }
@@ -61,8 +67,8 @@ void WriteLine(Game& g, int x, int y, const std::string& text) {
 }  // namespace
 
 void DrawPauseSign(Game& g) {
-  if (!g.PausePanel) {
-    g.PausePanel = MakeBox(kPausePanelWidth, kPausePanelHeight, 2, kPanelEdge, &kPanelColour);
+  if (Unmade(g, g.PausePanel)) {
+    g.PausePanel = MakeBox(g, kPausePanelWidth, kPausePanelHeight, 2, kPanelEdge, &kPanelColour);
   }
   PlacePicture(g, g.PausePanel, kPausePanelX, kPausePanelY);
   if (!g.FontDeluxe) return;
@@ -119,7 +125,7 @@ Rect VisibleStrip(const Game& g, int entry) {
 
 void DrawHintFrames(Game& g) {
   if (!g.HintShown) return;
-  if (!g.HintFrameImage) g.HintFrameImage = Solid(g, kHintColour);
+  if (Unmade(g, g.HintFrameImage)) g.HintFrameImage = Solid(g, kHintColour);
   for (int i = 0; i < g.HandSize && i < static_cast<int>(g.HintMarks.size()); ++i) {
     const Card& c = g.HandHuman[static_cast<size_t>(i)];
     if (!g.HintMarks[static_cast<size_t>(i)] || !c.InUse) continue;
@@ -132,7 +138,7 @@ void DrawHintFrames(Game& g) {
 void DrawKeyFrame(Game& g) {
   if (g.KeyFrame < 0 || g.KeyFrame >= g.HandSize) return;
   if (!g.HandHuman[static_cast<size_t>(g.KeyFrame)].InUse) return;
-  if (!g.KeyFrameImage) g.KeyFrameImage = Solid(g, kKeyFrameColour);
+  if (Unmade(g, g.KeyFrameImage)) g.KeyFrameImage = Solid(g, kKeyFrameColour);
   DrawFrame(g, *g.KeyFrameImage, VisibleStrip(g, g.KeyFrame), kAidFrameEdge);
 }
 
@@ -143,8 +149,8 @@ void DrawRunningScores(Game& g) {
 }
 
 void DrawKeysPanel(Game& g) {
-  if (!g.KeysPanel)
-    g.KeysPanel = MakeBox(kKeysPanelWidth, kKeysPanelHeight, 2, kPanelEdge, &kPanelColour);
+  if (Unmade(g, g.KeysPanel))
+    g.KeysPanel = MakeBox(g, kKeysPanelWidth, kKeysPanelHeight, 2, kPanelEdge, &kPanelColour);
   PlacePicture(g, g.KeysPanel, kKeysPanelX, kKeysPanelY);
   for (size_t i = 0; i < std::size(kKeysPanelLines); ++i) {
     const Rect at = KeysPanelLineRect(g, i);

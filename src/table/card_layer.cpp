@@ -40,14 +40,22 @@ void CardLayer::DrawUncovered(const Placed& item, const Placed* over) {
     ClippedBlit(picture, target, Rect{0, 0, w, h}, item.X, item.Y, -1);
     return;
   }
-  // What shows: the bands above, below, left and right of the hidden part.
+  // What shows: the bands above, below, left and right of the hidden part,
+  // each the whole picture clipped to it, so that at any scale each band's
+  // pixels are those of the whole picture.
   const Rect bands[4] = {{0, 0, w, hidden.Top},
                          {0, hidden.Bottom, w, h},
                          {0, hidden.Top, hidden.Left, hidden.Bottom},
                          {hidden.Right, hidden.Top, w, hidden.Bottom}};
-  for (const Rect& b : bands)
-    if (b.Left < b.Right && b.Top < b.Bottom)
-      ClippedBlit(picture, target, b, item.X + b.Left, item.Y + b.Top, -1);
+  const Rect clip = target.ClipRect;
+  for (const Rect& b : bands) {
+    if (b.Left >= b.Right || b.Top >= b.Bottom) continue;
+    target.ClipRect = {std::max(clip.Left, item.X + b.Left), std::max(clip.Top, item.Y + b.Top),
+                       std::min(clip.Right, item.X + b.Right),
+                       std::min(clip.Bottom, item.Y + b.Bottom)};
+    ClippedBlit(picture, target, Rect{0, 0, w, h}, item.X, item.Y, -1);
+  }
+  target.ClipRect = clip;
 }
 
 }  // namespace zandivar

@@ -23,10 +23,10 @@ Rect Union(const Rect& a, const Rect& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
-// Where a blit may paint: its source rectangle placed at (X, Y). Clipping to
-// the source's bounds can only shrink it.
+// Where a blit may paint: its source rectangle placed at (X, Y), within the
+// clip it was asked under. Clipping to the source's bounds can only shrink it.
 Rect Footprint(const BlitOp& op) {
-  return {op.X, op.Y, op.X + op.Area.Width(), op.Y + op.Area.Height()};
+  return Intersect({op.X, op.Y, op.X + op.Area.Width(), op.Y + op.Area.Height()}, op.Clip);
 }
 
 // The first index from `from` on where list holds op, or list.size().
@@ -46,7 +46,8 @@ bool FrameComposer::Finish(Surface& target) {
   target.Recording = nullptr;
   changed_.clear();
   if (target.Writes() != target_writes_) valid_ = false;  // drawn on behind our back
-  const Rect clip = Intersect(target.ClipRect, {0, 0, target.Width(), target.Height()});
+  const Rect clip =
+      Intersect(target.ClipRect, {0, 0, target.LogicalWidth(), target.LogicalHeight()});
   if (!valid_) {
     if (!IsEmpty(clip)) changed_.push_back(clip);
   } else {
@@ -109,9 +110,10 @@ void FrameComposer::MarkChanged(const BlitOp& op, const Rect& clip) {
 
 void FrameComposer::Compose(Surface& target, const Rect& clip) const {
   const Rect saved = target.ClipRect;
-  target.ClipRect = clip;
-  for (const BlitOp& op : current_)
+  for (const BlitOp& op : current_) {
+    target.ClipRect = Intersect(clip, op.Clip);
     ClippedBlit(*op.Source, target, op.Area, op.X, op.Y, op.KeyFlag);
+  }
   target.ClipRect = saved;
 }
 

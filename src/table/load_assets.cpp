@@ -9,6 +9,7 @@
 
 #include "platform/bitmap_font.h"
 #include "platform/folder_path.h"
+#include "platform/picture_resample.h"
 #include "platform/platform.h"
 #include "state/card_tables.h"
 
@@ -38,19 +39,27 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
   return name;
 }
 
+// A picture of the unpacked tree (pixels per unit: its whole scale) drawn
+// again at the back buffer's scale, once, so that every blit is a copy.
+void FitToRenderScale(Game& g, std::unique_ptr<Surface>& picture, int scale) {
+  picture->SetScale(PixelScale::Whole(scale));
+  const PixelScale wanted = g.Sys->RenderScale();
+  if (wanted != picture->Scale()) picture = std::make_unique<Surface>(Resampled(*picture, wanted));
+}
+
 // path: as AssetPath spells it; scale: the picture's pixels per unit.
 void LoadPicture(Game& g, std::unique_ptr<Surface>& var, const std::string& path, bool keyed,
                  int scale) {
   g.Sys->CreateSurfaceFromFile(var, path);
-  var->SetScale(scale);
   if (keyed) SetSurfaceColorKey(*var, 2);
+  FitToRenderScale(g, var, scale);
 }
 
 void LoadFont(Game& g, std::unique_ptr<BitmapFont>& font, const std::string& path, int scale) {
   if (!font) font = std::make_unique<BitmapFont>();
   font->CreateSpriteFromFile(*g.Sys, path, 19, 27, 20);
-  font->Sheet->SetScale(scale);
   font->SetTransColor(2);
+  FitToRenderScale(g, font->Sheet, scale);
 }
 
 void CopyFont(const BitmapFont& from, std::unique_ptr<BitmapFont>& font) {
@@ -205,12 +214,11 @@ std::vector<std::string> LoadedFileNames(Game& g) {
 
 void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
-  LoadPicture(g, g.Background, AssetPath(g, TablePictureName(g)), false, 1);
+  g.Sys->CreateSurfaceFromFile(g.Background, AssetPath(g, TablePictureName(g)));
   // The pictures' scale is the table picture's, so a tree always loads at the
-  // scale it was unpacked for; blits onto a back buffer of another scale
-  // resample.
+  // scale it was unpacked for.
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
-  g.Background->SetScale(scale);
+  FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
   const std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
   for (size_t i = 0; i < loads.size(); ++i) {

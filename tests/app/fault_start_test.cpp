@@ -248,9 +248,10 @@ TEST_F(FaultStart, AFlippedByteInsideAMemberIsNamedAndNothingIsWritten) {
 }
 
 // A damaged member of the sharp table's archive is found only while the
-// window opens, drawn at scale 2 by then: the game goes on at scale 1 from
-// the plain archive, says so in one line and leaves nothing behind.
-TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOne) {
+// window opens, at the fitted scale by then: the game goes on at that scale
+// with the pictures of the plain archive, says so in one line and leaves
+// nothing behind.
+TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToThePlainOne) {
   fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
   const std::string sharp = ZANDIVAR_BINARY_DIR "/res117-2x.pak";
   PakArchive built;
@@ -269,10 +270,11 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
   bytes[static_cast<size_t>(built.EntryOffset(last) + built.EntrySize(last) / 2)] ^= 0x5A;
   pak_test::WriteBytes((folder_ / "res117-2x.pak").string(), bytes);
 
-  // A full-screen desktop of 1920 x 1080 that shows scale 2; the scale is
-  // noted as the window opens and as the first frame is shown.
+  // A full-screen desktop of 1920 x 1080; the scale is noted as the window
+  // opens and as the first frame is shown.
   struct SharpPlatform : FaultPlatform {
-    SharpPlatform(std::vector<std::string>& messages, int& sounds, int& opened, int& shown)
+    SharpPlatform(std::vector<std::string>& messages, int& sounds, PixelScale& opened,
+                  PixelScale& shown)
         : FaultPlatform(messages, sounds, 0), opened_(opened), shown_(shown) {
       SetOutputSize(1920, 1080);
     }
@@ -281,13 +283,16 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
       FaultPlatform::OpenDisplay(fullScreen);
     }
     void Present() override {
-      if (!shown_) shown_ = RenderScale();
+      if (!presented_) shown_ = RenderScale();
+      presented_ = true;
       FaultPlatform::Present();
     }
-    int& opened_;
-    int& shown_;
+    PixelScale& opened_;
+    PixelScale& shown_;
+    bool presented_ = false;
   };
-  int opened = 0, shown = 0, status = -1;
+  PixelScale opened, shown;
+  int status = -1;
   ScriptedDialog dialog(StartupChoices{}, messages_);
   std::ostringstream log;
   std::streambuf* const wasLog = std::cerr.rdbuf(log.rdbuf());
@@ -301,8 +306,8 @@ TEST_F(FaultStart, ADamagedSharpArchiveFoundWhileTheWindowOpensGivesWayToScaleOn
   std::cerr.rdbuf(wasLog);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(opened, 2);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(opened, PixelScale::InSteps(360));
+  EXPECT_EQ(shown, PixelScale::InSteps(360));
   const std::string text = log.str();
   EXPECT_NE(text.find("\"" + built.EntryName(last) + "\" does not match its checksum"),
             std::string::npos)

@@ -54,27 +54,33 @@ struct FollowingTable : ::testing::Test {
   }
 };
 
+constexpr PixelScale kOne = PixelScale::Whole(1), kTwo = PixelScale::Whole(2);
+// 1920 x 1080 fitted: 1440 x 1080.
+constexpr PixelScale kFitted = PixelScale::InSteps(360);
+
 TEST_F(FollowingTable, ALargerOutputThatStandsDrawsTheTableAtItsScaleAndASmallerOneBack) {
   Ship({1, 2});
   MainLoop loop(g);
   loop.FollowOutput(follower);
   PassFor(loop, 100);
-  sys.SetOutputSize(1600, 1200);
+  sys.SetOutputSize(1920, 1080);
   PassFor(loop, kRescaleSettleMs - 50);  // still being dragged, perhaps
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.RenderScale, kOne);
   PassFor(loop, 100);
-  ASSERT_EQ(g.RenderScale, 2) << log.str();
-  EXPECT_EQ(sys.RenderScale(), 2);
-  EXPECT_EQ(g.CardFaces[0]->Width(), 2 * g.CardWidth);  // drawn for the scale, not resampled
-  EXPECT_EQ(sys.LastFrame().Width(), 1600);
+  ASSERT_EQ(g.RenderScale, kFitted) << log.str();
+  EXPECT_EQ(sys.RenderScale(), kFitted);
+  EXPECT_EQ(g.PictureScale, 2);  // the archive above, resampled
+  EXPECT_EQ(g.CardFaces[0]->Width(), kFitted.Pixel(g.CardWidth));
+  EXPECT_EQ(sys.LastFrame().Width(), 1440);
   // The first frame at the new scale is drawn whole: at the deck's place in
   // the middle of the table it is not the cleared back buffer.
-  EXPECT_NE(sys.LastFrame().Row(600)[800], 0);
+  EXPECT_NE(sys.LastFrame().Row(540)[720], 0);
   ExpectOnlyArchives();
 
   sys.SetOutputSize(800, 600);
   PassFor(loop, kRescaleSettleMs + 50);
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.RenderScale, kOne);
+  EXPECT_EQ(g.PictureScale, 1);
   EXPECT_EQ(sys.LastFrame().Width(), 800);
   EXPECT_EQ(log.str(), "");
   ExpectOnlyArchives();
@@ -88,8 +94,8 @@ TEST_F(FollowingTable, AGameStandingStillWakesToFollow) {
   for (int i = 0; i < 20000 && !(loop.StandingStill() && g.WaitingForHuman); ++i) loop.Pass();
   ASSERT_TRUE(loop.StandingStill() && g.WaitingForHuman);
   sys.SetOutputSize(1600, 1200);
-  for (int i = 0; i < 5 && g.RenderScale == 1; ++i) loop.Pass();
-  EXPECT_EQ(g.RenderScale, 2);
+  for (int i = 0; i < 5 && g.RenderScale == kOne; ++i) loop.Pass();
+  EXPECT_EQ(g.RenderScale, kTwo);
 }
 
 TEST_F(FollowingTable, AShortLivedSizeOrAPausedGameChangesNothingUntilItStands) {
@@ -100,7 +106,7 @@ TEST_F(FollowingTable, AShortLivedSizeOrAPausedGameChangesNothingUntilItStands) 
   PassFor(loop, kRescaleSettleMs - 50);
   sys.SetOutputSize(800, 600);
   PassFor(loop, 2 * kRescaleSettleMs);
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.RenderScale, kOne);
 
   sys.SetKey(kKeyP, true);
   loop.Pass();
@@ -111,21 +117,25 @@ TEST_F(FollowingTable, AShortLivedSizeOrAPausedGameChangesNothingUntilItStands) 
     sys.AdvanceClock(20);
     loop.Pass();
   }
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.RenderScale, kOne);
   sys.SetKey(kKeyP, true);
   loop.Pass();
   sys.SetKey(kKeyP, false);
   PassFor(loop, 50);
-  EXPECT_EQ(g.RenderScale, 2);
+  EXPECT_EQ(g.RenderScale, kTwo);
 }
 
-TEST_F(FollowingTable, WithoutTheWantedArchiveTheTableStaysAndSaysSoOnce) {
+// Without the wanted archive the pictures come from a lower one, drawn again
+// at the wanted scale; without any, the table stays as it is.
+TEST_F(FollowingTable, WithoutTheWantedArchiveALowerOneServesAndSaysSoOnce) {
   Ship({1});
   MainLoop loop(g);
   loop.FollowOutput(follower);
   sys.SetOutputSize(1600, 1200);
   PassFor(loop, 3 * kRescaleSettleMs);
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.RenderScale, kTwo);
+  EXPECT_EQ(g.PictureScale, 1);
+  EXPECT_EQ(sys.LastFrame().Width(), 1600);
   const std::string said = log.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;  // not tried again
   EXPECT_NE(said.find("res117-2x.pak is missing. Using res117.pak instead.\n"), std::string::npos)
@@ -135,11 +145,9 @@ TEST_F(FollowingTable, WithoutTheWantedArchiveTheTableStaysAndSaysSoOnce) {
   // Without any archive at all the table stays as it is: no error ends the game.
   fs::remove(app.File(ScaledPakName(1)));
   sys.SetOutputSize(800, 600);
-  PassFor(loop, 50);
-  sys.SetOutputSize(2400, 1800);
   PassFor(loop, 2 * kRescaleSettleMs);
-  EXPECT_EQ(g.RenderScale, 1);
-  EXPECT_NE(log.str().find("The table stays at scale 1.\n"), std::string::npos) << log.str();
+  EXPECT_EQ(g.RenderScale, kTwo);
+  EXPECT_NE(log.str().find("The table stays at scale 2.\n"), std::string::npos) << log.str();
   EXPECT_TRUE(sys.Messages().empty());
 }
 

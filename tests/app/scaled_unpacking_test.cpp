@@ -19,29 +19,38 @@ namespace {
 
 using namespace pak_test;
 
-TEST(RenderScale, TheSmallestThatCoversTheFittedOutput) {
+// The table fits the output as closely as whole pixels allow (steps of 4 x 3
+// pixels), between one and four pixels a unit.
+TEST(RenderScale, TheScaleAtWhichTheTableFitsTheOutput) {
   struct Case {
-    int W, H, Scale;
+    int W, H, Steps;
   } cases[] = {
-      {800, 600, 1},   {801, 600, 1},   {1024, 768, 2},  {1280, 800, 2},  {1280, 1024, 2},
-      {1920, 1080, 2}, {1600, 1200, 2}, {2560, 1440, 3}, {3840, 2160, 4}, {7680, 4320, 4},
-      {640, 480, 1},   {0, 0, 1},       {1920, -1, 1},   {2400, 1800, 3}, {2401, 1801, 4},
+      {800, 600, 200},   {801, 600, 200},   {1024, 768, 256},  {1280, 800, 266},
+      {1280, 1024, 320}, {1920, 1080, 360}, {1600, 1200, 400}, {2560, 1440, 480},
+      {3840, 2160, 720}, {7680, 4320, 800}, {640, 480, 200},   {0, 0, 200},
+      {1920, -1, 200},   {2400, 1800, 600}, {2401, 1801, 600}, {1083, 813, 270},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(RenderScaleFor(c.W, c.H, 800, 600), c.Scale) << c.W << "x" << c.H;
+  for (const Case& c : cases) {
+    const PixelScale s = RenderScaleFor(c.W, c.H, 800, 600);
+    EXPECT_EQ(s.Steps(), c.Steps) << c.W << "x" << c.H;
+    // The table in whole pixels, on the output when it is large enough.
+    EXPECT_EQ(s.Pixel(800), 4 * c.Steps);
+    EXPECT_EQ(s.Pixel(600), 3 * c.Steps);
+    if (c.W >= 800 && c.H >= 600 && c.Steps < 800) {
+      EXPECT_LE(s.Pixel(800), c.W);
+      EXPECT_LE(s.Pixel(600), c.H);
+    }
+  }
 }
 
-TEST(RenderScale, ChosenForTheOutputWithASharpTableWithinTheDisplaysLimit) {
+TEST(RenderScale, ChosenForTheOutputWithASharpTable) {
   HeadlessPlatform sys;
   Game g(sys);
   sys.SetOutputSize(1920, 1080);
   g.SharpTable = true;
-  EXPECT_EQ(ChooseRenderScale(g), 2);
-  sys.SetMaxRenderScale(1);  // a display that fits frames on the CPU
-  EXPECT_EQ(ChooseRenderScale(g), 1);
-  sys.SetMaxRenderScale(4);
+  EXPECT_EQ(ChooseRenderScale(g), PixelScale::InSteps(360));
   g.SharpTable = false;
-  EXPECT_EQ(ChooseRenderScale(g), 1);
+  EXPECT_EQ(ChooseRenderScale(g), PixelScale::Whole(1));
   EXPECT_EQ(ScaledPakName(1), "res117.pak");
   EXPECT_EQ(ScaledPakName(3), "res117-3x.pak");
 }
@@ -76,12 +85,24 @@ class ScaledUnpack : public ::testing::Test {
   std::ostringstream log;
 };
 
+// The archive of the whole scale at or above the render scale.
 TEST_F(ScaledUnpack, TheWantedScaleWhenItsArchiveIsSound) {
   for (int k = 1; k <= 3; ++k) Archive(k);
-  g.RenderScale = 3;
-  Unpack();
-  EXPECT_EQ(g.RenderScale, 3);
-  EXPECT_EQ(TreeScale(), "3");
+  const struct {
+    PixelScale Scale;
+    int Archive;
+  } cases[] = {{PixelScale::Whole(3), 3},
+               {PixelScale::InSteps(360), 2},
+               {PixelScale::InSteps(401), 3},
+               {PixelScale::Whole(1), 1}};
+  for (const auto& c : cases) {
+    g.RenderScale = c.Scale;
+    Unpack();
+    EXPECT_EQ(g.PictureScale, c.Archive) << c.Scale.Factor();
+    EXPECT_EQ(TreeScale(), std::to_string(c.Archive));
+    EXPECT_EQ(g.RenderScale, c.Scale);
+    unpacker.Remove(g.ResourcePath);
+  }
   EXPECT_EQ(log.str(), "");
 }
 
@@ -91,9 +112,9 @@ TEST_F(ScaledUnpack, AMissingOrDamagedHigherArchiveGivesWayToTheNextLower) {
   std::vector<uint8_t> truncated = BuildArchive(Members(3));
   truncated.pop_back();
   Archive(3, truncated);
-  g.RenderScale = 4;  // and no archive of scale 4 at all
+  g.RenderScale = PixelScale::Whole(4);  // and no archive of scale 4 at all
   Unpack();
-  EXPECT_EQ(g.RenderScale, 2);
+  EXPECT_EQ(g.PictureScale, 2);
   EXPECT_EQ(TreeScale(), "2");
   // One line for each archive passed over, naming it.
   const std::string text = log.str();
@@ -111,18 +132,18 @@ TEST_F(ScaledUnpack, AnAbortedHigherArchiveLeavesNothingOfItsOwn) {
   std::vector<Member> odd = Members(2);
   odd.push_back({"dummy_unexpected", Bytes("x")});
   Archive(2, BuildArchive(odd));
-  g.RenderScale = 2;
+  g.RenderScale = PixelScale::InSteps(360);
   Unpack();
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.PictureScale, 1);
   EXPECT_FALSE(std::filesystem::exists(g.ResourcePath + "res/Bitmaps/scale.txt"));
   EXPECT_TRUE(std::filesystem::exists(g.ResourcePath + "res/Bitmaps/Back_800x600.bmp"));
   RemoveUnpackedResources(g, unpacker);
 }
 
 TEST_F(ScaledUnpack, WithoutThePlainArchiveTheStartFails) {
-  g.RenderScale = 2;
+  g.RenderScale = PixelScale::Whole(2);
   EXPECT_THROW(Unpack(), UnpackError);
-  EXPECT_EQ(g.RenderScale, 1);
+  EXPECT_EQ(g.PictureScale, 1);
 }
 
 // The pictures to decode ahead are named before their files are written and

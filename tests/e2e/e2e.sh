@@ -353,8 +353,8 @@ case "$scenario" in
     # Bottom right: the clock, which no card ever covers (in screen pixels).
     clock="$((240 + 705 * 18 / 10)) $((568 * 18 / 10)) 162 54"
 
-    # SDL's software renderer keeps the table at scale 1: OpenGL (Mesa's
-    # software rasteriser under Xvfb) shows the higher scales.
+    # On OpenGL (Mesa's software rasteriser under Xvfb), a renderer that could
+    # fit the frame itself: the table is still composed at the size it is shown.
     start_game "$APPDIR/zandivar" env SDL_RENDER_DRIVER=opengl
     wait_for_dialog
     click_dialog Tab5

@@ -10,7 +10,8 @@
 //     it plays on to the human's first card and reads the resident and
 //     proportional memory and the libraries mapped, the CPU and the wakeups
 //     over 10 s of waiting, and again over 10 s paused with P; Escape ends the
-//     game.
+//     game. While it waits, the last card of the human's hand is cropped one
+//     to one from the screen for its sharpness.
 //   measure_tool floor PROGRAM [ARGUMENT...]
 //     tools/floor, the least an SDL program on the game's display path costs:
 //     a line on its standard input (its "Start") to its first frame, then the
@@ -37,6 +38,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "support/sharpness.h"
 
 namespace {
 
@@ -119,12 +123,20 @@ struct TableFit {
     Left = static_cast<int>((Width - 800 * Scale) / 2);
     Top = static_cast<int>((Height - 600 * Scale) / 2);
   }
-  int X(int x) const { return Left + static_cast<int>(x * Scale); }
-  int Y(int y) const { return Top + static_cast<int>(y * Scale); }
+  // Where unit x (y) begins, halves rounded up as the game rounds.
+  int X(int x) const { return Left + static_cast<int>(x * Scale + 0.5); }
+  int Y(int y) const { return Top + static_cast<int>(y * Scale + 0.5); }
 
   int Width, Height, Left = 0, Top = 0;
   double Scale = 1;
 };
+
+// A screen pixel of the green baize.
+bool Baize(unsigned long p) {
+  const int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255),
+            b = static_cast<int>(p & 255);
+  return g > r + 30 && g > b + 30;
+}
 
 // Green baize at spots of the table away from the cards.
 bool TableShown(Display* d) {
@@ -135,13 +147,49 @@ bool TableShown(Display* d) {
     XImage* img =
         XGetImage(d, DefaultRootWindow(d), fit.X(s[0]), fit.Y(s[1]), 1, 1, AllPlanes, ZPixmap);
     if (!img) continue;
-    const unsigned long p = XGetPixel(img, 0, 0);
-    const int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255),
-              b = static_cast<int>(p & 255);
-    green += g > r + 30 && g > b + 30;
+    green += Baize(XGetPixel(img, 0, 0));
     XDestroyImage(img);
   }
   return green == 5;
+}
+
+// The sharpness of the last card of the human's hand (the one shown whole),
+// cropped one to one from the screen; -1 when no hand is found. The hand
+// begins at unit 190 and its cards, 102 x 153 units from row 420, overlap
+// without gaps: along rows near their bottom the hand ends where the baize
+// begins (the farthest such end over the rows, past the rounded corner and
+// any green of a face), short of the human's won pile at unit 655.
+double HandCardSharpness(Display* d) {
+  const TableFit fit(d);
+  const int left = fit.X(190), top = fit.Y(420), bottom = fit.Y(573), width = fit.X(292) - left;
+  XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(fit.Width),
+                          static_cast<unsigned>(fit.Height), AllPlanes, ZPixmap);
+  if (!img) return -1;
+  const int farthest = fit.X(650);
+  int right = left;
+  for (int y = fit.Y(555); y < fit.Y(571); ++y) {
+    int x = left;
+    while (x < farthest && !(Baize(XGetPixel(img, x, y)) && Baize(XGetPixel(img, x + 1, y)) &&
+                             Baize(XGetPixel(img, x + 2, y))))
+      ++x;
+    right = std::max(right, x);
+  }
+  double share = -1;
+  if (right - width >= left && right < farthest) {
+    std::vector<std::vector<double>> luma;
+    for (int y = top; y < bottom; ++y) {
+      std::vector<double>& line = luma.emplace_back();
+      for (int x = right - width; x < right; ++x) {
+        const unsigned long p = XGetPixel(img, x, y);
+        line.push_back(0.299 * static_cast<double>((p >> 16) & 255) +
+                       0.587 * static_cast<double>((p >> 8) & 255) +
+                       0.114 * static_cast<double>(p & 255));
+      }
+    }
+    share = zandivar::SteepStepShare(luma);
+  }
+  XDestroyImage(img);
+  return share;
 }
 
 unsigned long long ScreenHash(Display* d) {
@@ -384,6 +432,8 @@ int Game(Display* d, char** program, int startX, int startY) {
   if (!waiting) return Fail(child, "the game never waited for a card");
   PrintMemory(child);
   PrintIdle("waiting", Sample(child, 10.0));
+  std::printf("hand_card_sharpness %.3f\n", HandCardSharpness(d));
+  std::fflush(stdout);
   if (ScreenHash(d) != h2) std::fprintf(stderr, "note: the screen changed while waiting\n");
 
   const TableFit fit(d);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/bitmap_font.h"
 #include "platform/glyph_cells.h"
 #include "platform/surface.h"
@@ -22,7 +25,7 @@ Surface Magnified(const Surface& s, int k) {
   for (int y = 0; y < out.Height(); ++y)
     for (int x = 0; x < out.Width(); ++x) out.MutableRow(y)[x] = s.Row(y / k)[x / k];
   if (s.HasColorKey()) out.SetColorKey(s.ColorKey());
-  out.SetScale(k);
+  out.SetScale(PixelScale::Whole(k));
   out.ClipRect = s.ClipRect;
   return out;
 }
@@ -69,7 +72,7 @@ TEST_P(ClippedBlitTest, AtScaleKDrawsTheUnitBlitMagnified) {
     const Surface want = Magnified(unit, k);
     for (const bool sameScale : {true, false}) {
       Surface dst(20 * k, 20 * k);
-      dst.SetScale(k);
+      dst.SetScale(PixelScale::Whole(k));
       dst.ClipRect = {2, 3, 15, 16};
       ClippedBlit(sameScale ? Magnified(src, k) : src, dst, c.src, c.x, c.y, -1);
       ASSERT_EQ(dst.Pixels(), want.Pixels()) << c.name << " k " << k << " same " << sameScale;
@@ -160,6 +163,104 @@ TEST(ColorKey, KeyedBlitOfPartOfAWideSheetMatchesAPixelByPixelCopy) {
   }
 }
 
+// The scales that fitted screens give, and whole ones.
+const PixelScale kScales[] = {PixelScale::Whole(1),     PixelScale::Whole(2),
+                              PixelScale::InSteps(270), PixelScale::InSteps(360),
+                              PixelScale::InSteps(480), PixelScale::InSteps(720)};
+
+// Units and pixels map one way and back: every unit is at least a pixel, a
+// pixel belongs to the one unit whose pixels hold it, halves round up, and
+// whole scales are plain multiples.
+TEST(PixelScaleRule, EveryPixelBelongsToTheOneUnitWhosePixelsHoldIt) {
+  for (const PixelScale s : kScales) {
+    SCOPED_TRACE(s.Factor());
+    for (int u = -20; u <= 900; ++u) {
+      ASSERT_LT(s.Pixel(u), s.Pixel(u + 1)) << u;
+      for (int p = s.Pixel(u); p < s.Pixel(u + 1); ++p) ASSERT_EQ(s.Unit(p), u) << p;
+      ASSERT_EQ(s.Pixel(u), static_cast<int>(std::floor(u * s.Factor() + 0.5))) << u;
+    }
+  }
+  EXPECT_EQ(PixelScale::InSteps(300).Pixel(1), 2);    // 1.5 rounds up
+  EXPECT_EQ(PixelScale::InSteps(300).Pixel(-1), -1);  // -1.5 rounds up too
+  EXPECT_EQ(PixelScale::Whole(3).Pixel(7), 21);
+  EXPECT_EQ(PixelScale::InSteps(100), PixelScale::Whole(1));  // never below one pixel a unit
+  EXPECT_EQ(PixelScale::InSteps(360).WholeAbove(), 2);
+  EXPECT_EQ(PixelScale::InSteps(400).WholeAbove(), 2);
+  EXPECT_EQ(PixelScale::InSteps(401).WholeAbove(), 3);
+}
+
+// A source whose every pixel names its own column and row (1-based, so that
+// 0 is "not drawn"), at scale s.
+Surface NumberedAt(int w, int h, PixelScale s) {
+  Surface out(w, h, s);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x)
+      out.MutableRow(y)[x] = static_cast<Pixel>((y + 1) * 256 + x + 1);
+  return out;
+}
+
+// At any scale a blit paints exactly the pixels of its units, clipped, and
+// shows the source moved by whole pixels to where its origin's unit begins;
+// where the place is a pixel wider than the rectangle's own pixels, the
+// rectangle's edge pixel repeats and nothing outside the rectangle is read.
+TEST(ScaledBlit, PaintsThePixelsOfItsUnitsWithTheSourceMovedByWholePixels) {
+  for (const PixelScale s : kScales) {
+    SCOPED_TRACE(s.Factor());
+    const Surface src = NumberedAt(20, 12, s);
+    const Rect rects[] = {{0, 0, 20, 12}, {3, 2, 9, 7}, {11, 0, 12, 12}};
+    for (const Rect& r : rects)
+      for (int x = -4; x < 9; ++x)
+        for (const int y : {-2, 0, 5}) {
+          Surface dst(40, 30, s);
+          dst.ClipRect = {1, 1, 38, 29};
+          ClippedBlit(src, dst, r, x, y, 0);
+          const int originX = s.Pixel(x - r.Left), originY = s.Pixel(y - r.Top);
+          for (int py = 0; py < dst.Height(); ++py)
+            for (int px = 0; px < dst.Width(); ++px) {
+              const int ux = s.Unit(px), uy = s.Unit(py);
+              const bool inside = ux >= std::max(x, 1) && ux < std::min(x + r.Width(), 38) &&
+                                  uy >= std::max(y, 1) && uy < std::min(y + r.Height(), 29);
+              const int sx = std::clamp(px - originX, s.Pixel(r.Left), s.Pixel(r.Right) - 1);
+              const int sy = std::clamp(py - originY, s.Pixel(r.Top), s.Pixel(r.Bottom) - 1);
+              const Pixel want = inside ? src.Row(sy)[sx] : 0;
+              ASSERT_EQ(dst.Row(py)[px], want)
+                  << "rect " << r.Left << " at " << x << "," << y << " pixel " << px << "," << py;
+            }
+        }
+  }
+}
+
+// A picture drawn in parts, each the whole picture clipped to it (as a card
+// under another), gives the pixels of the picture drawn whole; so does a
+// picture of scale 1 resampled onto the scale, on the pixels of its units.
+TEST(ScaledBlit, ClippedPartsComposeToTheWholeAndResampledBlitsKeepToTheirUnits) {
+  for (const PixelScale s : kScales) {
+    SCOPED_TRACE(s.Factor());
+    Surface src = NumberedAt(17, 13, s);
+    for (int y = 0; y < src.Height(); y += 3) src.MutableRow(y)[y % src.Width()] = kKeyMagenta;
+    SetSurfaceColorKey(src, 2);
+    for (int x = 3; x < 8; ++x) {
+      Surface whole(40, 30, s), parts(40, 30, s);
+      ClippedBlit(src, whole, EmptyRect, x, 6, -1);
+      for (const Rect& part : {Rect{0, 0, 40, 9}, Rect{0, 9, x + 5, 30}, Rect{x + 5, 9, x + 11, 14},
+                               Rect{x + 11, 9, 40, 30}, Rect{x + 5, 14, x + 11, 30}}) {
+        parts.ClipRect = part;
+        ClippedBlit(src, parts, EmptyRect, x, 6, -1);
+      }
+      ASSERT_EQ(parts.Pixels(), whole.Pixels()) << x;
+    }
+    const Surface unit = Numbered(10, 8);
+    Surface dst(40, 30, s);
+    ClippedBlit(unit, dst, EmptyRect, 7, 5, 0);
+    for (int py = 0; py < dst.Height(); ++py)
+      for (int px = 0; px < dst.Width(); ++px) {
+        const int ux = s.Unit(px), uy = s.Unit(py);
+        const bool inside = ux >= 7 && ux < 17 && uy >= 5 && uy < 13;
+        ASSERT_EQ(dst.Row(py)[px] != 0, inside) << px << "," << py;
+      }
+  }
+}
+
 TEST(BitmapFont, CellsAdvanceAndClip) {
   BitmapFont font;
   auto sheet = std::make_unique<Surface>(19 * 20, 27 * 5);
@@ -196,7 +297,7 @@ TEST(BitmapFont, CellsAdvanceAndClip) {
   BitmapFont sharp;
   sharp.UseSurface(std::make_unique<Surface>(Magnified(*font.Sheet, 2)), 19, 27, 20);
   Surface scaled(200, 80);
-  scaled.SetScale(2);
+  scaled.SetScale(PixelScale::Whole(2));
   scaled.Fill({0, 0, 100, 40}, 0);
   sharp.XPos = 10.4f;
   sharp.YPos = 2;

@@ -40,23 +40,31 @@ TEST(HeadlessPlatform, SameSeedSameNumbers) {
 }
 
 // A back buffer drawn on and clipped comes back cleared and whole, at the same
-// scale as at another.
+// scale as at another, of the table's pixels at that scale.
 TEST(Platform, RenderScaleGivesAClearedWholeBackBuffer) {
-  for (int k : {1, 2}) {
-    SCOPED_TRACE(k);
-    HeadlessPlatform sys;
-    sys.SetRenderScale(k);
-    Surface& back = sys.BackBuffer();
-    back.Fill({10, 10, 20, 20}, 0x1234);
-    back.ClipRect = {0, 0, 5, 5};
-    for (int again : {k, 3 - k}) {
-      sys.SetRenderScale(again);
-      EXPECT_EQ(sys.RenderScale(), again);
-      EXPECT_EQ(sys.BackBuffer().Width(), 800 * again);
+  const struct {
+    PixelScale Scale;
+    int Width, Height;
+  } scales[] = {{PixelScale::Whole(1), 800, 600},
+                {PixelScale::Whole(2), 1600, 1200},
+                {PixelScale::InSteps(360), 1440, 1080}};
+  for (const auto& first : scales)
+    for (const auto& again : scales) {
+      SCOPED_TRACE(first.Width);
+      SCOPED_TRACE(again.Width);
+      HeadlessPlatform sys;
+      sys.SetRenderScale(first.Scale);
+      Surface& back = sys.BackBuffer();
+      back.Fill({10, 10, 20, 20}, 0x1234);
+      back.ClipRect = {0, 0, 5, 5};
+      sys.SetRenderScale(again.Scale);
+      EXPECT_EQ(sys.RenderScale(), again.Scale);
+      EXPECT_EQ(sys.BackBuffer().Width(), again.Width);
+      EXPECT_EQ(sys.BackBuffer().Height(), again.Height);
       EXPECT_EQ(sys.BackBuffer().ClipRect, (Rect{0, 0, 800, 600}));
-      EXPECT_EQ(sys.BackBuffer().Row(15 * again)[15 * again], 0);
+      const int at = again.Scale.Pixel(15);
+      EXPECT_EQ(sys.BackBuffer().Row(at)[at], 0);
     }
-  }
 }
 
 TEST(EndProgram, EmptyMessageEndsWithoutAMessageBox) {

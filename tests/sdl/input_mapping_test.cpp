@@ -6,6 +6,14 @@
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/scancode_map.h"
 #include "sdl_test_support.h"
+#include "state/game_state.h"
+#include "state/state_names.h"
+#include "table/aid_hits.h"
+#include "table/compute_layout.h"
+#include "table/draw_fixture.h"
+#include "table/draw_table.h"
+#include "table/hand_hits.h"
+#include "table/menu_layout.h"
 
 namespace zandivar {
 namespace {
@@ -100,26 +108,131 @@ TEST(MouseMapping, WindowPixelsToLogicalPixels) {
     EXPECT_EQ(WindowToLogical(c.x, c.y, c.windowW, c.windowH, 800, 600), c.want) << c.name;
 }
 
-// The mapping must agree with the picture the renderer actually draws.
+// The mapping must agree with the picture the renderer actually draws, fitted
+// or scaled by whole factors.
 TEST(MouseMapping, AgreesWithTheRenderersLetterbox) {
   UseDummyDrivers();
   std::vector<sdltest::Captured> messages;
   SdlPlatform sys(TestOptions(&messages));
   sys.OpenDisplay(false);
-  const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500},
-                          {1366, 768},  {801, 599},  {333, 777}};
-  for (const auto& s : sizes) {
-    SDL_SetWindowSize(sys.Window(), s[0], s[1]);
-    sys.ProcessMessages();
-    const int points[][2] = {{0, 0}, {s[0] - 1, s[1] - 1}, {s[0] / 2, s[1] / 3}, {17, s[1] - 5}};
-    for (const auto& p : points) {
-      float lx = 0, ly = 0;
-      SDL_RenderWindowToLogical(sys.Renderer(), p[0], p[1], &lx, &ly);
-      const LogicalPoint got = WindowToLogical(p[0], p[1], s[0], s[1], 800, 600);
-      EXPECT_EQ(got, (LogicalPoint{static_cast<int32_t>(std::floor(lx)),
-                                   static_cast<int32_t>(std::floor(ly))}))
-          << s[0] << "x" << s[1] << " at " << p[0] << "," << p[1];
+  const int sizes[][2] = {{1280, 1024}, {1000, 600}, {400, 500},  {1366, 768},
+                          {801, 599},   {333, 777},  {1921, 1083}};
+  for (const bool whole : {false, true}) {
+    SDL_RenderSetIntegerScale(sys.Renderer(), whole ? SDL_TRUE : SDL_FALSE);
+    for (const auto& s : sizes) {
+      SDL_SetWindowSize(sys.Window(), s[0], s[1]);
+      sys.ProcessMessages();
+      const int points[][2] = {{0, 0}, {s[0] - 1, s[1] - 1}, {s[0] / 2, s[1] / 3}, {17, s[1] - 5}};
+      for (const auto& p : points) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(sys.Renderer(), p[0], p[1], &lx, &ly);
+        const LogicalPoint got = WindowToLogical(p[0], p[1], s[0], s[1], 800, 600, whole);
+        EXPECT_EQ(got, (LogicalPoint{static_cast<int32_t>(std::floor(lx)),
+                                     static_cast<int32_t>(std::floor(ly))}))
+            << s[0] << "x" << s[1] << " at " << p[0] << "," << p[1] << (whole ? " whole" : "");
+      }
     }
+  }
+}
+
+// The sharp table at the scales fitted screens give, shown one to one between
+// bars: the pointer at the middle pixel of what shows of each hand card, of
+// each contract menu entry and of the SCORES tab, read by the real poll, hits
+// that card, entry or tab. Each picture's colour names it.
+TEST(SharpPicking, AClickAtTheCentreOfEachCardMenuEntryAndTheTabHitsIt) {
+  using namespace drawtest;
+  const struct {
+    PixelScale Scale;
+    int WindowW, WindowH;
+  } screens[] = {{PixelScale::InSteps(270), 1083, 813},
+                 {PixelScale::InSteps(360), 1920, 1080},
+                 {PixelScale::InSteps(480), 2560, 1440},
+                 {PixelScale::InSteps(720), 3840, 2160}};
+  for (const auto& screen : screens) {
+    const PixelScale s = screen.Scale;
+    SCOPED_TRACE(s.Factor());
+    UseDummyDrivers();
+    std::vector<sdltest::Captured> messages;
+    SdlPlatform sys(TestOptions(&messages));
+    sys.OneToOne = true;
+    sys.SetRenderScale(s);
+    sys.OpenDisplay(false);
+    SDL_SetWindowSize(sys.Window(), screen.WindowW, screen.WindowH);
+    sys.ProcessMessages();
+    sys.GiveMeInput();
+    sys.Mouse();
+    sys.Present();
+
+    Game g(sys);
+    g.ResolutionTag = "800x600";
+    g.HandSize = 13;
+    ComputeLayout(g);
+    InitGameState(g);
+    g.CardHeight = 153;
+    g.GameState = kStateAnnounceContract;
+    LoadSyntheticAssets(g, {s, false});
+    for (int i = 0; i < 13; ++i) {
+      Card& c = g.HandHuman[static_cast<size_t>(i)];
+      c.CardIndex = 3 * i;
+      c.XPos = static_cast<float>(g.HandX0 + i * g.HandStep0);
+      c.YPos = static_cast<float>(g.HandY0);
+      c.InUse = c.FaceUp = true;
+      c.Width = 102;
+      c.Height = 153;
+    }
+    g.ContractMenuOpen = true;
+    for (int k = 0; k < 4; ++k) {
+      MenuButton& b = g.MenuButtons[static_cast<size_t>(k)];
+      b.Shown = true;
+      b.Width = 270;
+      b.Height = 60;
+    }
+    PlaceMenuButtons(g);
+    DrawBackground(g);
+    DrawScorePageTab(g);
+    DrawTable(g);
+    const Surface& frame = sys.BackBuffer();
+    const int barX = (screen.WindowW - frame.Width()) / 2,
+              barY = (screen.WindowH - frame.Height()) / 2;
+
+    // Where a colour shows on the frame; the pointer at a pixel of the frame.
+    auto shownAt = [&](Pixel colour) {
+      Rect r{frame.Width(), frame.Height(), -1, -1};
+      for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+          if (frame.Row(y)[x] == colour)
+            r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                 std::max(r.Bottom, y + 1)};
+      return r;
+    };
+    auto pointAt = [&](int px, int py) {
+      SDL_WarpMouseInWindow(sys.Window(), barX + px, barY + py);
+      sys.PollMouse();
+      return std::pair<int, int>{sys.Input().MouseX, sys.Input().MouseY};
+    };
+    for (int i = 0; i < 13; ++i) {
+      const Pixel colour = FaceColour(3 * i);
+      const Rect seen = shownAt(colour);
+      const int px = (seen.Left + seen.Right) / 2, py = (seen.Top + seen.Bottom) / 2;
+      ASSERT_EQ(frame.Row(py)[px], colour) << "card " << i;
+      const auto [x, y] = pointAt(px, py);
+      const HandHits hits = HandEntriesAt(g, x, y, HandPlace::Drawn);
+      ASSERT_GT(hits.Count, 0) << "card " << i;
+      EXPECT_EQ(hits.Entries[0], i) << "card " << i << " at " << x << "," << y;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const Rect seen = shownAt(MenuColour(k));
+      const auto [x, y] = pointAt((seen.Left + seen.Right) / 2, (seen.Top + seen.Bottom) / 2);
+      EXPECT_EQ(MenuEntryAt(g, x, y), k) << "entry " << k << " at " << x << "," << y;
+    }
+    // The tab takes clicks on the strip of the score page between its top
+    // and bottom.
+    const int tabX = (s.Pixel(kScoresTabLeft) + frame.Width()) / 2;
+    const int tabY = (s.Pixel(kScoresTabTop) + s.Pixel(kScoresTabBottom)) / 2;
+    ASSERT_EQ(frame.Row(tabY)[tabX], kPage);
+    const auto [x, y] = pointAt(tabX, tabY);
+    EXPECT_TRUE(ScoresTabAt(x, y)) << x << "," << y;
+    EXPECT_TRUE(messages.empty());
   }
 }
 

@@ -3,17 +3,25 @@
 // the SDL backend through its real input (xdotool), its pages and signs opened
 // and closed, the window switched, resized, covered and put under a message
 // box. The frame is composed only where it changed, as in the game; at each
-// checkpoint the screen must equal the state drawn whole.
+// checkpoint the screen must equal the state drawn whole. On a screen of
+// 1920 x 1080 the table is sharp: composed at the scale that fits the output
+// (1440 x 1080 full screen, 1200 x 900 in the window), which follows each
+// switch and resize as in the game, and shown one to one between bars.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/render_scale_follower.h"
+#include "app/scaled_unpacking.h"
 #include "flow/deal_setup.h"
 #include "flow/game_states.h"
 #include "flow/play_aids.h"
@@ -21,12 +29,16 @@
 #include "flow/update_frame.h"
 #include "platform/decode/picture_decode.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/scaled_pak.h"
+#include "resources/unpack_resources.h"
 #include "sim/frame_moments.h"
 #include "state/game_state.h"
 #include "state/state_names.h"
 #include "support/assets_fixture.h"
+#include "support/temp_folder.h"
 #include "table/compute_layout.h"
 #include "table/frame_composer.h"
+#include "table/load_assets.h"
 #include "xvfb_server.h"
 
 namespace zandivar {
@@ -55,10 +67,10 @@ class SteppedSdlPlatform : public SdlPlatform {
 };
 
 // Runs in the forked child: plays the script and writes one line a failure
-// to `out`, then "done".
+// to `out`, then "done". With sharp, "Sharp table" is on.
 class ReadbackRun {
  public:
-  explicit ReadbackRun(FILE* out) : out_(out) {}
+  ReadbackRun(FILE* out, bool sharp) : out_(out), sharp_(sharp) {}
 
   int Run() {
     SdlPlatformOptions options;
@@ -66,6 +78,7 @@ class ReadbackRun {
     sys_ = &sys;
     Game g(sys);
     g_ = &g;
+    follower_.emplace(g, unpacker_, log_);
     SetUp();
     Script();
     std::fprintf(out_, "done\n");
@@ -84,15 +97,34 @@ class ReadbackRun {
     g.ScreenHeight = 600;
     g.FullScreen = true;
     g.ShowHints = true;
+    g.SharpTable = sharp_;
     ComputeLayout(g);
     InitGameState(g);
+    // The program's folder with the archives it ships, unpacked as the game
+    // starts: at the scale that fits the screen.
+    const std::filesystem::path built = std::filesystem::path(BuiltPakPath()).parent_path();
+    for (int k = 1; k <= kMaxRenderScale; ++k)
+      std::filesystem::copy_file(built / ScaledPakName(k), app_.File(ScaledPakName(k)));
+    g.AppPath = app_.Path();
+    g.RenderScale = ChooseRenderScale(g);
+    sys_->OneToOne = sharp_;
+    sys_->SetRenderScale(g.RenderScale);
     sys_->OpenDisplay(true);
     sys_->GiveMeInput();
     sys_->KeyBoard();
     sys_->Mouse();
     sys_->OpenSound();
-    const std::string error = LoadPicturesFromPak(g, BuiltPakPath());
-    if (!error.empty()) Fail("assets: " + error);
+    try {
+      ScaledUnpacking unpacking(g, unpacker_, std::cerr);
+      unpacking.Begin();
+      unpacking.Start();
+      unpacking.Finish();
+      LoadSounds(g);
+      LoadImages(g);
+      RemoveUnpackedResources(g, unpacker_);
+    } catch (const std::exception& e) {
+      Fail(std::string("assets: ") + e.what());
+    }
     sys_->SetSystemCursor(false);
     g.Composer = &composer_;
     Xdo("mousemove 700 250");
@@ -108,6 +140,7 @@ class ReadbackRun {
     Game& g = *g_;
     Frames(40);
     Check("dealing");
+    ExpectScale(360);  // 1440 x 1080
     Press(
         "Tab", [](const Game& x) { return x.ScoresShown; }, "scores over the dealing");
     Press(
@@ -150,6 +183,7 @@ class ReadbackRun {
 
     Press(
         "F11", [this](const Game&) { return !sys_->FullScreenShown(); }, "in a window");
+    ExpectScale(300);  // a window of 1200 x 900
     Resize(800, 650, "a taller window");
     Resize(800, 600, "the window as it was");
     Cover("after an expose");
@@ -163,11 +197,28 @@ class ReadbackRun {
     (void)g;
   }
 
-  // One frame of the game's loop, at the game's step.
+  // One frame of the game's loop, at the game's step, the table's scale
+  // following the output as the main loop has it follow.
   void Frame() {
     sys_->Advance(1000 / 60);
+    if (follower_->Follow(sys_->GetTickCount())) composer_.Invalidate();
     UpdateFrame(*g_);
     sys_->ProcessMessages();
+  }
+  // With the sharp table, the scale the table is drawn at (in steps).
+  void ExpectScale(int steps) {
+    if (sharp_ && g_->RenderScale != PixelScale::InSteps(steps))
+      Fail("the table is drawn at " + std::to_string(g_->RenderScale.Steps()) + " steps, not " +
+           std::to_string(steps));
+  }
+  // Frames until the table's scale is the one the output wants.
+  void Fitted() {
+    for (int i = 0; i < 200; ++i) {
+      if (RenderScaleFitting(*g_, sys_->ShownOutputSize()) == g_->RenderScale) return Settle();
+      Frame();
+      usleep(2000);
+    }
+    Fail("the table's scale did not follow the output");
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -259,8 +310,9 @@ class ReadbackRun {
   }
 
   // The screen against the state drawn whole: the picture where the
-  // letterbox puts it, black bars around it.
+  // letterbox puts it, one to one, black bars around it.
   void Check(const std::string& checkpoint) {
+    Fitted();
     const ScreenImage shot = GrabScreen(getenv("DISPLAY"));
     FrameComposer* composer = g_->Composer;
     g_->Composer = nullptr;
@@ -271,17 +323,22 @@ class ReadbackRun {
     int wx = 0, wy = 0, ww = 0, wh = 0;
     SDL_GetWindowPosition(sys_->Window(), &wx, &wy);
     SDL_GetWindowSize(sys_->Window(), &ww, &wh);
-    if (ww < 800 || wh < 600 || std::min(ww * 600, wh * 800) != 480000) {
+    // Shown by whole factors when sharp, else fitted: either way at 1.
+    const int w = whole.Width(), h = whole.Height();
+    const bool oneToOne =
+        ww >= w && wh >= h &&
+        (sharp_ ? std::min(ww / w, wh / h) == 1 : std::min(ww * h, wh * w) == w * h);
+    if (!oneToOne) {
       Fail(checkpoint + ": the window is " + std::to_string(ww) + " x " + std::to_string(wh) +
            ", not shown one to one");
       return;
     }
-    const int px = wx + (ww - 800) / 2, py = wy + (wh - 600) / 2;
-    int wrong = 0, left = 800, top = 600, right = -1, bottom = -1;
+    const int px = wx + (ww - w) / 2, py = wy + (wh - h) / 2;
+    int wrong = 0, left = ww, top = wh, right = -1, bottom = -1;
     for (int y = wy; y < wy + wh && y < shot.Height; ++y)
       for (int x = wx; x < wx + ww && x < shot.Width; ++x) {
         uint32_t expected = 0;
-        const bool picture = x >= px && x < px + 800 && y >= py && y < py + 600;
+        const bool picture = x >= px && x < px + w && y >= py && y < py + h;
         if (picture) {
           unsigned char r = 0, gr = 0, b = 0;
           ExpandRgb565(whole.Row(y - py)[x - px], r, gr, b);
@@ -304,17 +361,30 @@ class ReadbackRun {
   }
 
   FILE* out_;
+  bool sharp_;
   SteppedSdlPlatform* sys_ = nullptr;
   Game* g_ = nullptr;
   FrameComposer composer_;
+  TempFolder app_;
+  ResourceUnpacker unpacker_{app_.Path()};
+  std::ostringstream log_;
+  std::optional<RenderScaleFollower> follower_;
 };
 
-TEST(ScreenReadback, EveryCheckpointShowsTheStateDrawnWhole) {
+// The screens: 100 rows taller than the table (full screen shows it one to
+// one between bars, a window of 800 x 600 shows it in place), and 1920 x 1080
+// with the sharp table.
+struct ReadbackScreen {
+  const char* Size;
+  bool Sharp;
+};
+
+class ScreenReadback : public ::testing::TestWithParam<ReadbackScreen> {};
+
+TEST_P(ScreenReadback, EveryCheckpointShowsTheStateDrawnWhole) {
   for (const char* tool : {"Xvfb", "xdotool", "xwininfo"})
     if (!OnPath(tool)) GTEST_SKIP() << tool << " not installed";
-  // 100 rows taller than the table: full screen shows it one to one between
-  // bars, a window of 800 x 600 shows it in place.
-  XvfbServer server("800x700");
+  XvfbServer server(GetParam().Size);
   ASSERT_NE(server.Display(), "") << "Xvfb did not start";
 
   int fds[2];
@@ -328,7 +398,7 @@ TEST(ScreenReadback, EveryCheckpointShowsTheStateDrawnWhole) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     FILE* out = fdopen(fds[1], "w");
     try {
-      ReadbackRun run(out);
+      ReadbackRun run(out, GetParam().Sharp);
       _exit(run.Run());
     } catch (const ProgramExit&) {
       std::fprintf(out, "the game ended early\n");
@@ -353,6 +423,13 @@ TEST(ScreenReadback, EveryCheckpointShowsTheStateDrawnWhole) {
   for (const std::string& l : lines)
     if (l != "done") ADD_FAILURE() << l;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenReadback,
+                         ::testing::Values(ReadbackScreen{"800x700", false},
+                                           ReadbackScreen{"1920x1080", true}),
+                         [](const ::testing::TestParamInfo<ReadbackScreen>& p) {
+                           return p.param.Sharp ? "Sharp1920x1080" : "Plain800x700";
+                         });
 
 }  // namespace
 }  // namespace zandivar

@@ -163,53 +163,66 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   EXPECT_EQ(shown, back.Pixels());
 }
 
-// At render scale 2 the texture holds the back buffer's 1600 x 1200 pixels
-// while the logical size stays 800 x 600: a window of 1600 x 1200 shows every
-// pixel as it is, whether the scale was set before the window opened or after.
-TEST(SdlDisplay, AtScaleTwoTheWindowShowsEveryPixelOfTheBackBuffer) {
-  for (bool afterOpening : {false, true}) {
-    SCOPED_TRACE(afterOpening ? "set after the window opened" : "set before");
-    UseDummyDrivers();
-    std::vector<Captured> messages;
-    SdlPlatform sys(TestOptions(&messages));
-    const auto [dw, dh] = sys.OutputSize(true);  // the dummy desktop
-    EXPECT_GT(dw, 0);
-    EXPECT_GT(dh, 0);
-    EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{800, 600}));
-    if (!afterOpening) sys.SetRenderScale(2);
-    sys.OpenDisplay(false);
-    if (afterOpening) sys.SetRenderScale(2);
-    SDL_SetWindowSize(sys.Window(), 1600, 1200);
-    sys.ProcessMessages();
-    int w = 0, h = 0;
-    SDL_RenderGetLogicalSize(sys.Renderer(), &w, &h);
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
-    Surface& back = sys.BackBuffer();
-    back.Fill({0, 0, 800, 600}, 0x07E0);
-    back.Fill({100, 50, 300, 60}, 0xF81F);
-    back.MutableRow(1199)[1599] = 0x001F;  // one pixel, half a unit wide
-    for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames + 1; ++i) sys.Present();
-    std::vector<Uint16> shown(1600 * 1200);
-    SDL_RenderSetLogicalSize(sys.Renderer(), 0, 0);  // read the window's own pixels
-    ASSERT_EQ(
-        SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(), 3200),
-        0)
-        << SDL_GetError();
-    EXPECT_EQ(shown, back.Pixels());
-    EXPECT_TRUE(messages.empty());
-  }
-}
+// The texture holds the back buffer's pixels at the render scale: a window
+// that holds them shows every pixel as it is, whether the scale was set
+// before the window opened or after; with "Sharp table" (OneToOne) also a
+// larger window, centred between black bars, and frames that change a band
+// of rows are copied into it one to one.
+TEST(SdlDisplay, TheWindowShowsEveryPixelOfTheBackBufferAtItsScale) {
+  const struct {
+    const char* Name;
+    PixelScale Scale;
+    bool OneToOne;
+    int WindowW, WindowH, Left, Top;
+  } cases[] = {
+      {"scale 2 filling the window", PixelScale::Whole(2), false, 1600, 1200, 0, 0},
+      {"1.8 on a 1920 x 1080 screen", PixelScale::InSteps(360), true, 1920, 1080, 240, 0},
+      {"1.35 in a window with bars all round", PixelScale::InSteps(270), true, 1090, 815, 5, 2},
+  };
+  for (const auto& c : cases)
+    for (bool afterOpening : {false, true}) {
+      SCOPED_TRACE(c.Name);
+      SCOPED_TRACE(afterOpening ? "set after the window opened" : "set before");
+      UseDummyDrivers();
+      std::vector<Captured> messages;
+      SdlPlatform sys(TestOptions(&messages));
+      const auto [dw, dh] = sys.OutputSize(true);  // the dummy desktop
+      EXPECT_GT(dw, 0);
+      EXPECT_GT(dh, 0);
+      EXPECT_EQ(sys.OutputSize(false), (std::pair<int32_t, int32_t>{800, 600}));
+      sys.OneToOne = c.OneToOne;
+      if (!afterOpening) sys.SetRenderScale(c.Scale);
+      sys.OpenDisplay(false);
+      if (afterOpening) sys.SetRenderScale(c.Scale);
+      SDL_SetWindowSize(sys.Window(), c.WindowW, c.WindowH);
+      sys.ProcessMessages();
+      Surface& back = sys.BackBuffer();
+      const int w = back.Width(), h = back.Height();
+      back.Fill({0, 0, 800, 600}, 0x07E0);
+      back.Fill({100, 50, 300, 60}, 0xF81F);
+      back.MutableRow(h - 1)[w - 1] = 0x001F;  // one pixel, part of a unit
+      for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames + 1; ++i) sys.Present();
+      back.Fill({0, 300, 800, 310}, 0x001F);
+      sys.PresentChanged({0, 300, 800, 310});
+      back.Fill({0, 305, 800, 306}, 0xFFE0);
+      sys.PresentChanged({0, 305, 800, 306});
 
-TEST(SdlDisplay, TheSoftwareRendererKeepsTheTableAtScaleOne) {
-  UseDummyDrivers();
-  std::vector<Captured> messages;
-  SdlPlatform sys(TestOptions(&messages));
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  EXPECT_EQ(sys.MaxRenderScale(), 1);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  EXPECT_EQ(sys.MaxRenderScale(), kMaxRenderScale);
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      std::vector<Uint16> shown(static_cast<size_t>(c.WindowW) * c.WindowH);
+      SDL_RenderSetLogicalSize(sys.Renderer(), 0, 0);  // read the window's own pixels
+      ASSERT_EQ(SDL_RenderReadPixels(sys.Renderer(), nullptr, SDL_PIXELFORMAT_RGB565, shown.data(),
+                                     2 * c.WindowW),
+                0)
+          << SDL_GetError();
+      int wrong = 0;
+      for (int y = 0; y < c.WindowH; ++y)
+        for (int x = 0; x < c.WindowW; ++x) {
+          const bool picture = x >= c.Left && x < c.Left + w && y >= c.Top && y < c.Top + h;
+          const Pixel want = picture ? back.Row(y - c.Top)[x - c.Left] : 0;
+          wrong += shown[static_cast<size_t>(y) * c.WindowW + x] != want;
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_TRUE(messages.empty());
+    }
 }
 
 TEST(SdlDisplay, HiddenWindowIsNotReadyAndWaitingReturns) {

@@ -22,7 +22,7 @@ std::string BuiltPakPath() {
   return std::string(ZANDIVAR_BINARY_DIR) + "/" + kPakFileName;
 }
 
-LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, int scale)
+LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, PixelScale scale)
     : sys(seed), game(std::make_unique<Game>(sys)), g(*game) {
   TempFolder folder;
   if (folder.Path().empty()) {
@@ -31,7 +31,8 @@ LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, int scale)
     return;
   }
   std::error_code ec;
-  const std::string pak = std::string(ZANDIVAR_BINARY_DIR) + "/" + ScaledPakName(scale);
+  const std::string pak =
+      std::string(ZANDIVAR_BINARY_DIR) + "/" + ScaledPakName(scale.WholeAbove());
   std::filesystem::copy_file(pak, folder.Path() + kPakFileName, ec);
   if (ec) {
     error_ = "cannot copy " + pak + ": " + ec.message();
@@ -42,6 +43,7 @@ LoadedAssets::LoadedAssets(const std::string& deck, uint64_t seed, int scale)
   g.ResolutionTag = "800x600";
   g.DeckFolder = deck;
   g.RenderScale = scale;
+  g.PictureScale = scale.WholeAbove();
   sys.SetRenderScale(scale);
   sys.OpenSound();
   ResourceUnpacker unpacker(g.AppPath);

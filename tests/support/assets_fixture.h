@@ -19,12 +19,13 @@ namespace zandivar {
 std::string BuiltPakPath();
 
 // A game with every asset loaded, for the deck folder given ("Royal" or
-// "Roya2"), from the archive of the render scale given (the back buffer takes
-// that scale too). ResolutionTag is "800x600"; sound is open. Any failure is
-// a test failure (Error() tells what), and the game then has no assets.
+// "Roya2"), at the render scale given: the back buffer takes it, the pictures
+// come from the archive of the whole scale at or above it. ResolutionTag is "800x600"; sound is
+// open. Any failure is a test failure (Error() tells what), and the game then has no assets.
 class LoadedAssets {
  public:
-  explicit LoadedAssets(const std::string& deck = "Royal", uint64_t seed = 1, int scale = 1);
+  explicit LoadedAssets(const std::string& deck = "Royal", uint64_t seed = 1,
+                        PixelScale scale = {});
   HeadlessPlatform sys;
   std::unique_ptr<Game> game;
   Game& g;

@@ -12,7 +12,7 @@ namespace {
 // Each card is drawn without the part the next card of its layer covers; the
 // frame must be exactly the one that painting every card whole gives, at
 // every render scale.
-class CardLayers : public ::testing::TestWithParam<int> {
+class CardLayers : public ::testing::TestWithParam<PixelScale> {
  protected:
   LoadedAssets assets{"Royal", 1, GetParam()};
   Game& g = assets.g;
@@ -95,9 +95,13 @@ TEST_P(CardLayers, SkippingCoveredPartsChangesNoPixel) {
   ExpectSameFrame("tight and out of order");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, CardLayers, ::testing::Values(1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "Scale" + std::to_string(p.param);
+INSTANTIATE_TEST_SUITE_P(Scales, CardLayers,
+                         ::testing::Values(PixelScale::Whole(1), PixelScale::Whole(2),
+                                           PixelScale::Whole(3), PixelScale::InSteps(270),
+                                           PixelScale::InSteps(360), PixelScale::InSteps(480),
+                                           PixelScale::InSteps(720)),
+                         [](const ::testing::TestParamInfo<PixelScale>& p) {
+                           return "Steps" + std::to_string(p.param.Steps());
                          });
 
 TEST(CoreInset, SmallestOpaqueCore) {

@@ -42,8 +42,17 @@ constexpr Pixel GlyphColour(int font, int code) {
 }
 inline constexpr int kDigitFont = 20, kDeluxeFont = 21;
 
-inline std::unique_ptr<Surface> Solid(int w, int h, Pixel colour, bool keyed = true) {
-  auto s = std::make_unique<Surface>(w, h);
+// The pictures are made at a render scale, in units; with plain blocks every
+// picture and glyph cell is one opaque block of its colour (a space stays
+// transparent), so each blit paints exactly the pixels of its units.
+struct SyntheticForm {
+  PixelScale Scale = {};
+  bool PlainBlocks = false;
+};
+
+inline std::unique_ptr<Surface> Solid(int w, int h, Pixel colour, bool keyed = true,
+                                      PixelScale scale = {}) {
+  auto s = std::make_unique<Surface>(w, h, scale);
   s->Fill({0, 0, w, h}, colour);
   if (keyed) SetSurfaceColorKey(*s, 2);
   return s;
@@ -52,12 +61,13 @@ inline std::unique_ptr<Surface> Solid(int w, int h, Pixel colour, bool keyed = t
 // A glyph sheet: each printable character a solid block in its font's colour,
 // two keyed columns at the right so neighbouring glyphs never overlap; space is
 // wholly transparent.
-inline std::unique_ptr<BitmapFont> SyntheticFont(int font) {
-  auto sheet = std::make_unique<Surface>(20 * kGlyphWidth, 5 * kGlyphHeight);
-  sheet->Fill({0, 0, sheet->Width(), sheet->Height()}, kKeyMagenta);
+inline std::unique_ptr<BitmapFont> SyntheticFont(int font, SyntheticForm form = {}) {
+  auto sheet = std::make_unique<Surface>(20 * kGlyphWidth, 5 * kGlyphHeight, form.Scale);
+  sheet->Fill({0, 0, 20 * kGlyphWidth, 5 * kGlyphHeight}, kKeyMagenta);
+  const int gap = form.PlainBlocks ? 0 : 2;
   for (int code = 33; code < 132; ++code) {
     const int n = code - 32, x = (n % 20) * kGlyphWidth, y = (n / 20) * kGlyphHeight;
-    sheet->Fill({x, y, x + kGlyphWidth - 2, y + kGlyphHeight}, GlyphColour(font, code));
+    sheet->Fill({x, y, x + kGlyphWidth - gap, y + kGlyphHeight}, GlyphColour(font, code));
   }
   auto f = std::make_unique<BitmapFont>();
   f->UseSurface(std::move(sheet), kGlyphWidth, kGlyphHeight, 20);
@@ -65,28 +75,29 @@ inline std::unique_ptr<BitmapFont> SyntheticFont(int font) {
   return f;
 }
 
-inline void LoadSyntheticAssets(Game& g) {
-  g.Background = Solid(800, 600, kBackground, false);
-  g.CardBack = Solid(102, 153, kCardBack);
-  for (int i = 0; i < 52; ++i) g.CardFaces[static_cast<size_t>(i)] = Solid(102, 153, FaceColour(i));
+inline void LoadSyntheticAssets(Game& g, SyntheticForm form = {}) {
+  auto solid = [&](int w, int h, Pixel colour) { return Solid(w, h, colour, true, form.Scale); };
+  g.Background = Solid(800, 600, kBackground, false, form.Scale);
+  g.CardBack = solid(102, 153, kCardBack);
+  for (int i = 0; i < 52; ++i) g.CardFaces[static_cast<size_t>(i)] = solid(102, 153, FaceColour(i));
   for (int k = 0; k < 4; ++k) {
-    g.SignImages[static_cast<size_t>(k)] = Solid(60, 40, SignColour(k));
-    g.MenuImages[static_cast<size_t>(k)] = Solid(270, 60, MenuColour(k));
+    g.SignImages[static_cast<size_t>(k)] = solid(60, 40, SignColour(k));
+    g.MenuImages[static_cast<size_t>(k)] = solid(270, 60, MenuColour(k));
   }
-  g.HighlightFrame = Solid(102, 153, kFrame);
-  g.HighlightFrame->Fill({kFrameBorder, kFrameBorder, 102 - kFrameBorder, 153 - kFrameBorder},
-                         kKeyMagenta);
-  SetSurfaceColorKey(*g.HighlightFrame, 2);
-  g.ScorePage = Solid(480, 590, kPage);
-  g.LineHorz1 = Solid(350, 3, kLine);
-  g.LineHorz2 = Solid(350, 3, kLine);
-  g.MouseImage = Solid(32, 32, kMouse);
-  g.MouseImage->Fill({0, 0, 32, 4}, kKeyMagenta);
-  SetSurfaceColorKey(*g.MouseImage, 2);
-  for (int n = 0; n <= 10; ++n) g.RowFonts[static_cast<size_t>(n)] = SyntheticFont(n);
-  g.FontDigit = SyntheticFont(kDigitFont);
-  g.FontDeluxe = SyntheticFont(kDeluxeFont);
-  g.FontHand = SyntheticFont(22);
+  g.HighlightFrame = solid(102, 153, kFrame);
+  g.ScorePage = solid(480, 590, kPage);
+  g.LineHorz1 = solid(350, 3, kLine);
+  g.LineHorz2 = solid(350, 3, kLine);
+  g.MouseImage = solid(32, 32, kMouse);
+  if (!form.PlainBlocks) {
+    g.HighlightFrame->Fill({kFrameBorder, kFrameBorder, 102 - kFrameBorder, 153 - kFrameBorder},
+                           kKeyMagenta);
+    g.MouseImage->Fill({0, 0, 32, 4}, kKeyMagenta);
+  }
+  for (int n = 0; n <= 10; ++n) g.RowFonts[static_cast<size_t>(n)] = SyntheticFont(n, form);
+  g.FontDigit = SyntheticFont(kDigitFont, form);
+  g.FontDeluxe = SyntheticFont(kDeluxeFont, form);
+  g.FontHand = SyntheticFont(22, form);
 }
 
 // Reads back text written with a synthetic font: the centre of each glyph place

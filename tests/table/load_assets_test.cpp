@@ -14,13 +14,13 @@
 namespace zandivar {
 namespace {
 
-// The scale the pictures are loaded at: each holds k x k pixels a unit.
-int g_scale = 1;
+// The scale the pictures are loaded at: each holds the pixels of its units there.
+PixelScale g_scale;
 
 void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::string& what) {
   ASSERT_NE(s, nullptr) << what;
-  EXPECT_EQ(s->Width(), w * g_scale) << what;
-  EXPECT_EQ(s->Height(), h * g_scale) << what;
+  EXPECT_EQ(s->Width(), g_scale.Pixel(w)) << what;
+  EXPECT_EQ(s->Height(), g_scale.Pixel(h)) << what;
   EXPECT_EQ(s->Scale(), g_scale) << what;
 }
 
@@ -41,7 +41,7 @@ void ExpectFont(const std::unique_ptr<BitmapFont>& f, const std::string& what, i
 struct DeckCase {
   const char* Deck;
   int Height;
-  int Scale = 1;
+  PixelScale Scale = {};
 };
 
 class LoadImagesDeck : public ::testing::TestWithParam<DeckCase> {};
@@ -100,24 +100,29 @@ TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, LoadImagesDeck,
                          ::testing::Values(DeckCase{"Royal", 153}, DeckCase{"Roya2", 151},
-                                           DeckCase{"Royal", 153, 2}, DeckCase{"Roya2", 151, 3},
-                                           DeckCase{"Royal", 153, 4}));
+                                           DeckCase{"Royal", 153, PixelScale::Whole(2)},
+                                           DeckCase{"Roya2", 151, PixelScale::Whole(3)},
+                                           DeckCase{"Royal", 153, PixelScale::Whole(4)},
+                                           DeckCase{"Royal", 153, PixelScale::InSteps(360)},
+                                           DeckCase{"Roya2", 151, PixelScale::InSteps(270)},
+                                           DeckCase{"Royal", 153, PixelScale::InSteps(720)}));
 
-// A tree unpacked for scale 1 (left by an earlier start) under a back buffer
-// at scale 2: the pictures keep their own scale and are drawn magnified, at
-// the same places.
-TEST(LoadImagesScale, PicturesTakeTheirTreesScaleAndAreResampledOntoAnother) {
-  LoadedAssets plain("Royal", 1, 1);
+// A tree unpacked for scale 1 (an archive fallen back to) under a back buffer
+// at scale 2: the pictures are drawn again at the back buffer's scale as they
+// load, each pixel twice as large, and blits put them at the same places.
+TEST(LoadImagesScale, PicturesOfAnotherScaleAreResampledToTheBackBuffersAsTheyLoad) {
+  LoadedAssets plain;
   ASSERT_EQ(plain.Error(), "");
-  plain.sys.SetRenderScale(2);
+  const std::unique_ptr<Surface> unit = std::make_unique<Surface>(*plain.g.CardFaces[0]);
+  plain.sys.SetRenderScale(PixelScale::Whole(2));
   Game& g = plain.g;
-  g.RenderScale = 2;
+  g.RenderScale = PixelScale::Whole(2);
   ASSERT_EQ(LoadPicturesFromPak(g, BuiltPakPath()), "");
-  EXPECT_EQ(g.CardFaces[0]->Scale(), 1);
-  EXPECT_EQ(g.FontHand->Sheet->Scale(), 1);
+  EXPECT_EQ(g.CardFaces[0]->Scale(), PixelScale::Whole(2));
+  EXPECT_EQ(g.FontHand->Sheet->Scale(), PixelScale::Whole(2));
   Surface& back = plain.sys.BackBuffer();
   ClippedBlit(*g.CardFaces[0], back, EmptyRect, 300, 200, -1);
-  const Surface& face = *g.CardFaces[0];
+  const Surface& face = *unit;
   for (int y = 0; y < face.Height(); y += 7)
     for (int x = 0; x < face.Width(); x += 5) {
       if (face.Row(y)[x] == face.ColorKey()) continue;

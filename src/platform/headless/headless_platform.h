@@ -34,7 +34,6 @@ class HeadlessPlatform : public Platform {
   void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
   std::pair<int32_t, int32_t> OutputSize(bool /*fullScreen*/) override { return output_size_; }
-  int32_t MaxRenderScale() override { return max_scale_; }
   std::pair<int32_t, int32_t> ShownOutputSize() override {
     return display_open_ ? output_size_ : std::pair<int32_t, int32_t>{0, 0};
   }
@@ -86,7 +85,6 @@ class HeadlessPlatform : public Platform {
   }
   void SetDisplayReady(bool ready) { display_ready_ = ready; }
   void SetOutputSize(int32_t w, int32_t h) { output_size_ = {w, h}; }
-  void SetMaxRenderScale(int32_t k) { max_scale_ = k; }
   void RequestClose() { close_requested_ = true; }
   void SetSoundAvailable(bool available) { sound_available_ = available; }
   void SetLocalTime(LocalTime t) { local_time_ = t; }
@@ -112,7 +110,6 @@ class HeadlessPlatform : public Platform {
   int64_t micros_ = 0;
   double refresh_hz_ = 0;
   std::pair<int32_t, int32_t> output_size_{800, 600};
-  int32_t max_scale_ = kMaxRenderScale;
   LocalTime local_time_{12, 0};
   int64_t next_minute_tick_ = kNoDeadline;
   int64_t waits_ = 0;

@@ -167,13 +167,6 @@ void SdlPlatform::OpenDisplay(bool FullScreen) {
   StartPacingProbe();
 }
 
-int32_t SdlPlatform::MaxRenderScale() {
-  // The same choice of renderer as OpenWindow makes.
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = asked ? std::string(asked) == "software" : !HasGpuRenderNode();
-  return software ? 1 : kMaxRenderScale;
-}
-
 std::pair<int32_t, int32_t> SdlPlatform::OutputSize(bool fullScreen) {
   if (!video_started_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
@@ -228,10 +221,6 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   software_renderer_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
   MakeFrameTexture();
-  // The logical size stays in units, so the pointer maps back to them.
-  // Letterboxed scaling: the bars are whatever RenderClear paints (black).
-  if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
-    Fail("DirectX", 6, SDL_GetError(), kDisplayAdvice);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 
   SDL_DisplayMode mode{};
@@ -252,13 +241,36 @@ void SdlPlatform::MakeFrameTexture() {
   }
   if (!texture_) texture_ = MakeTexture(renderer_, w, h);
   if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  // The renderer's logical size is the back buffer's pixels, letterboxed:
+  // the bars are whatever RenderClear paints (black). The pointer maps back
+  // to those pixels, and through the render scale to units.
+  if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0)
+    Fail("DirectX", 6, SDL_GetError(), kDisplayAdvice);
   upload_cache_.Invalidate();
   frame_shown_ = false;
 }
 
-void SdlPlatform::SetRenderScale(int32_t k) {
-  Platform::SetRenderScale(k);
+void SdlPlatform::SetRenderScale(PixelScale s) {
+  Platform::SetRenderScale(s);
   if (renderer_) MakeFrameTexture();  // the window is open: its texture follows
+}
+
+void SdlPlatform::FitToOutput() {
+  const auto out = ShownOutputSize();
+  const bool whole =
+      OneToOne && out.first >= BackBuffer().Width() && out.second >= BackBuffer().Height();
+  if (whole == whole_scale_) return;
+  whole_scale_ = whole;
+  SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
+  frame_shown_ = false;
+}
+
+bool SdlPlatform::ShownOneToOne() {
+  const auto out = ShownOutputSize();
+  const int32_t w = BackBuffer().Width(), h = BackBuffer().Height();
+  if (out == std::pair<int32_t, int32_t>{w, h}) return true;
+  // The renderer's whole factor is the larger one that fits.
+  return whole_scale_ && std::min(out.first / w, out.second / h) == 1;
 }
 
 Rect SdlPlatform::OpeningPlace(SDL_Window* window) const {
@@ -339,12 +351,13 @@ void SdlPlatform::Present() {
 }
 
 void SdlPlatform::PresentChanged(const Rect& changed) {
-  const int32_t k = RenderScale();
-  PresentRows({changed.Top * k, changed.Bottom * k});
+  const PixelScale k = RenderScale();
+  PresentRows({k.Pixel(changed.Top), k.Pixel(changed.Bottom)});
 }
 
 void SdlPlatform::PresentRows(RowSpan within) {
   if (!renderer_) return;
+  FitToOutput();
   const RowSpan rows = UploadFrame(within);
   if (rows.Empty() && frame_shown_ && !probing_) return;  // the screen already shows it
   if (frame_shown_ && CopiesInPlace())
@@ -381,29 +394,27 @@ RowSpan SdlPlatform::UploadFrame(RowSpan within) {
 }
 
 void SdlPlatform::DrawTexture() {
-  // Paints the letterbox bars, where there are any: a texture one to one with
-  // SDL's software renderer covers every pixel.
-  if (!CopiesInPlace()) SDL_RenderClear(renderer_);
+  // Paints the letterbox bars, where there are any: a texture the size of
+  // the window on SDL's software renderer covers every pixel.
+  const bool covers =
+      ShownOutputSize() == std::pair<int32_t, int32_t>{BackBuffer().Width(), BackBuffer().Height()};
+  if (!software_renderer_ || !covers) SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
 // SDL's software renderer draws into the window's own pixels, which keep the
-// last frame between presents. When the texture covers them one to one, there
-// are no bars to paint and the rows that did not change are already there.
+// last frame and the bars between presents. When the texture lies on them one
+// to one, the rows that did not change are already there.
 bool SdlPlatform::CopiesInPlace() {
-  return software_renderer_ &&
-         ShownOutputSize() ==
-             std::pair<int32_t, int32_t>{BackBuffer().Width(), BackBuffer().Height()};
+  return software_renderer_ && ShownOneToOne();
 }
 
 void SdlPlatform::DrawRows(const RowSpan& rows) {
   if (rows.Empty()) return;
   const SDL_Rect band{0, rows.First, BackBuffer().Width(), rows.Last - rows.First};
-  // The renderer places in units (its logical size), the texture holds pixels.
-  const auto k = static_cast<float>(RenderScale());
-  const SDL_FRect to{0, static_cast<float>(band.y) / k, static_cast<float>(band.w) / k,
-                     static_cast<float>(band.h) / k};
-  SDL_RenderCopyF(renderer_, texture_, &band, &to);
+  // The renderer's logical size is the texture's pixels: the band lies on
+  // the window where it lies in the texture.
+  SDL_RenderCopy(renderer_, texture_, &band, &band);
 }
 
 bool SdlPlatform::DisplayReady() {

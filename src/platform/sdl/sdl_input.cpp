@@ -125,11 +125,15 @@ void SdlPlatform::PollMouse() {
     y = gy - wy;
   }
   if (window_) {
+    // Onto the back buffer's pixels as the renderer shows them, then through
+    // the render scale's rule to the unit that pixel belongs to.
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const LogicalPoint p = WindowToLogical(x, y, w, h, ScreenWidth(), ScreenHeight());
-    input_.MouseX = p.X;
-    input_.MouseY = p.Y;
+    if (renderer_) FitToOutput();
+    const LogicalPoint p =
+        WindowToLogical(x, y, w, h, BackBuffer().Width(), BackBuffer().Height(), whole_scale_);
+    input_.MouseX = RenderScale().Unit(p.X);
+    input_.MouseY = RenderScale().Unit(p.Y);
     ClampMouse();
   }
   // Held buttons, and a click that was over before this poll (a touchpad tap).

@@ -34,10 +34,10 @@ struct SdlPlatformOptions {
 // F11, or Enter with Alt: switches between full screen and a window.
 bool IsFullScreenSwitch(const SDL_KeyboardEvent& key);
 
-// The real machine: an 800 x 600 logical display shown full-screen on the
-// desktop's mode (or in a resizable window) with letterboxed scaling, the
-// keyboard and mouse, sound on SDL's audio device through our own mixer, SDL
-// message boxes.
+// The real machine: the 800 x 600 table's back buffer shown full-screen on the
+// desktop's mode (or in a resizable window), letterboxed: one to one where the
+// output holds it and OneToOne is set, else fitted; the keyboard and mouse,
+// sound on SDL's audio device through our own mixer, SDL message boxes.
 class SdlPlatform : public Platform {
  public:
   SdlPlatform();
@@ -59,11 +59,8 @@ class SdlPlatform : public Platform {
   void WaitForEvents(int64_t untilTick) override;
   bool CloseRequested() const override { return close_requested_; }
   std::pair<int32_t, int32_t> OutputSize(bool fullScreen) override;
-  // 1 on SDL's software renderer, which fits every frame to the screen on the
-  // CPU: a frame of 1600 x 1200 costs about a third of a core while cards move.
-  int32_t MaxRenderScale() override;
   std::pair<int32_t, int32_t> ShownOutputSize() override;
-  void SetRenderScale(int32_t k) override;
+  void SetRenderScale(PixelScale s) override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // On a thread of its own, while the display opens.
   void DecodeAhead(std::vector<std::string> paths) override;
@@ -94,7 +91,7 @@ class SdlPlatform : public Platform {
   void RandomizeFromClock() override;
 
   // Switches between full screen and a window while the game runs; the game
-  // keeps drawing 800 x 600 and the pointer follows the new scale.
+  // keeps drawing its 800 x 600 units and the pointer follows the new fit.
   void SetFullScreen(bool on);
   bool FullScreenShown() const { return full_screen_; }
 
@@ -139,6 +136,11 @@ class SdlPlatform : public Platform {
   // Converts and uploads the rows of `within` that changed since the last upload.
   RowSpan UploadFrame(RowSpan within);
   void DrawTexture();
+  // With OneToOne, the renderer scales by whole factors while the output holds
+  // the back buffer, so the table shows pixel for pixel between bars.
+  void FitToOutput();
+  // The texture lies on the output pixel for pixel.
+  bool ShownOneToOne();
   bool CopiesInPlace();
   // Copies only these rows of the texture to the window.
   void DrawRows(const RowSpan& rows);
@@ -177,6 +179,7 @@ class SdlPlatform : public Platform {
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
   bool software_renderer_ = false;
+  bool whole_scale_ = false;  // the renderer's integer scaling is on
   bool frame_shown_ = false;  // the screen shows the last uploaded frame
   bool repaint_ = false;      // the window lost its picture since the last present
   PacingMode pacing_ = PacingMode::OwnTimer;
