@@ -32,6 +32,7 @@ void FinishExchangeTurn(Game& g) {
     // Trick play steps ActivePlayer down before each card: FirstPlayer leads.
     g.ActivePlayer = SeatAbove(g.FirstPlayer);
     SetQuotas(g);
+    ThinkAhead(g);
   }
 }
 

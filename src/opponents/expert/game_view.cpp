@@ -57,4 +57,21 @@ SeatView ExchangeView(const Game& g, int seat) {
   return v;
 }
 
+bool NamesTrumps(const Game& g) {
+  return g.DealNumber >= 4 && g.DealNumber <= 6;
+}
+
+SeatView DealtView(const Game& g, int seat) {
+  SeatView v = ExchangeView(g, seat);
+  const int target = g.DealOrder[g.DealTarget];
+  ++v.HandCounts[static_cast<size_t>(target)];
+  if (target == seat) v.Hand |= Bit(EngineCard(g, g.Deck[g.DeckPos - 1].CardIndex));
+  // Deals 7 to 9 have no trumps, 10 to 12 are nullo; earlier ones keep theirs.
+  if (g.DealNumber >= 7) {
+    v.Trump = kNoTrumps;
+    v.Nullo = g.DealNumber >= 10;
+  }
+  return v;
+}
+
 }  // namespace zandivar
