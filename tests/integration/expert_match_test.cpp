@@ -54,6 +54,7 @@ TEST(ExpertMatch, ReplaysByteForByteWhenEverTheSearchesRun) {
 TEST(ExpertMatch, EveryOpponentSearchStartsBeforeTheSeatActs) {
   // Each trump choice, exchange and card of the computer seats was started
   // ahead with the very job taken when the seat acted (a job built otherwise
+  // would be searched again from the start).
   const Played p = Play(2, {kC, kE, kE}, true);
   ASSERT_TRUE(p.Finished);
   EXPECT_GT(p.Thought.Taken, 50);
