@@ -32,7 +32,6 @@ void FinishExchangeTurn(Game& g) {
     // Trick play steps ActivePlayer down before each card: FirstPlayer leads.
     g.ActivePlayer = SeatAbove(g.FirstPlayer);
     SetQuotas(g);
-    ThinkAhead(g);
   }
 }
 

@@ -64,11 +64,8 @@ int SeatCard(Game& g, int seat) {
 
 void ThinkAhead(Game& g) {
   if (g.CardsPlayed >= 3 * g.HandSize || !g.Thinker) return;
-  // FirstPlayer leads the first trick; a decided trick made its winner
-  // ActivePlayer; otherwise the next seat plays.
-  const int next = g.CardsPlayed == 0    ? g.FirstPlayer
-                   : g.CardsInTrick == 0 ? g.ActivePlayer
-                                         : SeatBelow(g.ActivePlayer);
+  // A decided trick made its winner ActivePlayer; otherwise the next seat plays.
+  const int next = g.CardsInTrick == 0 ? g.ActivePlayer : SeatBelow(g.ActivePlayer);
   if (ThinksAhead(g, next)) g.Thinker->Start(CardJob(g, next));
 }
 
@@ -85,8 +82,12 @@ void ThinkAheadOfDealEnd(Game& g) {
 
 void ThinkAheadOfExchange(Game& g) {
   if (!g.Thinker) return;
-  const int next = SeatBelow(g.ActivePlayer);
-  StartExchange(g, ExchangeView(g, next), 52 - g.DeckPos - g.Players[g.ActivePlayer].DiscardTotal);
+  const int talon = 52 - g.DeckPos - g.Players[g.ActivePlayer].DiscardTotal;
+  StartExchange(g, ExchangeView(g, SeatBelow(g.ActivePlayer)), talon);
+  // The first lead is settled once FirstPlayer has chosen, or when the talon
+  // runs out before its turn.
+  if ((g.ActivePlayer == g.FirstPlayer || talon == 0) && ThinksAhead(g, g.FirstPlayer))
+    g.Thinker->Start(ExpertJob(g, SearchJob::Kind::Card, RefilledView(g, g.FirstPlayer)));
 }
 
 }  // namespace zandivar

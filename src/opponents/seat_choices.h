@@ -18,13 +18,13 @@ int SeatCard(Game& g, int seat);
 // An Expert computer seat's search starts as soon as what it depends on is
 // known, to be taken when the game's pace has the seat act.
 
-// A card has just reached the table, or trick play begins: the search of the
-// seat that plays next.
+// A card has just reached the table: the search of the seat that plays next.
 void ThinkAhead(Game& g);
 // The deal's last card has left the deck: the hands are dealt, and the dealer
 // names trumps (deals 4 to 6) or exchanges first while the card flies.
 void ThinkAheadOfDealEnd(Game& g);
-// ActivePlayer has chosen its discards: the exchange search of the seat after it.
+// ActivePlayer has chosen its discards: the exchange search of the seat after
+// it, and the first lead's once it is settled.
 void ThinkAheadOfExchange(Game& g);
 
 }  // namespace zandivar

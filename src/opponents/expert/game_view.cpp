@@ -74,4 +74,15 @@ SeatView DealtView(const Game& g, int seat) {
   return v;
 }
 
+SeatView RefilledView(const Game& g, int seat) {
+  SeatView v = PlayView(g, seat);
+  if (seat != g.ActivePlayer) return v;
+  const PlayerRecord& p = g.Players[seat];
+  for (int k = 0; k < p.DiscardTotal; ++k) {
+    v.Hand &= ~Bit(EngineCard(g, p.OwnDiscards[k]));
+    v.Hand |= Bit(EngineCard(g, g.Deck[g.DeckPos + k].CardIndex));
+  }
+  return v;
+}
+
 }  // namespace zandivar

@@ -24,5 +24,8 @@ bool NamesTrumps(const Game& g);
 // ExchangeView as it will be once the deal's last card, now flying to its
 // seat, has arrived and the deal's kind has fixed the contract.
 SeatView DealtView(const Game& g, int seat);
+// PlayView as it will be when trick play begins; when the seat is
+// ActivePlayer, its chosen discards are replaced by the talon cards it draws.
+SeatView RefilledView(const Game& g, int seat);
 
 }  // namespace zandivar
