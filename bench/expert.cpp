@@ -5,6 +5,12 @@
 //                       counters give the median, the 99th percentile and the
 //                       mean in milliseconds (targets 100 ms median, 500 ms
 //                       at the 99th percentile)
+//   BM_TakeWaits        seeded matches of a Classic human's seat against two
+//                       Expert opponents through the frame update, frames
+//                       16 ms apart on the wall clock whenever a search runs
+//                       (while none runs, waiting would change nothing): how
+//                       long the frame that takes a decision waits for it;
+//                       median, 99th percentile and worst in milliseconds
 //   BM_SolveWholeDeal   the open-hand solver on whole 13-trick deals from the
 //                       first card, exact, one seeded deal per iteration
 //                       (trumps, no trumps and nullo in turn)
@@ -16,11 +22,16 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "opponents/expert/deal_solver.h"
+#include "opponents/expert/expert_thinker.h"
 #include "opponents/expert/search_job.h"
 #include "opponents/expert/search_random.h"
+#include "sim/line_up.h"
+#include "sim/match_runner.h"
+#include "sim/scripted_player.h"
 
 namespace zandivar {
 namespace {
@@ -108,14 +119,9 @@ void PlayMatch(uint64_t seed, DealSolver& solver, F decided) {
   }
 }
 
-void BM_ExpertDecisions(benchmark::State& state) {
-  DealSolver solver;
-  std::vector<double> ms;
-  uint64_t seed = 1;
-  for (auto _ : state) {
-    PlayMatch(seed++, solver,
-              [&](std::chrono::duration<double, std::milli> t) { ms.push_back(t.count()); });
-  }
+// The median, 99th percentile, worst and mean of the times as counters.
+void CountTimes(benchmark::State& state, std::vector<double> ms) {
+  if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
   double sum = 0;
   for (double t : ms) sum += t;
@@ -125,7 +131,49 @@ void BM_ExpertDecisions(benchmark::State& state) {
   state.counters["max_ms"] = ms.back();
   state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
 }
+
+void BM_ExpertDecisions(benchmark::State& state) {
+  DealSolver solver;
+  std::vector<double> ms;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    PlayMatch(seed++, solver,
+              [&](std::chrono::duration<double, std::milli> t) { ms.push_back(t.count()); });
+  }
+  CountTimes(state, ms);
+}
 BENCHMARK(BM_ExpertDecisions)->Iterations(3)->Unit(benchmark::kSecond);
+
+void BM_TakeWaits(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ms;
+  uint64_t seed = 1;
+  bool ok = true;
+  for (auto _ : state) {
+    MatchRunner m(seed);
+    SeatLineUp(m.G, {SeatStrength::Classic, SeatStrength::Expert, SeatStrength::Expert}, seed);
+    ScriptedPlayer player(m.Sys, seed, HintHabits());
+    m.Player = &player;
+    ExpertThinker& thinker = *m.G.Thinker;
+    const int target = m.Checker.MatchesFinished() + 1;
+    while (ok && m.Checker.MatchesFinished() < target) {
+      const int taken = thinker.Tally().Taken;
+      const Clock::time_point start = Clock::now();
+      m.Frame();
+      if (thinker.Tally().Taken != taken)
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      // The game's pace while a search runs: the next frame 16 ms after this one.
+      if (thinker.Busy())
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(m.FrameMs));
+      ok = m.Frames < 2000000;
+    }
+    ok = ok && m.Checker.Failures().empty();
+    ++seed;
+  }
+  if (!ok) state.SkipWithError("a match stalled or broke a rule");
+  CountTimes(state, ms);
+}
+BENCHMARK(BM_TakeWaits)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_SolveWholeDeal(benchmark::State& state) {
   DealSolver solver(20);

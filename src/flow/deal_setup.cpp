@@ -4,6 +4,7 @@
 
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
+#include "opponents/seat_choices.h"
 #include "platform/platform.h"
 #include "platform/rounding.h"
 #include "platform/translation.h"
@@ -289,6 +290,7 @@ void StepDealingCards(Game& g) {
   g.DeckPos = g.DeckPos + 1;
   g.CardsToSeat = g.CardsToSeat + 1;
   g.CardsDealt = g.CardsDealt + 1;
+  if (g.CardsDealt == 39) ThinkAheadOfDealEnd(g);  // an expert dealer thinks as it flies
   if (g.CardsToSeat == 1) {
     g.CardsToSeat = 0;
     g.DealTurn = g.DealTurn == 0 ? 2 : g.DealTurn - 1;

@@ -5,6 +5,7 @@
 
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
+#include "opponents/seat_choices.h"
 #include "platform/rounding.h"
 #include "state/flow_observer.h"
 
@@ -35,6 +36,7 @@ void ConfirmHumanDiscards(Game& g) {
   for (int k = 0; k < p.DiscardTotal; ++k)
     p.OwnDiscards[k] = g.HandHuman[p.DiscardSlots[k]].CardIndex;
   p.OwnDiscardCount = p.DiscardTotal;
+  ThinkAheadOfExchange(g);
   g.HumanActed = true;
   g.HumanInputLocked = true;
   StartDiscardMotion(g, g.ActivePlayer);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "opponents/expert/expert_thinker.h"
 #include "sim/line_up.h"
 #include "support/match_fixture.h"
 
@@ -16,11 +17,12 @@ struct Played {
   std::string Transcript;
   std::vector<std::string> Failures;
   bool Finished = false;
+  ExpertThinker::Counts Thought;
 };
 
 // One seeded match, the scripted human playing the hints at seat 0's strength.
-// `ahead`: the searches run on the thinker's thread from the moment a seat's
-// turn begins; otherwise each is made when the seat acts.
+// `ahead`: the searches run on the thinker's thread from the moment what they
+// depend on is known; otherwise each is made when the seat acts.
 Played Play(uint64_t seed, const LineUp& seats, bool ahead) {
   std::ostringstream out;
   TranscriptWriter writer(out);
@@ -33,6 +35,7 @@ Played Play(uint64_t seed, const LineUp& seats, bool ahead) {
   p.Finished = m.RunMatches(1);
   p.Failures = m.Checker.Failures();
   p.Transcript = out.str();
+  if (m.G.Thinker) p.Thought = m.G.Thinker->Tally();
   return p;
 }
 
@@ -46,6 +49,16 @@ TEST(ExpertMatch, ReplaysByteForByteWhenEverTheSearchesRun) {
   EXPECT_EQ(ahead.Transcript, now.Transcript);
   // Expert seats do play otherwise than Classic ones.
   EXPECT_NE(ahead.Transcript, Play(11, {kC, kC, kC}, true).Transcript);
+}
+
+TEST(ExpertMatch, EveryOpponentSearchStartsBeforeTheSeatActs) {
+  // Each trump choice, exchange and card of the computer seats was started
+  // ahead with the very job taken when the seat acted (a job built otherwise
+  // would be searched again from the start).
+  const Played p = Play(2, {kC, kE, kE}, true);
+  ASSERT_TRUE(p.Finished);
+  EXPECT_GT(p.Thought.Taken, 50);
+  EXPECT_EQ(p.Thought.StartedAhead, p.Thought.Taken);
 }
 
 }  // namespace

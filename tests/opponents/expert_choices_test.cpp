@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "opponents/expert/expert_thinker.h"
 #include "position_fixture.h"
 
 namespace zandivar {
@@ -91,6 +92,27 @@ TEST(ExpertChoices, DependOnlyOnWhatTheSeatMayKnow) {
       EXPECT_EQ(JobOf(c.What, c.Position), JobOf(c.What, c.Swapped)) << c.Position;
     }
   }
+}
+
+TEST(ExpertThinker, KeepsEveryStartedJobAndAnswersEachAsAlone) {
+  // Three jobs started at once are all held; each is taken, out of order, with
+  // the answer it has when searched alone, and counts as started ahead. A job
+  // never started is searched when taken.
+  std::vector<SearchJob> jobs;
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    const std::vector<std::string> d = Deck(seed);
+    jobs.push_back(JobOf(Decision::Trumps, "seat: 1; hand: " + Cards(d, 0, 13) + "; hand2: " +
+                                               Cards(d, 13, 13) + "; human: " + Cards(d, 26, 13)));
+  }
+  ExpertThinker thinker;
+  for (size_t i = 0; i < 3; ++i) thinker.Start(jobs[i]);
+  for (size_t i : {2, 0, 3, 1}) {
+    DealSolver solver;
+    EXPECT_EQ(thinker.Take(jobs[i]), RunSearch(jobs[i], solver)) << i;
+  }
+  EXPECT_EQ(thinker.Tally().Taken, 4);
+  EXPECT_EQ(thinker.Tally().StartedAhead, 3);
+  EXPECT_FALSE(thinker.Busy());
 }
 
 }  // namespace

@@ -8,15 +8,6 @@
 namespace zandivar {
 namespace {
 
-SearchJob MakeJob(const Game& g, SearchJob::Kind what, const SeatView& view) {
-  SearchJob job;
-  job.What = what;
-  job.View = view;
-  if (what == SearchJob::Kind::Discards) job.MaxDiscards = std::clamp(52 - g.DeckPos, 0, 13);
-  job.Seed = JobSeed(g.ExpertSeed, job);
-  return job;
-}
-
 uint64_t Answer(const Game& g, const SearchJob& job) {
   if (g.Thinker) return g.Thinker->Take(job);
   DealSolver solver;
@@ -25,16 +16,25 @@ uint64_t Answer(const Game& g, const SearchJob& job) {
 
 }  // namespace
 
+SearchJob ExpertJob(const Game& g, SearchJob::Kind what, const SeatView& view, int maxDiscards) {
+  SearchJob job;
+  job.What = what;
+  job.View = view;
+  if (what == SearchJob::Kind::Discards) job.MaxDiscards = std::clamp(maxDiscards, 0, 13);
+  job.Seed = JobSeed(g.ExpertSeed, job);
+  return job;
+}
+
 SearchJob CardJob(const Game& g, int seat) {
-  return MakeJob(g, SearchJob::Kind::Card, PlayView(g, seat));
+  return ExpertJob(g, SearchJob::Kind::Card, PlayView(g, seat));
 }
 
 SearchJob DiscardJob(const Game& g, int seat) {
-  return MakeJob(g, SearchJob::Kind::Discards, ExchangeView(g, seat));
+  return ExpertJob(g, SearchJob::Kind::Discards, ExchangeView(g, seat), 52 - g.DeckPos);
 }
 
 SearchJob TrumpJob(const Game& g, int seat) {
-  return MakeJob(g, SearchJob::Kind::Trumps, ExchangeView(g, seat));
+  return ExpertJob(g, SearchJob::Kind::Trumps, ExchangeView(g, seat));
 }
 
 int ExpertCard(const Game& g, int seat) {

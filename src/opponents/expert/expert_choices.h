@@ -10,6 +10,8 @@ namespace zandivar {
 // The expert choices of a seat from what it may know, read from the store and
 // leaving it as it is. Each runs on the store's thinker when there is one.
 
+// A job from a seat's view; a Discards job may discard at most maxDiscards.
+SearchJob ExpertJob(const Game& g, SearchJob::Kind what, const SeatView& view, int maxDiscards = 0);
 // The seat's card play, exchange and naming of trumps as jobs.
 SearchJob CardJob(const Game& g, int seat);
 SearchJob DiscardJob(const Game& g, int seat);

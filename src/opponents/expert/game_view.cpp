@@ -57,4 +57,32 @@ SeatView ExchangeView(const Game& g, int seat) {
   return v;
 }
 
+bool NamesTrumps(const Game& g) {
+  return g.DealNumber >= 4 && g.DealNumber <= 6;
+}
+
+SeatView DealtView(const Game& g, int seat) {
+  SeatView v = ExchangeView(g, seat);
+  const int target = g.DealOrder[g.DealTarget];
+  ++v.HandCounts[static_cast<size_t>(target)];
+  if (target == seat) v.Hand |= Bit(EngineCard(g, g.Deck[g.DeckPos - 1].CardIndex));
+  // Deals 7 to 9 have no trumps, 10 to 12 are nullo; earlier ones keep theirs.
+  if (g.DealNumber >= 7) {
+    v.Trump = kNoTrumps;
+    v.Nullo = g.DealNumber >= 10;
+  }
+  return v;
+}
+
+SeatView RefilledView(const Game& g, int seat) {
+  SeatView v = PlayView(g, seat);
+  if (seat != g.ActivePlayer) return v;
+  const PlayerRecord& p = g.Players[seat];
+  for (int k = 0; k < p.DiscardTotal; ++k) {
+    v.Hand &= ~Bit(EngineCard(g, p.OwnDiscards[k]));
+    v.Hand |= Bit(EngineCard(g, g.Deck[g.DeckPos + k].CardIndex));
+  }
+  return v;
+}
+
 }  // namespace zandivar

@@ -19,5 +19,13 @@ CardSet HeldCards(const Game& g, int seat);
 SeatView PlayView(const Game& g, int seat);
 // The same before trick play: FirstPlayer leads the first trick.
 SeatView ExchangeView(const Game& g, int seat);
+// Whether the dealer names trumps this deal (deals 4 to 6).
+bool NamesTrumps(const Game& g);
+// ExchangeView as it will be once the deal's last card, now flying to its
+// seat, has arrived and the deal's kind has fixed the contract.
+SeatView DealtView(const Game& g, int seat);
+// PlayView as it will be when trick play begins; when the seat is
+// ActivePlayer, its chosen discards are replaced by the talon cards it draws.
+SeatView RefilledView(const Game& g, int seat);
 
 }  // namespace zandivar
