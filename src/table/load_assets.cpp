@@ -11,6 +11,7 @@
 #include "platform/folder_path.h"
 #include "platform/picture_resample.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "state/card_tables.h"
 
 namespace zandivar {
@@ -220,7 +221,14 @@ void LoadImages(Game& g) {
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
   FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
-  const std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
+  std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
+  // The score sheet's words in the player's language, where the tree has them.
+  for (size_t i = 0; i < loads.size(); ++i)
+    if (loads[i].Picture == &g.ScorePage) {
+      const std::string variant = AssetPath(g, LanguageVariant(loads[i].File, TextLanguage()));
+      std::error_code ec;
+      if (std::filesystem::exists(variant, ec)) paths[i] = variant;
+    }
   for (size_t i = 0; i < loads.size(); ++i) {
     if (loads[i].Picture)
       LoadPicture(g, *loads[i].Picture, paths[i], true, scale);
