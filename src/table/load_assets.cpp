@@ -203,7 +203,19 @@ std::vector<std::string> PictureNames(Game& g) {
 }
 
 std::vector<std::string> PictureFiles(Game& g) {
-  return AssetPaths(g, PictureNames(g));
+  return PicturePaths(g, PictureNames(g));
+}
+
+std::vector<std::string> PicturePaths(const Game& g, const std::vector<std::string>& names) {
+  std::vector<std::string> paths = AssetPaths(g, names);
+  const std::string language = TextLanguage();
+  if (language.empty()) return paths;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string variant = AssetPath(g, LanguageVariant(names[i], language));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(variant, ec)) paths[i] = variant;
+  }
+  return paths;
 }
 
 std::vector<std::string> LoadedFileNames(Game& g) {
@@ -221,14 +233,7 @@ void LoadImages(Game& g) {
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
   FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
-  std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
-  // The score sheet's words in the player's language, where the tree has them.
-  for (size_t i = 0; i < loads.size(); ++i)
-    if (loads[i].Picture == &g.ScorePage) {
-      const std::string variant = AssetPath(g, LanguageVariant(loads[i].File, TextLanguage()));
-      std::error_code ec;
-      if (std::filesystem::exists(variant, ec)) paths[i] = variant;
-    }
+  const std::vector<std::string> paths = PicturePaths(g, NamesOf(loads));
   for (size_t i = 0; i < loads.size(); ++i) {
     if (loads[i].Picture)
       LoadPicture(g, *loads[i].Picture, paths[i], true, scale);
