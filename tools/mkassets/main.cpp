@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
   }
 
   if (TTF_Init() != 0) return Fail(std::string("SDL_ttf: ") + TTF_GetError());
+  for (const auto& [lang, words] : languages)
+    if (!WordsFit(fonts, words, error)) return Fail((lang.empty() ? "en" : lang) + ".po: " + error);
 
   // Fonts.
   struct FontJob {

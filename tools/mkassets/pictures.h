@@ -32,6 +32,9 @@ Image DrawMouse(int k = 1);
 Image DrawContractSign(const FontFiles& fonts, int suit, int k = 1);
 Image DrawHighlightFrame(int w, int h, int k = 1);
 Image DrawBanner(const FontFiles& fonts, const Catalogue& words);
+// False, with error set, when a word of words is too long for its place in
+// the pictures above: a translation that must be shortened.
+bool WordsFit(const FontFiles& fonts, const Catalogue& words, std::string& error);
 Image DrawPreview(const Deck& deck);
 
 }  // namespace mkassets
