@@ -1,6 +1,6 @@
 # The game's translations (gettext). The build makes po/zandivar.pot from the
-# texts the sources mark (Tr, TrN and TrNoop of platform/translation.h), the
-# menu entry and the software-centre description, and compiles each language of
+# texts the sources mark (Tr, TrN and TrNoop of platform/translation.h; the
+# words mkassets paints into pictures too), the menu entry and the software-centre description, and compiles each language of
 # po/LINGUAS into locale/LANG/LC_MESSAGES/zandivar.mo beside the game, where
 # the game finds it in a build tree; the same files are installed under
 # share/locale. `cmake --build --target update-po` merges the template into
@@ -23,6 +23,8 @@ set(ZANDIVAR_METAINFO_TEMPLATE ${PROJECT_BINARY_DIR}/io.github.zandivar.Zandivar
 
 file(GLOB_RECURSE _marked_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
      ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+# The words mkassets paints into pictures.
+list(APPEND _marked_sources tools/mkassets/pictures.cpp)
 list(SORT _marked_sources)
 set(_pot_parts ${PROJECT_BINARY_DIR}/po/parts)
 set(ZANDIVAR_POT ${PROJECT_BINARY_DIR}/po/zandivar.pot)

@@ -82,7 +82,7 @@ void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& need
 }
 
 void ScaledUnpacking::StartDecodingPictures() {
-  StartChecked([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(AssetPaths(g_, names)); });
+  StartChecked([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(PicturePaths(g_, names)); });
 }
 
 void ScaledUnpacking::Finish() {

@@ -25,6 +25,34 @@ const char* TrN(const char* singular, const char* plural, long n) {
   return count == 1 ? singular : plural;
 }
 
+std::string TextLanguage() {
+  const Translator* t = g_translator.load();
+  if (!t) return "";
+  // gettext gives a catalogue's header as the translation of "".
+  const std::string_view header = t->Text("");
+  constexpr std::string_view kField = "Language:";
+  for (size_t at = 0; at < header.size();) {
+    size_t end = header.find('\n', at);
+    if (end == std::string_view::npos) end = header.size();
+    std::string_view line = header.substr(at, end - at);
+    if (line.starts_with(kField)) {
+      line.remove_prefix(kField.size());
+      const size_t first = line.find_first_not_of(' ');
+      return first == std::string_view::npos ? "" : std::string(line.substr(first));
+    }
+    at = end + 1;
+  }
+  return "";
+}
+
+std::string LanguageVariant(std::string_view file, std::string_view language) {
+  std::string name(file);
+  if (language.empty()) return name;
+  const size_t dot = name.rfind('.');
+  name.insert(dot == std::string::npos ? name.size() : dot, "-" + std::string(language));
+  return name;
+}
+
 std::string FormatText(std::string_view pattern, std::span<const std::string> args) {
   std::string out;
   size_t next = 0;  // the argument an unnumbered directive takes

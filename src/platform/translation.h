@@ -27,6 +27,13 @@ inline std::string Tr(const std::string& msgid) {
 }
 // The form for n of a text that names a count (English: singular for 1).
 const char* TrN(const char* singular, const char* plural, long n);
+// The language of the catalogue the texts come from, as its header names it
+// ("de"); "" for English.
+std::string TextLanguage();
+// The name of a picture with words drawn in it in that language: mkassets
+// draws one for each catalogue, "Scorepage_800x600.bmp" in German is
+// "Scorepage_800x600-de.bmp"; language "" gives the English name.
+std::string LanguageVariant(std::string_view file, std::string_view language);
 // Marks a text for the catalogue where it is defined; Tr translates it where
 // it is shown.
 constexpr const char* TrNoop(const char* msgid) {

@@ -11,6 +11,7 @@
 #include "platform/folder_path.h"
 #include "platform/picture_resample.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "state/card_tables.h"
 
 namespace zandivar {
@@ -202,7 +203,19 @@ std::vector<std::string> PictureNames(Game& g) {
 }
 
 std::vector<std::string> PictureFiles(Game& g) {
-  return AssetPaths(g, PictureNames(g));
+  return PicturePaths(g, PictureNames(g));
+}
+
+std::vector<std::string> PicturePaths(const Game& g, const std::vector<std::string>& names) {
+  std::vector<std::string> paths = AssetPaths(g, names);
+  const std::string language = TextLanguage();
+  if (language.empty()) return paths;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string variant = AssetPath(g, LanguageVariant(names[i], language));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(variant, ec)) paths[i] = variant;
+  }
+  return paths;
 }
 
 std::vector<std::string> LoadedFileNames(Game& g) {
@@ -220,7 +233,7 @@ void LoadImages(Game& g) {
   const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
   FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
-  const std::vector<std::string> paths = AssetPaths(g, NamesOf(loads));
+  const std::vector<std::string> paths = PicturePaths(g, NamesOf(loads));
   for (size_t i = 0; i < loads.size(); ++i) {
     if (loads[i].Picture)
       LoadPicture(g, *loads[i].Picture, paths[i], true, scale);

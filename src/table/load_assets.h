@@ -20,8 +20,12 @@ std::string LoadedDeckFolder(const Game& g);
 // relative to the resource root (a file loaded twice is listed twice). Sets
 // what LoadImages sets before it loads: CardHeight and the card tables.
 std::vector<std::string> PictureNames(Game& g);
-// The same files as LoadImages spells them: AssetPaths of PictureNames.
+// The same files as LoadImages spells them: PicturePaths of PictureNames.
 std::vector<std::string> PictureFiles(Game& g);
+// AssetPaths of names, each picture with words in it taken in the catalogue's
+// language (LanguageVariant of its name) where the tree has that variant, else
+// in English. Like AssetPaths, callable from a thread of its own.
+std::vector<std::string> PicturePaths(const Game& g, const std::vector<std::string>& names);
 // Every file LoadSounds and LoadImages load, relative to the resource root:
 // the table picture, the sounds, then PictureNames (which it sets up as that does).
 std::vector<std::string> LoadedFileNames(Game& g);

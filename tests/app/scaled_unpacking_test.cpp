@@ -164,7 +164,7 @@ TEST(ScaledUnpacking, PicturesDecodedAheadAreThoseLoaded) {
     ScaledUnpacking unpacking(g, unpacker, log);
     unpacking.Begin();
     std::vector<std::string> found;
-    unpacking.Start([&g, &found, names = PictureNames(g)] { found = AssetPaths(g, names); });
+    unpacking.Start([&g, &found, names = PictureNames(g)] { found = PicturePaths(g, names); });
     unpacking.Finish();
     EXPECT_EQ(found, PictureFiles(g));
     for (const std::string& path : found) EXPECT_TRUE(std::filesystem::exists(path)) << path;

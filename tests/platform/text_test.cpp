@@ -81,5 +81,31 @@ TEST(Translation, EnglishUnboundAndTheCatalogueOnceBound) {
   EXPECT_STREQ(Tr("Dealing"), "Dealing");
 }
 
+// The catalogue's language comes from its header (gettext's answer to "").
+TEST(Translation, TheCatalogueNamesItsLanguageAndItsPictures) {
+  EXPECT_EQ(TextLanguage(), "");
+  static const char* header = "";
+  static const Translator catalogue{
+      [](const char* msgid) { return *msgid ? msgid : header; },
+      [](const char* singular, const char*, unsigned long) { return singular; }};
+  SetTranslator(&catalogue);
+  const struct {
+    const char* Header;
+    const char* Want;
+  } cases[] = {{"", ""},
+               {"Project-Id-Version: Zandivar 1.0.0\nLanguage: de\nMIME-Version: 1.0\n", "de"},
+               {"Language: fr", "fr"},
+               {"Language-Team: German\nLanguage:\n", ""}};
+  for (const auto& c : cases) {
+    header = c.Header;
+    EXPECT_EQ(TextLanguage(), c.Want) << c.Header;
+  }
+  SetTranslator(nullptr);
+
+  EXPECT_EQ(LanguageVariant("Scorepage_800x600.bmp", "de"), "Scorepage_800x600-de.bmp");
+  EXPECT_EQ(LanguageVariant("banner.png", ""), "banner.png");
+  EXPECT_EQ(LanguageVariant("README", "fr"), "README-fr");
+}
+
 }  // namespace
 }  // namespace zandivar

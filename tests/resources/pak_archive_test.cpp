@@ -9,6 +9,7 @@
 
 #include "platform/decode/picture_decode.h"
 #include "platform/glyph_cells.h"
+#include "platform/translation.h"
 #include "resources/pak_archive_format.h"
 #include "support/assets_fixture.h"
 #include "support/pak_test_archives.h"
@@ -309,6 +310,14 @@ TEST(BuiltPak, EveryMemberIsThereAndDecodes) {
       for (const char* s : {"C", "D", "H", "S"}) pictures[prefix + r + s + ".BMP"] = {102, height};
     pictures[prefix + "S_cardback.bmp"] = {102, height};
     pictures[prefix + "FrameBlue.bmp"] = {102, height};
+  }
+  // The score sheet once more for each catalogue, with its words in that language.
+  const std::string english = "Xitmaps_Scorepage_800x600.bmp";
+  for (const char* lang : {"de", "fr"}) {
+    const std::string name = LanguageVariant(english, lang);
+    pictures[name] = {420, 520};
+    ASSERT_TRUE(byName.count(name)) << name << " missing";
+    EXPECT_NE(pak.ReadMember(byName[name]), pak.ReadMember(byName[english])) << name;
   }
   for (const auto& [name, size] : pictures) {
     ASSERT_TRUE(byName.count(name)) << name << " missing";

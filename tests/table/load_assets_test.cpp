@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/glyph_cells.h"
+#include "platform/translation.h"
 #include "resources/pak_archive_format.h"
 #include "resources/unpack_resources.h"
 #include "sim/frame_moments.h"
@@ -213,6 +214,32 @@ TEST(LoadImages, ASecondLoadReplacesPicturesAndKeepsFonts) {
   EXPECT_NE(t.g.CardFaces[0].get(), firstFace);
   EXPECT_EQ(t.g.RowFonts[3].get(), firstFont);
   EXPECT_EQ(t.g.CardFileNames[51], "KS.BMP");
+}
+
+// The score sheet comes with its words in the catalogue's language where the
+// tree has that variant, else in English.
+TEST(LoadImages, TheScoreSheetFollowsTheCatalogueLanguage) {
+  UnpackedFolder t;
+  static const char* header = "";
+  static const Translator catalogue{
+      [](const char* msgid) { return *msgid ? msgid : header; },
+      [](const char* singular, const char*, unsigned long) { return singular; }};
+  auto sheetIn = [&](const char* language) {
+    header = language;
+    SetTranslator(&catalogue);
+    LoadImages(t.g);
+    SetTranslator(nullptr);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < t.g.ScorePage->Height(); ++y)
+      pixels.insert(pixels.end(), t.g.ScorePage->Row(y),
+                    t.g.ScorePage->Row(y) + t.g.ScorePage->Width());
+    return pixels;
+  };
+  const std::vector<uint32_t> english = sheetIn("");
+  const std::vector<uint32_t> german = sheetIn("Language: de\n");
+  EXPECT_NE(german, english);
+  EXPECT_NE(sheetIn("Language: fr\n"), german);
+  EXPECT_EQ(sheetIn("Language: it\n"), english);
 }
 
 TEST(AssetPath, MatchesFolderAndFileNamesWithoutRegardToCase) {

@@ -4,9 +4,12 @@
 // With --scale K (2 to 4) it builds res117-Kx.pak instead: the same members
 // with every picture drawn at K times its size, stored as PNG.
 //
+// The pictures with words in them (the score sheet, the dialog's banner) come
+// in English and once more for each language of PO/LINGUAS, from PO/LANG.po.
+//
 // mkassets --out DIR --anglo SVG --paris SVG --hand TTF --digit TTF
-//          --digit-letters TTF --display TTF --serif TTF --symbols TTF [--scale K]
-//          [--dump DIR]
+//          --digit-letters TTF --display TTF --serif TTF --symbols TTF --po PO
+//          [--scale K] [--dump DIR]
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,10 +22,12 @@
 #include <string>
 
 #include "cards.h"
+#include "catalogue.h"
 #include "fonts.h"
 #include "image.h"
 #include "pak_writer.h"
 #include "pictures.h"
+#include "platform/translation.h"
 #include "resources/scaled_pak.h"
 #include "sounds.h"
 
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
   for (const char* required : {"--out", "--anglo", "--paris", "--hand", "--digit",
-                               "--digit-letters", "--display", "--serif", "--symbols"})
+                               "--digit-letters", "--display", "--serif", "--symbols", "--po"})
     if (args[required].empty()) return Fail(std::string("missing ") + required);
   const std::string outDir = args["--out"];
   const int k = args["--scale"].empty() ? 1 : std::atoi(args["--scale"].c_str());
@@ -74,11 +79,20 @@ int main(int argc, char** argv) {
   const std::string dumpDir = args["--dump"];
   FontFiles fonts{args["--hand"], args["--digit"], args["--display"], args["--serif"],
                   args["--symbols"]};
-
-  if (TTF_Init() != 0) return Fail(std::string("SDL_ttf: ") + TTF_GetError());
   std::vector<PakMember> members;
   std::map<std::string, Image> looks;  // for --dump
   std::string error;
+
+  // English (no catalogue) first, then each translation.
+  std::vector<std::pair<std::string, Catalogue>> languages(1);
+  for (const std::string& lang : ReadLinguas(args["--po"] + "/LINGUAS")) {
+    languages.emplace_back(lang, Catalogue());
+    if (!languages.back().second.Read(args["--po"] + "/" + lang + ".po", error)) return Fail(error);
+  }
+
+  if (TTF_Init() != 0) return Fail(std::string("SDL_ttf: ") + TTF_GetError());
+  for (const auto& [lang, words] : languages)
+    if (!WordsFit(fonts, words, error)) return Fail((lang.empty() ? "en" : lang) + ".po: " + error);
 
   // Fonts.
   struct FontJob {
@@ -120,9 +134,12 @@ int main(int argc, char** argv) {
     if (jpeg.empty()) return Fail(std::string("JPEG encoding failed: ") + IMG_GetError());
     members.push_back({"Xitmaps_Back_800x600.jpg", jpeg});
     looks["Back_800x600.jpg"] = back;
-    const Image score = DrawScorePage(fonts, k);
-    members.push_back({"Xitmaps_Scorepage_800x600.bmp", KeyedBmp(score)});
-    looks["Scorepage_800x600.bmp"] = OnCloth(score, BaizeMatte(), 0.5f);
+    for (const auto& [lang, words] : languages) {
+      const std::string name = zandivar::LanguageVariant("Scorepage_800x600.bmp", lang);
+      const Image score = DrawScorePage(fonts, words, k);
+      members.push_back({"Xitmaps_" + name, KeyedBmp(score)});
+      looks[name] = OnCloth(score, BaizeMatte(), 0.5f);
+    }
     const Image line = DrawLineHorz(k);
     members.push_back({"Xitmaps_line_horz.bmp", KeyedBmp(line, paper, 0.35f)});
     looks["line_horz.bmp"] = OnCloth(line, paper, 0.35f);
@@ -175,7 +192,9 @@ int main(int argc, char** argv) {
   members.push_back(
       {"dumm117", std::vector<uint8_t>(placeholder, placeholder + sizeof placeholder - 1)});
 
-  if (k == 1) pngs["banner.png"] = EncodePng(DrawBanner(fonts));
+  if (k == 1)
+    for (const auto& [lang, words] : languages)
+      pngs[zandivar::LanguageVariant("banner.png", lang)] = EncodePng(DrawBanner(fonts, words));
   for (const auto& [name, png] : pngs)
     if (png.empty()) return Fail("PNG encoding failed for " + name + ": " + IMG_GetError());
 

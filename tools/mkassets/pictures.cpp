@@ -2,11 +2,32 @@
 
 #include <memory>
 
+#include "platform/translation.h"
 #include "text.h"
 
 namespace mkassets {
 
+using zandivar::TrNoop;
+
 namespace {
+
+// The words painted into pictures, each with its face's size and the room its
+// place has (in units).
+// TRANSLATORS: the word on the score sheet's index tab, written upwards at
+// the table's edge in at most 100 pixels.
+constexpr const char* kTabWord = TrNoop("SCORES");
+// TRANSLATORS: the score sheet's heading, in at most 360 pixels.
+constexpr const char* kSheetTitle = TrNoop("Score Sheet");
+// TRANSLATORS: the line under the game's name on the options dialog's banner,
+// in at most 265 pixels.
+constexpr const char* kBannerLine = TrNoop("a trick-taking game for three");
+struct WordPlace {
+  const char* Msgid;
+  int Size;
+  int Room;
+};
+constexpr WordPlace kWordPlaces[] = {
+    {kTabWord, 13, 100}, {kSheetTitle, 26, 360}, {kBannerLine, 14, 265}};
 
 float SmoothStep(float e0, float e1, float x) {
   const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -85,7 +106,21 @@ Image DrawBackground(int w, int h, uint64_t seed, int k) {
   return img;
 }
 
-Image DrawScorePage(const FontFiles& fonts, int k) {
+bool WordsFit(const FontFiles& fonts, const Catalogue& words, std::string& error) {
+  for (const WordPlace& place : kWordPlaces) {
+    Font face(fonts.Serif, place.Size);
+    if (!face.Ok()) continue;
+    const int width = RenderText(face, words.Text(place.Msgid), Rgb(0, 0, 0)).Width();
+    if (width > place.Room) {
+      error = std::string("\"") + words.Text(place.Msgid) + "\" is " + std::to_string(width) +
+              " pixels long, its place " + std::to_string(place.Room) + ": shorten it";
+      return false;
+    }
+  }
+  return true;
+}
+
+Image DrawScorePage(const FontFiles& fonts, const Catalogue& words, int k) {
   // On screen the page lies at (156, 4): the score rows start at x = 213, y = 94
   // and step 31; the totals are at y = 438, the result at y = 469.
   const int w = 420, h = 520, left = kScoreTabWidth;
@@ -103,7 +138,7 @@ Image DrawScorePage(const FontFiles& fonts, int k) {
   {
     Font tabFont(fonts.Serif, 13 * k);
     if (tabFont.Ok()) {
-      Image word = RotateLeft(RenderText(tabFont, "SCORES", Rgb(250, 236, 205)));
+      Image word = RotateLeft(RenderText(tabFont, words.Text(kTabWord), Rgb(250, 236, 205)));
       DrawCentred(img, word, 10.5f * u, (tabTop + tabBottom) / 2 * u);
     }
   }
@@ -144,7 +179,7 @@ Image DrawScorePage(const FontFiles& fonts, int k) {
   // The title.
   Font title(fonts.Serif, 26 * k);
   if (title.Ok()) {
-    Image t = RenderText(title, "Score Sheet", Rgb(122, 36, 40));
+    Image t = RenderText(title, words.Text(kSheetTitle), Rgb(122, 36, 40));
     DrawInkCentredY(img, t, left * k + (w * k - left * k - t.Width()) / 2, 44 * u);
     line(static_cast<float>(left + 110), 66, static_cast<float>(w - 110), 66,
          Rgb(122, 36, 40, 0.6f));
@@ -226,7 +261,7 @@ Image DrawHighlightFrame(int w, int h, int k) {
   return img;
 }
 
-Image DrawBanner(const FontFiles& fonts) {
+Image DrawBanner(const FontFiles& fonts, const Catalogue& words) {
   const int w = 480, h = 90;
   Image img = DrawBackground(w, h, 909);
   StrokeRoundedRect(img, 3, 3, w - 3.0f, h - 3.0f, 6, 1.5f, Rgb(214, 178, 92));
@@ -238,7 +273,7 @@ Image DrawBanner(const FontFiles& fonts) {
   }
   Font sub(fonts.Serif, 14);
   if (sub.Ok()) {
-    Image t = RenderText(sub, "a trick-taking game for three", Rgb(236, 228, 204));
+    Image t = RenderText(sub, words.Text(kBannerLine), Rgb(236, 228, 204));
     img.Draw(WithShadow(t, 1, 1, 0.8f, Rgb(8, 30, 14, 0.8f), 1), 30, 62);
   }
   Font symbols(fonts.Symbols, 30);

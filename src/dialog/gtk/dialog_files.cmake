@@ -5,6 +5,8 @@ set(_dialog_files_cpp ${CMAKE_CURRENT_BINARY_DIR}/dialog_files.cpp)
 set(_dialog_pictures ${PROJECT_BINARY_DIR}/generated)
 set(_dialog_entries
     "BannerPicture=${_dialog_pictures}/banner.png"
+    "BannerPictureDe=${_dialog_pictures}/banner-de.png"
+    "BannerPictureFr=${_dialog_pictures}/banner-fr.png"
     "DeckPreviewRoyal=${_dialog_pictures}/preview_royal.png"
     "DeckPreviewRoya2=${_dialog_pictures}/preview_roya2.png"
     "LicenceText=${PROJECT_SOURCE_DIR}/LICENSE")

@@ -14,6 +14,16 @@ struct EmbeddedFile {
 };
 
 EmbeddedFile BannerPicture();
+EmbeddedFile BannerPictureDe();
+EmbeddedFile BannerPictureFr();
+// The banner with its line in language (a catalogue's, as TextLanguage names
+// it), else the English one.
+inline EmbeddedFile BannerPictureIn(std::string_view language) {
+  const EmbeddedFile drawn = language == "de"   ? BannerPictureDe()
+                             : language == "fr" ? BannerPictureFr()
+                                                : EmbeddedFile{nullptr, 0};
+  return drawn.Size ? drawn : BannerPicture();
+}
 EmbeddedFile DeckPreviewRoyal();
 EmbeddedFile DeckPreviewRoya2();
 EmbeddedFile LicenceText();

@@ -142,7 +142,7 @@ void FrmStartup::Build() {
   gtk_box_set_spacing(GTK_BOX(content), 6);
   gtk_container_set_border_width(GTK_CONTAINER(Window), 6);
 
-  Banner = EmbeddedPicture(BannerPicture());
+  Banner = EmbeddedPicture(BannerPictureIn(TextLanguage()));
   gtk_box_pack_start(GTK_BOX(content), Banner, FALSE, FALSE, 0);
 
   SSTab1 = gtk_notebook_new();
