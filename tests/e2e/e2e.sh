@@ -442,7 +442,7 @@ case "$scenario" in
     [ -n "$BUILD" ] || fail "the build folder is needed"
     cp -r "$BUILD/locale" "$APPDIR/"
     # The language as a desktop session sets it; LANGUAGE counts under any
-    # locale but C. English has no catalogue: the texts as described.
+    # locale but C. English has no catalogue: its msgids are the texts shown.
     DIALOG_TITLE='^Zandivar \('
     for lang in en de fr; do
       runner="env LC_ALL=C.UTF-8 LANGUAGE=$lang"
