@@ -238,7 +238,7 @@ case "$scenario" in
     fi
     wait_for_exit 10
     [ "$GAME_STATUS" = 0 ] || fail "leaving the dialog gave status $GAME_STATUS"
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   play | play-options)
     start_game "$APPDIR/zandivar"
@@ -260,7 +260,7 @@ case "$scenario" in
     check_pause
     play_a_card $budget
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   window-manager)
     # The window manager makes the window full-screen after it has opened
@@ -271,7 +271,7 @@ case "$scenario" in
     wait_for_table
     check_cursor_at_pointer 1.28
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   damaged-member | bad-sound | no-writable-folder)
     runner=""
@@ -326,7 +326,7 @@ case "$scenario" in
     [ "$(loud_bytes "$WORK/audio.raw" "$heard_from")" -gt 0 ] ||
       fail "no sound in the next deal after M again"
     quit_with_escape
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   no-archive)
     rm "$APPDIR/res117.pak"
@@ -339,7 +339,7 @@ case "$scenario" in
     wait_for_exit 10
     [ "$GAME_STATUS" = 1 ] || fail "a failed start gave status $GAME_STATUS"
     grep -q "res117.pak" "$WORK/game.log" || fail "the message does not name the archive"
-    only_files "$APPDIR" zandivar zandivar-dialog
+    only_program_files
     ;;
   sharp)
     cp "$(dirname "$PAK")"/res117-2x.pak "$APPDIR/"
@@ -391,7 +391,7 @@ case "$scenario" in
     play_a_card 60
     quit_with_escape
     if grep -q "Using res117" "$WORK/game.log"; then fail "the game fell back to a lower scale"; fi
-    only_files "$APPDIR" res117.pak res117-2x.pak zandivar zandivar-dialog
+    only_program_files res117.pak res117-2x.pak
     ;;
   installed)
     [ -n "$BUILD" ] || fail "the build folder is needed"
@@ -559,7 +559,7 @@ case "$scenario" in
     quit_with_escape
     # The deal in progress is the one left, with the totals and sheet of before.
     cmp "$WORK/saved-first" "$saved" || fail "the resumed match is not the one left"
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   kept-files)
     start_game "$APPDIR/zandivar"
@@ -587,7 +587,7 @@ case "$scenario" in
     [ "$left" = "$want" ] || fail "the home holds '$left'"
     grep -qx "unfinished=1" "$GAME_HOME/.local/share/zandivar/statistics.ini" ||
       fail "the match given up was not counted"
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   dvorak-keys)
     setxkbmap -layout us -variant dvorak || fail "cannot switch the layout to Dvorak"
@@ -697,7 +697,7 @@ case "$scenario" in
       "$stats")
     [ "$played" = 2 ] || fail "the statistics count $played deals, not 2: $(cat "$stats")"
     cmp "$WORK/saved-first" "$saved" || fail "the first copy's match changed"
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   signals)
     for sig in TERM INT HUP; do
@@ -725,7 +725,7 @@ case "$scenario" in
     [ "$GAME_STATUS" = 0 ] || fail "SIGHUP in a paused game gave status $GAME_STATUS"
     grep -qx '\[window\]' "$GAME_HOME/.config/zandivar/settings.ini" ||
       fail "the game did not end as a quit does: no window place kept"
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
 
     # A failure box up: SIGTERM takes it away with the status of a failure; a
     # game killed outright takes its box along.
@@ -750,7 +750,7 @@ case "$scenario" in
         failure_box
       done
     done
-    only_files "$APPDIR" res117.pak zandivar zandivar-dialog
+    only_program_files res117.pak
     ;;
   *)
     fail "unknown scenario $scenario"

@@ -246,6 +246,12 @@ only_files() {
   [ "$have" = "$want" ] || fail "$folder holds '$have', expected '$want'"
 }
 
+# only_program_files NAME...: the program folder holds the game's two programs
+# and these names (its archives), nothing the game left there.
+only_program_files() {
+  only_files "$APPDIR" zandivar zandivar-dialog "$@"
+}
+
 # wait_for_box NAME WHY: a box of the game's (a message or a question) in BOX,
 # its screenshot kept as NAME; without one the test fails with WHY.
 wait_for_box() {
