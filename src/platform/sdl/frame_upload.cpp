@@ -72,11 +72,15 @@ RowSpan FrameUploadCache::ChangedRows(const Surface& frame, RowSpan within) {
 }
 
 void ExpandRowToXrgb(const Pixel* in, uint32_t* out, int32_t n) {
-  // Plain shifts and masks, which the compiler turns into vector code.
+  // A channel's bits times 33 (or 65 for green's six) put a copy of them
+  // right after themselves; the shift keeps the top eight. All of it fits in
+  // 16 bits, so the compiler works on eight pixels at once.
   for (int32_t i = 0; i < n; ++i) {
-    const uint32_t p = in[i];
-    const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-    out[i] = (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | (b << 3) | (b >> 2);
+    const Pixel p = in[i];
+    const auto r = static_cast<uint16_t>(((p >> 11) * 33) >> 2);
+    const auto g = static_cast<uint16_t>((((p >> 5) & 63) * 65) >> 4);
+    const auto b = static_cast<uint16_t>(((p & 31) * 33) >> 2);
+    out[i] = (uint32_t{r} << 16) | static_cast<uint16_t>((g << 8) | b);
   }
 }
 
