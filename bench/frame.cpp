@@ -5,7 +5,8 @@
 // with a plain memcpy of the frame's bytes; so is the same table composed only
 // where it changed. The argument is the render scale in steps of 1/200 of a
 // pixel a unit: at 360 the frame is 1440 x 1080 pixels (a 1920 x 1080 screen),
-// drawn from the 2x archive resampled.
+// drawn from the 2x archive resampled. The SDL backend's part of a changed
+// frame (finding the changed rows, converting them) is timed on top of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "flow/card_motion.h"
 #include "flow/game_states.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/frame_upload.h"
 #include "ratio_reporter.h"
 #include "resources/scaled_pak.h"
 #include "resources/unpack_resources.h"
@@ -169,16 +171,17 @@ BENCHMARK(BM_WholeFrameBusiestTable)->Arg(200)->Arg(400)->Arg(360)->Arg(720);
 // three trick cards move a step (as in the sorting and the trick's sweep), a
 // selection frame comes or goes and the cursor moves. Frames alternate between
 // two such pictures, so every frame changes.
-void BM_ChangedFrameBusiestTable(benchmark::State& state) {
-  BusyTable table(ScaleOf(state));
-  if (!table.error.empty()) {
-    state.SkipWithError(table.error.c_str());
-    return;
-  }
-  Game& g = table.g;
+struct ChangingTable {
+  BusyTable table;
   FrameComposer composer;
   int64_t frame = 0;
-  auto compose = [&] {
+
+  explicit ChangingTable(PixelScale scale) : table(scale) {
+    if (table.error.empty()) Compose();  // the first frame is composed whole
+  }
+
+  void Compose() {
+    Game& g = table.g;
     const float step = frame % 2 == 0 ? 6.0f : -6.0f;
     for (int i = 0; i < 13; ++i) g.HandHuman[i].XPos += step;
     for (int i = 0; i < 3; ++i) g.TrickCards[i].YPos -= step;
@@ -189,20 +192,56 @@ void BM_ChangedFrameBusiestTable(benchmark::State& state) {
     table.Frame();
     composer.Finish(table.sys.BackBuffer());
     ++frame;
-  };
-  compose();  // the first frame is composed whole
+  }
+};
+
+void BM_ChangedFrameBusiestTable(benchmark::State& state) {
+  ChangingTable t(ScaleOf(state));
+  if (!t.table.error.empty()) {
+    state.SkipWithError(t.table.error.c_str());
+    return;
+  }
   for (auto _ : state) {
-    compose();
-    benchmark::DoNotOptimize(table.sys.BackBuffer().Row(300)[400]);
+    t.Compose();
+    benchmark::DoNotOptimize(t.table.sys.BackBuffer().Row(300)[400]);
     benchmark::ClobberMemory();
   }
   int64_t pixels = 0;
-  for (const Rect& r : composer.Changed()) pixels += int64_t{r.Width()} * r.Height();
+  for (const Rect& r : t.composer.Changed()) pixels += int64_t{r.Width()} * r.Height();
   // The rectangles are in table units at any scale.
   state.counters["changed_share"] = static_cast<double>(pixels) / (800.0 * 600.0);
   state.SetBytesProcessed(state.iterations() * FrameBytes(ScaleOf(state)));
 }
 BENCHMARK(BM_ChangedFrameBusiestTable)->Arg(200)->Arg(400)->Arg(360)->Arg(720);
+
+// The changed frame on its way to the display as the SDL backend sends it:
+// composed, its changed rows found, and those converted to 32-bit pixels.
+void BM_UploadChangedFrameBusiestTable(benchmark::State& state) {
+  ChangingTable t(ScaleOf(state));
+  if (!t.table.error.empty()) {
+    state.SkipWithError(t.table.error.c_str());
+    return;
+  }
+  const Surface& back = t.table.sys.BackBuffer();
+  FrameUploadCache cache;
+  std::vector<uint32_t> texture(static_cast<size_t>(back.Width()) * back.Height());
+  cache.ChangedRows(back);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    t.Compose();
+    const RowSpan span = cache.ChangedRows(back);
+    for (int32_t y = span.First; y < span.Last; ++y)
+      ExpandRowToXrgb(back.Row(y), texture.data() + static_cast<size_t>(y) * back.Width(),
+                      back.Width());
+    rows += span.Last - span.First;
+    benchmark::DoNotOptimize(texture[texture.size() / 2]);
+    benchmark::ClobberMemory();
+  }
+  state.counters["rows_sent"] =
+      static_cast<double>(rows) / static_cast<double>(state.iterations()) / back.Height();
+  state.SetBytesProcessed(state.iterations() * FrameBytes(ScaleOf(state)));
+}
+BENCHMARK(BM_UploadChangedFrameBusiestTable)->Arg(200)->Arg(360)->Arg(720);
 
 // The frame's bytes (960,000 at scale 1) copied once.
 void BM_FrameMemcpy(benchmark::State& state) {
@@ -233,6 +272,8 @@ int main(int argc, char** argv) {
        {"whole frame at 1440 x 1080, busiest table", "BM_WholeFrameBusiestTable/360",
         "BM_FrameMemcpy/360"},
        {"changed frame at 1440 x 1080, busiest table", "BM_ChangedFrameBusiestTable/360",
+        "BM_FrameMemcpy/360"},
+       {"changed frame sent at 1440 x 1080, busiest table", "BM_UploadChangedFrameBusiestTable/360",
         "BM_FrameMemcpy/360"},
        {"whole frame at 2880 x 2160, busiest table", "BM_WholeFrameBusiestTable/720",
         "BM_FrameMemcpy/720"},

@@ -12,10 +12,12 @@ void BitmapFont::CreateSpriteFromFile(Platform& sys, const std::string& strFile,
   Colums = Colums_ > 0 ? Colums_ : 1;
   width = intWidth;
   height = intHeight;
-  sys.CreateSurfaceFromFile(Sheet, strFile, "BitmapFont.CreateSpriteFromFile");
+  std::unique_ptr<Surface> loaded;
+  sys.CreateSurfaceFromFile(loaded, strFile, "BitmapFont.CreateSpriteFromFile");
+  Sheet = std::move(loaded);
 }
 
-void BitmapFont::UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
+void BitmapFont::UseSurface(std::shared_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
                             int16_t Colums_) {
   Colums = Colums_ > 0 ? Colums_ : 1;
   width = intWidth;

@@ -20,8 +20,9 @@ class BitmapFont {
   // this routine's heading).
   void CreateSpriteFromFile(Platform& sys, const std::string& strFile, int32_t intWidth,
                             int32_t intHeight, int16_t Colums);
-  // Uses an already decoded picture (tools and tests).
-  void UseSurface(std::unique_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
+  // Uses an already decoded picture (tools and tests), or another font's sheet:
+  // fonts that only place their texts elsewhere share one picture.
+  void UseSurface(std::shared_ptr<Surface> surface, int32_t intWidth, int32_t intHeight,
                   int16_t Colums);
   void SetTransColor(int color);
   // Draws sText at (XPos, YPos), clipped against DstSurface.ClipRect. A
@@ -40,7 +41,9 @@ class BitmapFont {
   float YPos = 0;
   int32_t width = 0;
   int32_t height = 0;
-  std::unique_ptr<Surface> Sheet;
+  // Shared with the fonts that draw from the same picture; a font that loads
+  // a new one leaves the old one to the fonts still holding it.
+  std::shared_ptr<Surface> Sheet;
 
  private:
   int32_t Colums = 1;

@@ -42,7 +42,9 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 
 // A picture of the unpacked tree (pixels per unit: its whole scale) drawn
 // again at the back buffer's scale, once, so that every blit is a copy.
-void FitToRenderScale(Game& g, std::unique_ptr<Surface>& picture, int scale) {
+// Ptr: the unique or shared pointer that holds the picture.
+template <typename Ptr>
+void FitToRenderScale(Game& g, Ptr& picture, int scale) {
   picture->SetScale(PixelScale::Whole(scale));
   const PixelScale wanted = g.Sys->RenderScale();
   if (wanted != picture->Scale()) picture = std::make_unique<Surface>(Resampled(*picture, wanted));
@@ -63,10 +65,10 @@ void LoadFont(Game& g, std::unique_ptr<BitmapFont>& font, const std::string& pat
   FitToRenderScale(g, font->Sheet, scale);
 }
 
-void CopyFont(const BitmapFont& from, std::unique_ptr<BitmapFont>& font) {
+// A font that draws from another's sheet, placed on its own.
+void ShareFont(const BitmapFont& from, std::unique_ptr<BitmapFont>& font) {
   if (!font) font = std::make_unique<BitmapFont>();
-  font->UseSurface(std::make_unique<Surface>(*from.Sheet), from.width, from.height, 20);
-  font->SetTransColor(2);
+  font->UseSurface(from.Sheet, from.width, from.height, 20);
 }
 
 }  // namespace
@@ -240,8 +242,8 @@ void LoadImages(Game& g) {
     else
       LoadFont(g, *loads[i].Font, paths[i], scale);
   }
-  // The score rows use the hand font's sheet too: decoded once, copied.
-  for (int i = 0; i <= 10; ++i) CopyFont(*g.FontHand, g.RowFonts[i]);
+  // The score rows draw from the hand font's sheet: decoded and held once.
+  for (int i = 0; i <= 10; ++i) ShareFont(*g.FontHand, g.RowFonts[i]);
 }
 
 }  // namespace zandivar

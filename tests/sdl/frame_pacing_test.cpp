@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/decode/picture_decode.h"
 #include "platform/sdl/frame_upload.h"
 
 namespace zandivar {
@@ -94,7 +97,66 @@ TEST(FrameUpload, ExpandsEachChannelFillingItsLowBitsFromItsTopBits) {
   EXPECT_EQ(out[3], 0x00FF00u);
   EXPECT_EQ(out[4], 0x0000FFu);
   EXPECT_EQ(out[5], 0x848284u);  // 10000 -> 10000100, 100000 -> 10000010
+  // Every pixel as the picture writer expands it.
+  std::vector<Pixel> all(65536);
+  for (size_t p = 0; p < all.size(); ++p) all[p] = static_cast<Pixel>(p);
+  std::vector<uint32_t> wide(all.size());
+  ExpandRowToXrgb(all.data(), wide.data(), static_cast<int32_t>(all.size()));
+  for (size_t p = 0; p < all.size(); ++p) {
+    unsigned char r = 0, g = 0, b = 0;
+    ExpandRgb565(all[p], r, g, b);
+    ASSERT_EQ(wide[p], (uint32_t{r} << 16) | (uint32_t{g} << 8) | b) << p;
+  }
 }
+
+// Changes a weak row checksum would miss: pixels swapped or moved, equal and
+// opposite changes, a change in the last pixels of a row whose width is no
+// multiple of four, changes one lane apart (32 bytes), changes of the top bit.
+struct RowChange {
+  const char* Name;
+  int32_t Width;
+  void (*Apply)(std::vector<Pixel>&);
+};
+
+class FingerprintChange : public ::testing::TestWithParam<RowChange> {};
+
+TEST_P(FingerprintChange, ChangesTheFingerprint) {
+  const RowChange& c = GetParam();
+  std::vector<Pixel> row(static_cast<size_t>(c.Width));
+  for (size_t x = 0; x < row.size(); ++x) row[x] = static_cast<Pixel>(0x4208 + 97 * (x % 13));
+  const uint64_t before = RowFingerprint(row.data(), c.Width);
+  EXPECT_EQ(RowFingerprint(row.data(), c.Width), before);
+  c.Apply(row);
+  EXPECT_NE(RowFingerprint(row.data(), c.Width), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FingerprintChange,
+    ::testing::Values(
+        RowChange{"swap", 800, [](std::vector<Pixel>& r) { std::swap(r[10], r[11]); }},
+        RowChange{"swapFarApart", 800, [](std::vector<Pixel>& r) { std::swap(r[3], r[700]); }},
+        RowChange{"shiftedRun", 1440,
+                  [](std::vector<Pixel>& r) {
+                    std::rotate(r.begin() + 200, r.begin() + 201, r.begin() + 400);
+                  }},
+        RowChange{"upAndDown", 800,
+                  [](std::vector<Pixel>& r) {
+                    r[20] += 1;
+                    r[36] -= 1;
+                  }},
+        RowChange{"sameChangeOneLaneApart", 800,
+                  [](std::vector<Pixel>& r) {
+                    r[40] ^= 0x0821;
+                    r[56] ^= 0x0821;
+                  }},
+        RowChange{"topBits", 800,
+                  [](std::vector<Pixel>& r) {
+                    r[0] ^= 0x8000;
+                    r[799] ^= 0x8000;
+                  }},
+        RowChange{"lastPixelOfAnOddRow", 7, [](std::vector<Pixel>& r) { r[6] += 1; }},
+        RowChange{"tailOfAWideRow", 1441, [](std::vector<Pixel>& r) { r[1437] = 0; }}),
+    [](const ::testing::TestParamInfo<RowChange>& i) { return std::string(i.param.Name); });
 
 }  // namespace
 }  // namespace zandivar

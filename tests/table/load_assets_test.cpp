@@ -18,7 +18,9 @@ namespace {
 // The scale the pictures are loaded at: each holds the pixels of its units there.
 PixelScale g_scale;
 
-void ExpectSize(const std::unique_ptr<Surface>& s, int w, int h, const std::string& what) {
+// Ptr: a unique or shared pointer to the picture.
+template <typename Ptr>
+void ExpectSize(const Ptr& s, int w, int h, const std::string& what) {
   ASSERT_NE(s, nullptr) << what;
   EXPECT_EQ(s->Width(), g_scale.Pixel(w)) << what;
   EXPECT_EQ(s->Height(), g_scale.Pixel(h)) << what;
@@ -88,6 +90,7 @@ TEST_P(LoadImagesDeck, EveryPictureAndFontLoadsAtItsSize) {
   ExpectFont(g.FontDeluxe, "FontDeluxe", kTextRows);
   for (int i = 0; i <= 10; ++i) {
     ExpectFont(g.RowFonts[i], "RowFonts " + std::to_string(i), kTextRows);
+    EXPECT_EQ(g.RowFonts[i]->Sheet, g.FontHand->Sheet) << "RowFonts " << i;
     if (i > 0) {
       EXPECT_NE(g.RowFonts[i].get(), g.RowFonts[i - 1].get());
     }
@@ -121,6 +124,8 @@ TEST(LoadImagesScale, PicturesOfAnotherScaleAreResampledToTheBackBuffersAsTheyLo
   ASSERT_EQ(LoadPicturesFromPak(g, BuiltPakPath()), "");
   EXPECT_EQ(g.CardFaces[0]->Scale(), PixelScale::Whole(2));
   EXPECT_EQ(g.FontHand->Sheet->Scale(), PixelScale::Whole(2));
+  // The score rows follow the hand font to its new sheet.
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(g.RowFonts[i]->Sheet, g.FontHand->Sheet) << i;
   Surface& back = plain.sys.BackBuffer();
   ClippedBlit(*g.CardFaces[0], back, EmptyRect, 300, 200, -1);
   const Surface& face = *unit;

@@ -14,8 +14,16 @@ struct RowSpan {
   bool Empty() const { return First >= Last; }
 };
 
-// Remembers the last frame sent to the display, so only the rows that changed
-// since are converted and uploaded again.
+// A 64-bit fingerprint of n pixels. A change within one aligned run of four
+// pixels always changes it; any other change leaves it equal by chance only,
+// about once in 2^64 rows.
+uint64_t RowFingerprint(const Pixel* row, int32_t n);
+
+// Remembers a fingerprint of each row of the last frame sent to the display,
+// so only the rows that changed since are converted and uploaded again. A
+// changed row missed by chance would show its old pixels until it changes
+// again; at 1,080 rows and 60 frames a second that is expected once in some
+// ten million years of play, and the rows are not chosen to collide.
 class FrameUploadCache {
  public:
   // The rows in which frame differs from the last one uploaded (all of them
@@ -28,7 +36,7 @@ class FrameUploadCache {
   void Invalidate() { valid_ = false; }
 
  private:
-  std::vector<Pixel> last_;
+  std::vector<uint64_t> rows_;
   int32_t width_ = 0;
   bool valid_ = false;
 };
