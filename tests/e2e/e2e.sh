@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end tests of the real program under Xvfb, driven with xdotool.
 # usage: e2e.sh SCENARIO GAME_BINARY RES117_PAK E2E_TOOL ARTEFACTS_DIR [BUILD_DIR]
-#   dialog-exit    the dialog appears; Exit ends with status 0 and creates nothing
+#   dialog-exit    the dialog appears, its process without GL, LLVM or the SVG
+#                  loader mapped; Exit ends with status 0 and creates nothing
 #   dialog-close   the same with the window's close box
 #   play           Start with the defaults: table, 13 cards, pause, a card played, Escape
 #   play-options   the same with "Windowed" and "Slow animation" ticked
@@ -227,11 +228,22 @@ case "$scenario" in
   dvorak-keys | fullscreen-switch* | overlays* | window-fit | languages) ;;
   *) measure_dialog ;;
 esac
+# The dialog draws nothing with GL and its marks from PNGs: its process maps
+# neither Mesa (libGL*, libLLVM*) nor the SVG loader (librsvg*), which would
+# delay its first frame.
+check_dialog_libraries() {
+  dialog_pid=$(xdotool getwindowpid "$DIALOG") || fail "the dialog window names no process"
+  heavy=$(awk '{ print $6 }' "/proc/$dialog_pid/maps" | grep -E '/lib(GL|LLVM|rsvg)[^/]*$' | sort -u) ||
+    true
+  [ -z "$heavy" ] || fail "the dialog's process maps $(echo $heavy)"
+}
+
 case "$scenario" in
   dialog-exit | dialog-close)
     start_game "$APPDIR/zandivar"
     wait_for_dialog
     if [ "$scenario" = dialog-exit ]; then
+      check_dialog_libraries
       click_dialog Command2
     else
       "$E2E_TOOL" close "$DIALOG"

@@ -7,7 +7,6 @@
 #include "dialog/gtk/dialog_texts.h"
 #include "platform/error_text.h"
 #include "platform/translation.h"
-#include "platform/window_class.h"
 
 #if !defined(ZANDIVAR_VERSION_MAJOR) || !defined(ZANDIVAR_VERSION_MINOR) || \
     !defined(ZANDIVAR_VERSION_PATCH)
@@ -84,17 +83,6 @@ void Hide(GtkWidget* widget) {
 }
 
 }  // namespace
-
-bool InitDialogToolkit() {
-  gdk_set_allowed_backends("x11");
-  gtk_disable_setlocale();
-  // The game window's WM_CLASS, whatever the program file is called: the name
-  // before GTK starts, the class after, as gtk_init makes its own from the name.
-  g_set_prgname(WindowInstanceName);
-  if (gtk_init_check(nullptr, nullptr) == FALSE) return false;
-  gdk_set_program_class(WindowClassName);
-  return true;
-}
 
 void DrainDialogEvents() {
   while (gtk_events_pending()) gtk_main_iteration();
