@@ -1,5 +1,5 @@
 // Arbitrary bytes through the picture decoder every bitmap, card face and font
-// sheet goes through (and the JPEG table picture): a picture either decodes
+// sheet goes through (and the JPEG table picture, and PNG): a picture either decodes
 // to a surface of a usable size or is refused with a reason. A decoded picture
 // is then keyed and blitted onto a back buffer at a place taken from the
 // input, as the table drawing does with every picture.
@@ -17,8 +17,8 @@ namespace {
 
 volatile int g_sink;
 
-// SDL_image is the system's uninstrumented build, so the fuzzer sees no
-// coverage inside it. These branches on a bitmap's header stand in for it: an
+// SDL, libjpeg and libpng are the system's uninstrumented builds, so the
+// fuzzer sees no coverage inside them. These branches on a header stand in: an
 // input with a new layout (header kind, bits per pixel, compression) or a new
 // outcome counts as new, and every seed stays in the corpus.
 void NoteLayout(const uint8_t* d, size_t n, const zandivar::Surface* s) {
@@ -91,6 +91,8 @@ void NoteLayout(const uint8_t* d, size_t n, const zandivar::Surface* s) {
     if (d[31] | d[32] | d[33]) v += 10000;
   } else if (n >= 2 && d[0] == 0xFF && d[1] == 0xD8) {
     v += 20000;
+  } else if (n >= 8 && d[0] == 0x89 && d[1] == 'P') {
+    v += 30000;
   }
   if (s) {
     if (s->Width() == 1 || s->Height() == 1)

@@ -2,8 +2,9 @@
 """Writes the small seed corpus of the fuzz targets (committed beside this file):
 
   bmp/  bitmaps in the layouts a BMP file can take (1, 4, 8, 16, 24 and 32 bits,
-        bit fields, RLE, top-down rows) and one small JPEG (made once with
-        ImageMagick)
+        bit fields, RLE, top-down rows), one small JPEG (made once with
+        ImageMagick) and JPEGs damaged from it (cut in the scan, a frame of no
+        width, a frame claiming 60000 rows), and a small PNG with alpha
   wav/  sounds: PCM 8 and 16 bit, mono and stereo, float, A-law, mu-law, IMA and
         MS ADPCM
   pak/  resource archives: every member kind the unpacking knows, the table
@@ -138,6 +139,31 @@ def sounds():
     write("wav", "pcm24_extensible.wav", riff_wave(fmt_chunk(0xFFFE, 2, 22050, 24, 6, ext), pcm24))
 
 
+def jpegs():
+    with open(os.path.join(HERE, "bmp", "gradient.jpg"), "rb") as f:
+        jpg = f.read()
+    write("bmp", "cut_in_scan.jpg", jpg[: jpg.find(b"\xff\xda") + 20])
+    # The frame header (SOF0): FF C0, length, precision, rows, columns.
+    frame = jpg.find(b"\xff\xc0") + 5
+    write("bmp", "no_width.jpg", jpg[: frame + 2] + b"\0\0" + jpg[frame + 4:])
+    write("bmp", "huge_rows.jpg", jpg[:frame] + struct.pack(">H", 60000) + jpg[frame + 2:])
+
+
+def png(width, height, rgba_rows):
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+    raw = b"".join(b"\0" + row for row in rgba_rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def pngs():
+    rows = [b"".join(bytes((x * 60, y * 80, 200, 255 - x * 50)) for x in range(4)) for y in range(3)]
+    write("bmp", "rgba.png", png(4, 3, rows))
+
+
 # ----------------------------------------------------------------- archives
 
 def pak(members):
@@ -202,5 +228,7 @@ def archives():
 
 if __name__ == "__main__":
     bitmaps()
+    jpegs()
+    pngs()
     sounds()
     archives()

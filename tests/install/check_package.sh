@@ -31,9 +31,11 @@ grep -q '^/usr/\(bin\|lib\)/' "$work/contents" && fail "the package puts files u
 dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' ||
   fail "the description has lines over 80 columns"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libgtk-3-0 libc6; do
+for lib in libsdl2-2.0-0 libjpeg62-turbo libpng16-16 libgtk-3-0 libc6; do
   echo "$depends" | grep -q "$lib" || fail "Depends does not name $lib: $depends"
 done
+# SDL_image only makes the archives at build time; the programs do not link it.
+echo "$depends" | grep -q libsdl2-image && fail "Depends names SDL_image: $depends"
 
 # Unpacked into a scratch root (no package database touched), it runs there.
 dpkg-deb -x "$deb" "$work/root"

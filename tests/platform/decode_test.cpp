@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/decode/ahead_decoder.h"
@@ -67,6 +70,130 @@ TEST(DecodePicture, DamagedOrMissingPicturesAreRefusedWithAReason) {
   error.clear();
   EXPECT_FALSE(DecodePictureFile("/nonexistent/picture.bmp", error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+// A baseline JPEG of w x h pixels of one colour, at the best quality.
+std::vector<uint8_t> Jpeg(int w, int h, std::array<uint8_t, 3> rgb) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < w; ++x) row.insert(row.end(), rgb.begin(), rgb.end());
+  JSAMPROW line = row.data();
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, &line, 1);
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// Where a marker (FF then kind) starts; 0 when there is none.
+size_t Marker(const std::vector<uint8_t>& jpeg, uint8_t kind) {
+  for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == kind) return i;
+  return 0;
+}
+
+TEST(DecodePicture, JpegDecodesToItsSizeAndColour) {
+  const auto bytes = Jpeg(24, 10, {32, 200, 96});
+  std::string error;
+  const auto s = DecodePictureBytes(bytes.data(), bytes.size(), error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->Width(), 24);
+  EXPECT_EQ(s->Height(), 10);
+  unsigned char r, g, b;
+  ExpandRgb565(s->Row(9)[23], r, g, b);
+  EXPECT_NEAR(r, 32, 12);
+  EXPECT_NEAR(g, 200, 12);
+  EXPECT_NEAR(b, 96, 12);
+}
+
+// libjpeg ends the program on a fatal error unless told otherwise: a damaged
+// JPEG must come back refused with libjpeg's reason, every time.
+TEST(DecodePicture, DamagedJpegsAreRefusedWithAReason) {
+  const auto good = Jpeg(256, 64, {10, 20, 30});
+  // The frame header: FF C0, length, precision, then rows and columns.
+  const size_t frame = Marker(good, 0xC0) + 5, scan = Marker(good, 0xDA);
+  ASSERT_GT(scan, frame);
+  auto noWidth = good, hugeRows = good, noScan = good;
+  noWidth[frame + 2] = noWidth[frame + 3] = 0;
+  hugeRows[frame] = 0xEA;  // 60,000 rows and more
+  noScan.resize(frame + 8);
+  const std::vector<uint8_t> soiOnly = {0xFF, 0xD8, 0xFF};
+  auto garbage = soiOnly;
+  for (int i = 0; i < 64; ++i) garbage.push_back(static_cast<uint8_t>(i * 37));
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* says;
+  } cases[] = {{"a frame of no width", noWidth, "cannot be read"},
+               {"a frame of 60,000 rows", hugeRows, "unusable size"},
+               {"headers cut before the scan", noScan, "cannot be read"},
+               {"the start marker alone", soiOnly, "cannot be read"},
+               {"garbage after the start marker", garbage, "cannot be read"}};
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DecodePictureBytes(c.bytes.data(), c.bytes.size(), error)) << c.what;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+    if (std::string(c.says) == "cannot be read") {
+      EXPECT_GT(error.size(), 20u) << c.what << ": libjpeg's reason is missing";
+    }
+  }
+  // Cut inside the scan, the picture is finished in grey, as a viewer shows it.
+  const auto cut = std::vector<uint8_t>(good.begin(), good.begin() + (scan + good.size()) / 2);
+  std::string error;
+  const auto s = DecodePictureBytes(cut.data(), cut.size(), error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->Height(), 64);
+}
+
+// A frame written as PNG reads back to the same pixels, through the picture
+// decoder and, alpha opaque, as the window icon is read.
+TEST(DecodePicture, PngWrittenReadsBackTheSamePixels) {
+  TempFolder folder;
+  Surface frame(5, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      frame.MutableRow(y)[x] = static_cast<Pixel>(x * 0x1234 + y * 0x0F0F);
+  const std::string path = folder.File("frame.png");
+  ASSERT_TRUE(SaveSurfacePng(frame, path));
+  std::string error;
+  const auto back = DecodePictureFile(path, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->Pixels(), frame.Pixels());
+
+  RgbaPicture icon;
+  ASSERT_TRUE(ReadPngFile(path, icon, error)) << error;
+  ASSERT_EQ(icon.Width, 5);
+  ASSERT_EQ(icon.Height, 3);
+  unsigned char r, g, b;
+  ExpandRgb565(frame.Row(2)[4], r, g, b);
+  const uint8_t* last = &icon.Pixels[(2 * 5 + 4) * 4];
+  EXPECT_EQ((std::array<uint8_t, 4>{last[0], last[1], last[2], last[3]}),
+            (std::array<uint8_t, 4>{r, g, b, 255}));
+
+  // Cut short, or not there: refused with a reason.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  bytes.resize(bytes.size() - 20);
+  EXPECT_FALSE(DecodePictureBytes(bytes.data(), bytes.size(), error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(ReadPngFile(folder.File("missing.png"), icon, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(SaveSurfacePng(frame, folder.File("no/such/folder.png")));
 }
 
 // Decoded ahead, each listed file gives exactly what decoding it then would

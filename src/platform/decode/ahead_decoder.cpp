@@ -1,7 +1,6 @@
 #include "platform/decode/ahead_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -14,9 +13,6 @@ void AheadDecoder::Start(std::vector<std::string> paths) {
   Wait();
   results_.clear();
   if (paths.empty()) return;
-  // SDL_image sets up its decoders on first use; done here, the threads and
-  // this one only ever read that state.
-  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   results_.resize(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) results_[i].Path = std::move(paths[i]);
   next_ = 0;

@@ -1,7 +1,12 @@
 #include "platform/decode/picture_decode.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/decode/vector_stream.h"
 #include "platform/error_text.h"
@@ -17,6 +22,10 @@ using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
 // Pictures larger than this are refused rather than allocated.
 constexpr int kMaxSide = 8192;
+
+bool UsableSize(int64_t w, int64_t h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
 
 // SDL allocates the whole picture from a bitmap's header before it reads a
 // pixel, so a damaged header could ask for gigabytes: refuse such a header
@@ -36,13 +45,19 @@ bool ClaimsUnusableSize(SDL_RWops* rw) {
   return w > kMaxSide || hgt > kMaxSide || hgt < -kMaxSide;
 }
 
-std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
-  SdlSurfacePtr owned(loaded);
-  if (!owned) {
-    error = Format(Tr("it cannot be read (%s)"), AsClause(IMG_GetError()));
+// A bitmap through SDL's own reader (which closes rw).
+std::unique_ptr<Surface> DecodeBmp(SDL_RWops* rw, std::string& error) {
+  if (ClaimsUnusableSize(rw)) {
+    SDL_RWclose(rw);
+    error = Tr("it has an unusable size");
     return nullptr;
   }
-  if (owned->w <= 0 || owned->h <= 0 || owned->w > kMaxSide || owned->h > kMaxSide) {
+  SdlSurfacePtr owned(SDL_LoadBMP_RW(rw, 1));
+  if (!owned) {
+    error = Format(Tr("it cannot be read (%s)"), AsClause(SDL_GetError()));
+    return nullptr;
+  }
+  if (!UsableSize(owned->w, owned->h)) {
     error = Tr("it has an unusable size");
     return nullptr;
   }
@@ -63,22 +78,142 @@ std::unique_ptr<Surface> FromSdl(SDL_Surface* loaded, std::string& error) {
   return out;
 }
 
-// Decodes the picture in rw (and closes it). Only bitmaps, JPEGs and PNGs
-// reach SDL_image: the game's pictures are bitmaps and one JPEG (PNG is for
-// looking at screenshots), and SDL_image's other decoders are not handed a
-// damaged file (its SVG reader leaks on malformed input).
-std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
-  if (!IMG_isBMP(rw) && !IMG_isJPG(rw) && !IMG_isPNG(rw)) {
-    SDL_RWclose(rw);
-    error = Tr("it is not a bitmap, JPEG or PNG file");
-    return nullptr;
+// libjpeg ends the program on an error unless its error handler jumps back:
+// it jumps to the decoder's setjmp with the library's message kept. Warnings
+// (a file cut short is finished in grey) are not printed.
+struct JpegErrors {
+  jpeg_error_mgr Manager;
+  std::jmp_buf Back;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  (*info->err->format_message)(info, errors->Message);
+  std::longjmp(errors->Back, 1);
+}
+
+void Quiet(j_common_ptr) {}
+
+// The JPEG's pixels into picture, allocated here once the size is known. Only
+// plain data lives between the setjmp and a jump back: the caller owns what
+// picture points to, whatever happens. False with a reason in message.
+bool RunJpeg(const uint8_t* data, size_t size, Surface*& picture, JpegErrors& errors,
+             bool& unusable) {
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&errors.Manager);
+  errors.Manager.error_exit = JumpBack;
+  errors.Manager.output_message = Quiet;
+  if (setjmp(errors.Back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
   }
-  if (ClaimsUnusableSize(rw)) {
-    SDL_RWclose(rw);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  if (!UsableSize(info.image_width, info.image_height)) {
+    unusable = true;
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_start_decompress(&info);
+  JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                              info.output_width * info.output_components, 1);
+  picture = new Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  while (info.output_scanline < info.output_height) {
+    Pixel* row = picture->MutableRow(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, line, 1);
+    const unsigned char* in = line[0];
+    for (int x = 0; x < picture->Width(); ++x)
+      row[x] = Rgb565(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+std::unique_ptr<Surface> DecodeJpeg(const std::vector<uint8_t>& bytes, std::string& error) {
+  Surface* picture = nullptr;
+  JpegErrors errors{};
+  bool unusable = false;
+  const bool ok = RunJpeg(bytes.data(), bytes.size(), picture, errors, unusable);
+  std::unique_ptr<Surface> owned(picture);
+  if (ok) return owned;
+  error = unusable ? Tr("it has an unusable size")
+                   : Format(Tr("it cannot be read (%s)"), AsClause(errors.Message));
+  return nullptr;
+}
+
+// The simple interface of libpng reports errors in the image's message and
+// never jumps out of the caller. The whole picture is allocated before a row
+// is read, so its size is bounded by pixels too (a 4x frame has 7.7 million).
+bool DecodePngRgba(png_image& image, RgbaPicture& out, std::string& error) {
+  constexpr int64_t kMaxPixels = int64_t{1} << 24;
+  if (!UsableSize(image.width, image.height) || int64_t{image.width} * image.height > kMaxPixels) {
+    png_image_free(&image);
     error = Tr("it has an unusable size");
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  out.Width = static_cast<int>(image.width);
+  out.Height = static_cast<int>(image.height);
+  out.Pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.Pixels.data(), 0, nullptr)) {
+    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Surface> DecodePng(const std::vector<uint8_t>& bytes, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  RgbaPicture rgba;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
     return nullptr;
   }
-  return FromSdl(IMG_Load_RW(rw, 1), error);
+  if (!DecodePngRgba(image, rgba, error)) return nullptr;
+  // Alpha is dropped, not blended: PNGs here are frames, which have none.
+  auto out = std::make_unique<Surface>(rgba.Width, rgba.Height);
+  for (int y = 0; y < rgba.Height; ++y) {
+    const uint8_t* in = rgba.Pixels.data() + static_cast<size_t>(y) * rgba.Width * 4;
+    Pixel* row = out->MutableRow(y);
+    for (int x = 0; x < rgba.Width; ++x) row[x] = Rgb565(in[4 * x], in[4 * x + 1], in[4 * x + 2]);
+  }
+  return out;
+}
+
+// The rest of rw from where it stands (and closes it).
+std::vector<uint8_t> ReadAll(SDL_RWops* rw) {
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[16384];
+  for (size_t got; (got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;)
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+// Decodes the picture in rw (and closes it), told by its first bytes. The
+// game's pictures are bitmaps and one JPEG; PNG is for looking at frames.
+// A bitmap can be large and is read as a stream; the others are compressed
+// and read whole first.
+std::unique_ptr<Surface> Decode(SDL_RWops* rw, std::string& error) {
+  static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  uint8_t head[8] = {};
+  const Sint64 start = SDL_RWtell(rw);
+  const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+  SDL_RWseek(rw, start, RW_SEEK_SET);
+  if (got >= 2 && head[0] == 'B' && head[1] == 'M') return DecodeBmp(rw, error);
+  if (got >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF)
+    return DecodeJpeg(ReadAll(rw), error);
+  if (got == sizeof head && std::memcmp(head, kPngSignature, sizeof head) == 0)
+    return DecodePng(ReadAll(rw), error);
+  SDL_RWclose(rw);
+  error = Tr("it is not a bitmap, JPEG or PNG file");
+  return nullptr;
 }
 
 // 24 bits a pixel, red first or (bgr, the order a BMP file keeps) blue first.
@@ -124,9 +259,25 @@ std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::
   return Decode(rw, error);
 }
 
+bool ReadPngFile(const std::string& path, RgbaPicture& out, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
+    return false;
+  }
+  return DecodePngRgba(image, out, error);
+}
+
 bool SaveSurfacePng(const Surface& surface, const std::string& path) {
   SdlSurfacePtr s = ToSdl(surface);
-  return s && IMG_SavePNG(s.get(), path.c_str()) == 0;
+  if (!s) return false;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(s->w);
+  image.height = static_cast<png_uint_32>(s->h);
+  image.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
 }
 
 std::vector<uint8_t> EncodeSurfaceBmp(const Surface& surface) {

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/decode/picture_decode.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_place.h"
@@ -47,7 +47,12 @@ SDL_Window* OpenHiddenWindow(int w, int h, const std::string& iconFile) {
                                         w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window || iconFile.empty()) return window;
   // A missing icon is not worth stopping the game for.
-  if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+  RgbaPicture picture;
+  std::string error;
+  if (!ReadPngFile(iconFile, picture, error)) return window;
+  if (SDL_Surface* icon =
+          SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height,
+                                             32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
