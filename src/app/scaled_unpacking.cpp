@@ -82,7 +82,11 @@ void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& need
 }
 
 void ScaledUnpacking::StartDecodingPictures() {
-  StartChecked([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(PicturePaths(g_, names)); });
+  // Decoded at the archive's scale, handed over at the table's.
+  StartChecked([this, names = PictureNames(g_)] {
+    g_.Sys->DecodeAhead(PicturePaths(g_, names), PixelScale::Whole(g_.PictureScale),
+                        g_.RenderScale);
+  });
 }
 
 void ScaledUnpacking::Finish() {

@@ -41,10 +41,13 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 }
 
 // A picture of the unpacked tree (pixels per unit: its whole scale) drawn
-// again at the back buffer's scale, once, so that every blit is a copy.
+// again at the back buffer's scale, once, so that every blit is a copy. One
+// decoded ahead may come drawn at that scale already: a file just decoded
+// has scale 1, so a picture at any other render scale is one of those.
 void FitToRenderScale(Game& g, std::unique_ptr<Surface>& picture, int scale) {
-  picture->SetScale(PixelScale::Whole(scale));
   const PixelScale wanted = g.Sys->RenderScale();
+  if (wanted != PixelScale::Whole(1) && picture->Scale() == wanted) return;
+  picture->SetScale(PixelScale::Whole(scale));
   if (wanted != picture->Scale()) picture = std::make_unique<Surface>(Resampled(*picture, wanted));
 }
 
