@@ -232,8 +232,11 @@ void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
   g.Sys->CreateSurfaceFromFile(g.Background, AssetPath(g, TablePictureName(g)));
   // The pictures' scale is the table picture's, so a tree always loads at the
-  // scale it was unpacked for.
-  const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
+  // scale it was unpacked for; a table picture the unpacking has already
+  // resampled (its scale is no longer a file's 1) came from g.PictureScale's.
+  const int scale = g.Background->Scale() != PixelScale::Whole(1)
+                        ? g.PictureScale
+                        : std::max(1, g.Background->Width() / (large ? 1024 : 800));
   FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
   const std::vector<std::string> paths = PicturePaths(g, NamesOf(loads));
