@@ -83,7 +83,8 @@ void BM_UnpackAndRemove(benchmark::State& state) {
 BENCHMARK(BM_UnpackAndRemove)->Arg(200)->Arg(360)->Arg(720)->Unit(benchmark::kMillisecond);
 
 // First argument 1: the pictures are decoded ahead, and taken once that is
-// done; the second is the render scale.
+// done; 2: also resampled ahead, as the start does; the second is the render
+// scale.
 void BM_LoadAssets(benchmark::State& state) {
   StartBench bench(state.range(1));
   Game& g = bench.g;
@@ -91,7 +92,9 @@ void BM_LoadAssets(benchmark::State& state) {
     state.PauseTiming();
     bench.Unpack();
     state.ResumeTiming();
-    if (state.range(0)) bench.sys.DecodeAhead(PictureFiles(g));
+    if (state.range(0) == 1) bench.sys.DecodeAhead(PictureFiles(g));
+    if (state.range(0) == 2)
+      bench.sys.DecodeAhead(PictureFiles(g), PixelScale::Whole(g.PictureScale), g.RenderScale);
     LoadSounds(g);
     LoadImages(g);
     bench.sys.DecodeAhead({});
@@ -105,6 +108,8 @@ BENCHMARK(BM_LoadAssets)
     ->Args({1, 200})
     ->Args({1, 360})
     ->Args({1, 720})
+    ->Args({2, 360})
+    ->Args({2, 720})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

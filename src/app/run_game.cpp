@@ -34,7 +34,8 @@ void RunGame(Game& g, ScaledUnpacking& unpacking, const std::function<void()>& c
   unpacking.Finish();
   // The archive's members were damaged and a lower archive was unpacked
   // instead: its pictures are decoded anew.
-  if (g.PictureScale != unpacked) sys.DecodeAhead(PictureFiles(g));
+  if (g.PictureScale != unpacked)
+    sys.DecodeAhead(PictureFiles(g), PixelScale::Whole(g.PictureScale), g.RenderScale);
   LoadSounds(g);
   LoadImages(g);
   sys.KeepDecodedPicture("", nullptr);  // in case no load asked for it

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/picture_resample.h"
 #include "platform/platform.h"
 #include "platform/render_scale.h"
 #include "platform/translation.h"
@@ -82,7 +83,16 @@ void ScaledUnpacking::CheckEveryFileIsThere(const std::vector<std::string>& need
 }
 
 void ScaledUnpacking::StartDecodingPictures() {
-  StartChecked([this, names = PictureNames(g_)] { g_.Sys->DecodeAhead(PicturePaths(g_, names)); });
+  // Decoded at the archive's scale, handed over at the table's; the table
+  // picture, decoded by the unpacking, is resampled here meanwhile.
+  const PixelScale from = PixelScale::Whole(g_.PictureScale), to = g_.RenderScale;
+  StartChecked([this, names = PictureNames(g_), from, to] {
+    g_.Sys->DecodeAhead(PicturePaths(g_, names), from, to);
+    if (std::unique_ptr<Surface>& table = members_.TablePicture; table && from != to) {
+      table->SetScale(from);
+      table = std::make_unique<Surface>(Resampled(*table, to));
+    }
+  });
 }
 
 void ScaledUnpacking::Finish() {

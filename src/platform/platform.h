@@ -96,7 +96,10 @@ class Platform {
   // decode them meanwhile (LoadPicture then hands each over, with the same
   // result). An empty list drops what was decoded and not taken. The one
   // call that may come from another thread, while this one opens the display.
-  virtual void DecodeAhead(std::vector<std::string> /*paths*/) {}
+  // Pictures of scale `from`, all keyed with magenta, may also be handed over
+  // already resampled to `to`, exactly as the loading would resample them.
+  virtual void DecodeAhead(std::vector<std::string> /*paths*/, PixelScale /*from*/ = {},
+                           PixelScale /*to*/ = {}) {}
 
   // Draws the table at scale s from now on: the back buffer becomes the pixels
   // of ScreenWidth() x ScreenHeight() units at s (cleared), its units unchanged.

@@ -41,12 +41,15 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 }
 
 // A picture of the unpacked tree (pixels per unit: its whole scale) drawn
-// again at the back buffer's scale, once, so that every blit is a copy.
+// again at the back buffer's scale, once, so that every blit is a copy. One
+// decoded ahead may come drawn at that scale already: a file just decoded
+// has scale 1, so a picture at any other render scale is one of those.
 // Ptr: the unique or shared pointer that holds the picture.
 template <typename Ptr>
 void FitToRenderScale(Game& g, Ptr& picture, int scale) {
-  picture->SetScale(PixelScale::Whole(scale));
   const PixelScale wanted = g.Sys->RenderScale();
+  if (wanted != PixelScale::Whole(1) && picture->Scale() == wanted) return;
+  picture->SetScale(PixelScale::Whole(scale));
   if (wanted != picture->Scale()) picture = std::make_unique<Surface>(Resampled(*picture, wanted));
 }
 
@@ -231,8 +234,11 @@ void LoadImages(Game& g) {
   const bool large = g.ResolutionTag == "1024x768";
   g.Sys->CreateSurfaceFromFile(g.Background, AssetPath(g, TablePictureName(g)));
   // The pictures' scale is the table picture's, so a tree always loads at the
-  // scale it was unpacked for.
-  const int scale = std::max(1, g.Background->Width() / (large ? 1024 : 800));
+  // scale it was unpacked for; a table picture the unpacking has already
+  // resampled (its scale is no longer a file's 1) came from g.PictureScale's.
+  const int scale = g.Background->Scale() != PixelScale::Whole(1)
+                        ? g.PictureScale
+                        : std::max(1, g.Background->Width() / (large ? 1024 : 800));
   FitToRenderScale(g, g.Background, scale);
   const std::vector<PictureLoad> loads = PictureLoads(g);
   const std::vector<std::string> paths = PicturePaths(g, NamesOf(loads));

@@ -172,5 +172,43 @@ TEST(ScaledUnpacking, PicturesDecodedAheadAreThoseLoaded) {
   }
 }
 
+// The table picture resampled on the unpacking's thread is the one the
+// loading would resample itself, and the other pictures load at their scale.
+TEST(ScaledUnpacking, TheTablePictureFittedAheadIsTheOneLoaded) {
+  TempFolder app;
+  const std::filesystem::path built = std::filesystem::path(BuiltPakPath()).parent_path();
+  for (int k = 1; k <= 2; ++k)
+    std::filesystem::copy_file(built / ScaledPakName(k), app.Path() + ScaledPakName(k));
+  std::unique_ptr<Surface> background[2], card[2];
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    HeadlessPlatform sys;
+    Game g(sys);
+    g.AppPath = app.Path();
+    g.ResolutionTag = "800x600";
+    g.RenderScale = PixelScale::InSteps(360);
+    sys.SetRenderScale(g.RenderScale);
+    std::ostringstream log;
+    ResourceUnpacker unpacker(app.Path());
+    ScaledUnpacking unpacking(g, unpacker, log);
+    unpacking.Begin();
+    if (ahead)
+      unpacking.StartDecodingPictures();
+    else
+      unpacking.Start();
+    unpacking.Finish();
+    ASSERT_EQ(g.PictureScale, 2);
+    LoadImages(g);
+    background[ahead] = std::move(g.Background);
+    card[ahead] = std::move(g.CardFaces[0]);
+    RemoveUnpackedResources(g, unpacker);
+  }
+  for (auto* pictures : {background, card}) {
+    EXPECT_EQ(pictures[1]->Scale(), PixelScale::InSteps(360));
+    EXPECT_EQ(pictures[1]->Width(), pictures[0]->Width());
+    EXPECT_EQ(pictures[1]->Pixels(), pictures[0]->Pixels());
+  }
+  EXPECT_EQ(background[1]->Width(), 1440);
+}
+
 }  // namespace
 }  // namespace zandivar

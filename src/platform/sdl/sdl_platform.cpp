@@ -33,8 +33,8 @@ std::unique_ptr<Surface> SdlPlatform::LoadPicture(const std::string& path, std::
   return DecodePictureFile(path, error);
 }
 
-void SdlPlatform::DecodeAhead(std::vector<std::string> paths) {
-  ahead_.Start(std::move(paths));
+void SdlPlatform::DecodeAhead(std::vector<std::string> paths, PixelScale from, PixelScale to) {
+  ahead_.Start(std::move(paths), from, to);
 }
 
 int64_t SdlPlatform::GetTickCount() {

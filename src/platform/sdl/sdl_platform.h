@@ -63,7 +63,8 @@ class SdlPlatform : public Platform {
   void SetRenderScale(PixelScale s) override;
   std::unique_ptr<Surface> LoadPicture(const std::string& path, std::string& error) override;
   // On a thread of its own, while the display opens.
-  void DecodeAhead(std::vector<std::string> paths) override;
+  void DecodeAhead(std::vector<std::string> paths, PixelScale from = {},
+                   PixelScale to = {}) override;
 
   // Input (sdl_input.cpp).
   void GiveMeInput() override;
