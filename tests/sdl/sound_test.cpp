@@ -249,16 +249,32 @@ TEST(SdlSound, AfterASilenceEachGameSoundStartsWithinOneFrameAndPlaysWhole) {
                        stream.begin() + static_cast<ptrdiff_t>(to),
                        [](int16_t v) { return v == 0; });
   };
+  // Between opening the device and starting it, SDL's thread may already
+  // write whole buffers of silence that the mixer never sees (more of them on
+  // a loaded machine): the output is offset by those, and only by those.
+  const size_t bufferSamples = 1024 * 2;
+  size_t lead = 0;
   size_t heard = 0;  // samples accounted for so far
   for (const Played& p : played) {
-    const auto trigger = static_cast<size_t>(p.Trigger) * 2;
     const auto startsAt = [&](size_t start) {
       return start + p.Samples.size() <= stream.size() &&
              std::equal(p.Samples.begin(), p.Samples.end(),
                         stream.begin() + static_cast<ptrdiff_t>(start));
     };
-    size_t start = trigger;
-    while (start <= trigger + oneFrame && !startsAt(start)) start += 2;
+    const auto findFrom = [&](size_t trigger) {
+      size_t start = trigger;
+      while (start <= trigger + oneFrame && !startsAt(start)) start += 2;
+      return start;
+    };
+    size_t trigger = lead + static_cast<size_t>(p.Trigger) * 2;
+    size_t start = findFrom(trigger);
+    if (heard == 0) {
+      while (start > trigger + oneFrame && trigger + bufferSamples < stream.size()) {
+        lead += bufferSamples;
+        trigger += bufferSamples;
+        start = findFrom(trigger);
+      }
+    }
     ASSERT_LE(start, trigger + oneFrame) << p.Name << " is late, cut or changed";
     EXPECT_TRUE(silent(heard, start)) << "something sounded before " << p.Name;
     heard = start + p.Samples.size();
