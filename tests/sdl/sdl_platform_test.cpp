@@ -118,6 +118,7 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   // Past the first frames, which are all drawn to time the display.
   for (int i = 0; i < kPacingWarmUpFrames + kPacingProbeFrames; ++i) sys.Present();
   const int64_t uploads = sys.FrameUploads(), drawn = sys.FramesDrawn();
+  EXPECT_FALSE(sys.HoldsFrameTexture());
   Surface& back = sys.BackBuffer();
   back.Fill({0, 0, 800, 600}, 0x07E0);
   back.Fill({100, 50, 300, 60}, 0xF81F);
@@ -134,17 +135,24 @@ TEST(SdlDisplay, UnchangedFramesAreNeitherUploadedNorDrawnAgainAndTheScreenShows
   sys.Present();
   EXPECT_EQ(sys.FrameUploads(), uploads + 2);
   EXPECT_EQ(sys.FramesDrawn(), drawn + 2);
-  // A resized window gets the unchanged frame drawn again at once, without an
-  // upload: the game itself presents nothing while nothing changes.
+  // A resized window gets the unchanged frame drawn again at once: the game
+  // itself presents nothing while nothing changes. Drawn one to one, the
+  // software renderer takes the rows into the window's own pixels; scaled,
+  // through a texture made for it, so each change of the two converts the
+  // frame once.
   SDL_SetWindowSize(sys.Window(), 1000, 700);
   sys.ProcessMessages();
-  EXPECT_EQ(sys.FrameUploads(), uploads + 2);
+  EXPECT_EQ(sys.FrameUploads(), uploads + 3);
   EXPECT_EQ(sys.FramesDrawn(), drawn + 3);
+  EXPECT_TRUE(sys.HoldsFrameTexture());
   sys.Present();
+  EXPECT_EQ(sys.FrameUploads(), uploads + 3);
   EXPECT_EQ(sys.FramesDrawn(), drawn + 3);
   SDL_SetWindowSize(sys.Window(), 800, 600);
   sys.ProcessMessages();
+  EXPECT_EQ(sys.FrameUploads(), uploads + 4);
   EXPECT_EQ(sys.FramesDrawn(), drawn + 4);
+  EXPECT_FALSE(sys.HoldsFrameTexture());  // its memory is given back
   // Frames that change a band of rows each: the window keeps the rest, also
   // when the frame says where it was drawn.
   back.Fill({0, 300, 800, 310}, 0x001F);

@@ -1,6 +1,7 @@
 // The real display path on a real X server: a frame presented full-screen on
 // an 800 x 600 Xvfb screen, read back from the server, must show the back
-// buffer pixel for pixel (up to the 5-6-5 rounding of the 24-bit screen).
+// buffer pixel for pixel (up to the 5-6-5 rounding of a 24-bit screen; a
+// 16-bit screen shows its very pixels).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,9 +53,12 @@ Pixel PatternAt(int x, int y) {
   _exit(0);
 }
 
-TEST(XvfbFrame, ScreenShowsTheBackBuffer) {
+class XvfbFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(XvfbFrame, ScreenShowsTheBackBuffer) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb not installed";
-  XvfbServer server("800x600");
+  const int depth = GetParam();
+  XvfbServer server("800x600", depth);
   ASSERT_NE(server.Display(), "") << "Xvfb did not start";
   const std::string display = server.Display();
 
@@ -79,9 +83,15 @@ TEST(XvfbFrame, ScreenShowsTheBackBuffer) {
   int wrong = 0;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
+      const uint32_t v = shot.At(x, y);
+      if (depth == 16) {
+        if (v != PatternAt(x, y) && ++wrong <= 5)
+          ADD_FAILURE() << "pixel " << x << "," << y << " shows " << std::hex << v << " for "
+                        << PatternAt(x, y);
+        continue;
+      }
       unsigned char r = 0, g = 0, b = 0;
       ExpandRgb565(PatternAt(x, y), r, g, b);
-      const uint32_t v = shot.At(x, y);
       const int dr = std::abs(static_cast<int>(v >> 16) - r);
       const int dg = std::abs(static_cast<int>((v >> 8) & 0xFF) - g);
       const int db = std::abs(static_cast<int>(v & 0xFF) - b);
@@ -94,6 +104,11 @@ TEST(XvfbFrame, ScreenShowsTheBackBuffer) {
     }
   EXPECT_EQ(wrong, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, XvfbFrame, ::testing::Values(24, 16),
+                         [](const ::testing::TestParamInfo<int>& depth) {
+                           return "Depth" + std::to_string(depth.param);
+                         });
 
 }  // namespace
 }  // namespace zandivar

@@ -44,18 +44,18 @@ inline void StopProcess(pid_t pid, int sig) {
   waitpid(pid, &status, 0);
 }
 
-// An Xvfb of the given screen size ("800x600") on a display number it picks
-// itself; stopped when this goes.
+// An Xvfb of the given screen size ("800x600") and depth on a display number
+// it picks itself; stopped when this goes.
 class XvfbServer {
  public:
-  explicit XvfbServer(const std::string& size) {
+  explicit XvfbServer(const std::string& size, int depth = 24) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      const std::string screen = size + "x24";
+      const std::string screen = size + "x" + std::to_string(depth);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
              "tcp", static_cast<char*>(nullptr));
       _exit(127);

@@ -76,6 +76,11 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
 }
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
 // The texture holds the back buffer's pixels (k per unit) in the window's own
 // 32-bit format: the frame is converted once, row by row where it changed,
 // and drawing the texture to the window is then a plain copy.
@@ -84,7 +89,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h) {
 }
 
 // Writes a texture made ahead once, black, so that the first frame's upload
-// goes to pages it already has and finds its conversion table made.
+// goes to pages it already has.
 void TouchTexture(SDL_Texture* texture) {
   void* pixels = nullptr;
   int pitch = 0, h = 0;
@@ -93,9 +98,20 @@ void TouchTexture(SDL_Texture* texture) {
     return;
   std::memset(pixels, 0, static_cast<size_t>(pitch) * static_cast<size_t>(h));
   SDL_UnlockTexture(texture);
-  const Pixel black = 0;
-  uint32_t out = 0;
-  ExpandRowToXrgb(&black, &out, 1);
+}
+
+// The formats whose rows the back buffer's pixels go into directly: the
+// display's 32 bits, expanded as a texture's would be, or its own 16.
+bool TakesRowsDirectly(const SDL_Surface* surface) {
+  return surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                     surface->format->format == SDL_PIXELFORMAT_RGB565);
+}
+
+// Writes the window surface of a window made ahead once, black, so that the
+// first frame goes to pages it already has.
+void TouchWindowSurface(SDL_Window* window) {
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window); TakesRowsDirectly(surface))
+    SDL_FillRect(surface, nullptr, 0);
 }
 
 // The display's work area (less its panels); empty when it is not known.
@@ -138,7 +154,12 @@ void SdlPlatform::PrepareDisplay(const std::string& windowIcon) {
   prepared.Window = OpenHiddenWindow(w, h, windowIcon);
   if (prepared.Window) prepared.Renderer = MakeRenderer(prepared.Window);
   if (prepared.Renderer) {
-    prepared.Texture = MakeTexture(prepared.Renderer, w, h);
+    // SDL's software renderer draws into the window's own pixels, where the
+    // game writes its rows itself: no texture is needed there.
+    if (IsSoftwareRenderer(prepared.Renderer))
+      TouchWindowSurface(prepared.Window);
+    else
+      prepared.Texture = MakeTexture(prepared.Renderer, w, h);
     // Once the renderer is made: an OpenGL one has SDL make the window anew.
     LearnFrameExtents(prepared.Window, kFrameAnswerMs);
   }
@@ -222,9 +243,7 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   else
     NoteWindowPlace();
 
-  SDL_RendererInfo info{};
-  software_renderer_ =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
+  software_renderer_ = IsSoftwareRenderer(renderer_);
   MakeFrameTexture();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
 
@@ -235,7 +254,9 @@ void SdlPlatform::OpenWindow(bool fullScreen) {
   refresh_hz_ = RefreshRateOrDefault(reported);
 }
 
-// A texture of the back buffer's size is kept, as the one made ahead is.
+// A texture of the back buffer's size is kept, as the one made ahead is; on
+// SDL's software renderer it is made only while the frame is drawn scaled
+// (UseTexture).
 void SdlPlatform::MakeFrameTexture() {
   const int w = BackBuffer().Width(), h = BackBuffer().Height();
   int madeW = 0, madeH = 0;
@@ -244,8 +265,8 @@ void SdlPlatform::MakeFrameTexture() {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
   }
-  if (!texture_) texture_ = MakeTexture(renderer_, w, h);
-  if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  if (!texture_ && !software_renderer_) texture_ = MakeTexture(renderer_, w, h);
+  if (!texture_ && !software_renderer_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
   // The renderer's logical size is the back buffer's pixels, letterboxed:
   // the bars are whatever RenderClear paints (black). The pointer maps back
   // to those pixels, and through the render scale to units.
@@ -363,18 +384,81 @@ void SdlPlatform::PresentChanged(const Rect& changed) {
 void SdlPlatform::PresentRows(RowSpan within) {
   if (!renderer_) return;
   FitToOutput();
-  const RowSpan rows = UploadFrame(within);
-  if (rows.Empty() && frame_shown_ && !probing_) return;  // the screen already shows it
-  if (frame_shown_ && CopiesInPlace())
-    DrawRows(rows);
-  else
-    DrawTexture();
+  SDL_Rect place{};
+  SDL_Surface* surface = RowsTarget(place);
+  if (!UseTexture(!surface)) return;
+  if (surface) {
+    if (!WriteRows(surface, place, within)) return;  // the screen already shows it
+  } else {
+    const RowSpan rows = UploadFrame(within);
+    if (rows.Empty() && frame_shown_ && !probing_) return;  // the screen already shows it
+    if (frame_shown_ && CopiesInPlace())
+      DrawRows(rows);
+    else
+      DrawTexture();
+  }
   const int64_t before = Counter();
   SDL_RenderPresent(renderer_);
   ++frames_drawn_;
   frame_shown_ = true;
   repaint_ = false;
   if (probing_) TimeProbeFrame(Counter() - before);
+}
+
+bool SdlPlatform::UseTexture(bool use) {
+  if (use == uses_texture_ && (texture_ || !use)) return true;
+  // The rows last written went elsewhere: the next frame goes whole.
+  uses_texture_ = use;
+  upload_cache_.Invalidate();
+  frame_shown_ = false;
+  if (!software_renderer_) return true;  // its texture stays, made with the window
+  if (!use) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    return true;
+  }
+  texture_ = MakeTexture(renderer_, BackBuffer().Width(), BackBuffer().Height());
+  return texture_ != nullptr;  // none now: the next present tries again
+}
+
+SDL_Surface* SdlPlatform::RowsTarget(SDL_Rect& place) {
+  if (!CopiesInPlace()) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!TakesRowsDirectly(surface)) return nullptr;
+  // Where the renderer puts the frame one to one, between the bars.
+  SDL_RenderGetViewport(renderer_, &place);
+  const bool fits = place.x >= 0 && place.y >= 0 && place.x + BackBuffer().Width() <= surface->w &&
+                    place.y + BackBuffer().Height() <= surface->h;
+  return fits ? surface : nullptr;
+}
+
+bool SdlPlatform::WriteRows(SDL_Surface* surface, const SDL_Rect& place, RowSpan within) {
+  const Surface& frame = BackBuffer();
+  RowSpan rows = upload_cache_.ChangedRows(frame, within);
+  if (rows.Empty() && frame_shown_ && !probing_) return false;
+  if (!frame_shown_) {
+    // The window's pixels were lost or never written: the bars and every row.
+    SDL_FillRect(surface, nullptr, 0);
+    rows = {0, frame.Height()};
+  }
+  const bool wide = surface->format->BytesPerPixel == 4;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    upload_cache_.Invalidate();
+    frame_shown_ = false;
+    return false;
+  }
+  for (int32_t y = rows.First; y < rows.Last; ++y) {
+    auto* out = static_cast<unsigned char*>(surface->pixels) +
+                static_cast<ptrdiff_t>(place.y + y) * surface->pitch +
+                static_cast<ptrdiff_t>(place.x) * surface->format->BytesPerPixel;
+    if (wide)
+      ExpandRowToXrgb(frame.Row(y), reinterpret_cast<uint32_t*>(out), frame.Width());
+    else
+      std::memcpy(out, frame.Row(y), static_cast<size_t>(frame.Width()) * sizeof(Pixel));
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!rows.Empty()) ++frame_uploads_;
+  return true;
 }
 
 RowSpan SdlPlatform::UploadFrame(RowSpan within) {

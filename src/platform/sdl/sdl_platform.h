@@ -16,6 +16,8 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
@@ -102,6 +104,8 @@ class SdlPlatform : public Platform {
   bool PacingDecided() const { return !probing_; }
   double RefreshRate() const { return refresh_hz_; }
   int64_t FrameUploads() const { return frame_uploads_; }
+  // A texture holds the frame (else it is written into the window's pixels).
+  bool HoldsFrameTexture() const { return texture_ != nullptr; }
   // Frames drawn to the screen; an unchanged frame is not drawn again.
   int64_t FramesDrawn() const { return frames_drawn_; }
   SDL_Window* Window() const { return window_; }
@@ -136,6 +140,17 @@ class SdlPlatform : public Platform {
   void PresentRows(RowSpan within);
   // Converts and uploads the rows of `within` that changed since the last upload.
   RowSpan UploadFrame(RowSpan within);
+  // Whether the frame goes through the texture or is written straight into
+  // the window's pixels (SDL's software renderer, one to one); a change sends
+  // the next frame whole. False when the texture cannot be made.
+  bool UseTexture(bool use);
+  // The window's pixels when the frame is written straight into them, with
+  // the frame's place there; null when it goes through the texture.
+  SDL_Surface* RowsTarget(SDL_Rect& place);
+  // Writes the rows of `within` that changed (every row when the screen does
+  // not show the last frame) into the window's pixels; false when there is
+  // nothing to present.
+  bool WriteRows(SDL_Surface* surface, const SDL_Rect& place, RowSpan within);
   void DrawTexture();
   // With OneToOne, the renderer scales by whole factors while the output holds
   // the back buffer, so the table shows pixel for pixel between bars.
@@ -180,6 +195,7 @@ class SdlPlatform : public Platform {
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
   bool software_renderer_ = false;
+  bool uses_texture_ = true;  // the frames last went through the texture
   bool whole_scale_ = false;  // the renderer's integer scaling is on
   bool frame_shown_ = false;  // the screen shows the last uploaded frame
   bool repaint_ = false;      // the window lost its picture since the last present
