@@ -265,8 +265,10 @@ void SdlPlatform::MakeFrameTexture() {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
   }
-  if (!texture_ && !software_renderer_) texture_ = MakeTexture(renderer_, w, h);
-  if (!texture_ && !software_renderer_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  if (!texture_ && !software_renderer_) {
+    texture_ = MakeTexture(renderer_, w, h);
+    if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
+  }
   // The renderer's logical size is the back buffer's pixels, letterboxed:
   // the bars are whatever RenderClear paints (black). The pointer maps back
   // to those pixels, and through the render scale to units.
@@ -386,7 +388,7 @@ void SdlPlatform::PresentRows(RowSpan within) {
   FitToOutput();
   SDL_Rect place{};
   SDL_Surface* surface = RowsTarget(place);
-  if (!UseTexture(!surface)) return;
+  UseTexture(!surface);
   if (surface) {
     if (!WriteRows(surface, place, within)) return;  // the screen already shows it
   } else {
@@ -405,20 +407,20 @@ void SdlPlatform::PresentRows(RowSpan within) {
   if (probing_) TimeProbeFrame(Counter() - before);
 }
 
-bool SdlPlatform::UseTexture(bool use) {
-  if (use == uses_texture_ && (texture_ || !use)) return true;
+void SdlPlatform::UseTexture(bool use) {
+  if (use == uses_texture_ && (texture_ || !use)) return;
   // The rows last written went elsewhere: the next frame goes whole.
   uses_texture_ = use;
   upload_cache_.Invalidate();
   frame_shown_ = false;
-  if (!software_renderer_) return true;  // its texture stays, made with the window
+  if (!software_renderer_) return;  // its texture stays, made with the window
   if (!use) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    return true;
+    return;
   }
   texture_ = MakeTexture(renderer_, BackBuffer().Width(), BackBuffer().Height());
-  return texture_ != nullptr;  // none now: the next present tries again
+  if (!texture_) Fail("DirectX", 5, SDL_GetError(), kDisplayAdvice);
 }
 
 SDL_Surface* SdlPlatform::RowsTarget(SDL_Rect& place) {

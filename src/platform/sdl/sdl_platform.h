@@ -142,8 +142,8 @@ class SdlPlatform : public Platform {
   RowSpan UploadFrame(RowSpan within);
   // Whether the frame goes through the texture or is written straight into
   // the window's pixels (SDL's software renderer, one to one); a change sends
-  // the next frame whole. False when the texture cannot be made.
-  bool UseTexture(bool use);
+  // the next frame whole.
+  void UseTexture(bool use);
   // The window's pixels when the frame is written straight into them, with
   // the frame's place there; null when it goes through the texture.
   SDL_Surface* RowsTarget(SDL_Rect& place);
