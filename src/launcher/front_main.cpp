@@ -46,10 +46,8 @@ void StartDialog(const char* gameFolder) {
   char handed[48];
   if (child < 0 || fcntl(ends[0], F_SETFD, 0) != 0 ||
       snprintf(handed, sizeof handed, "%d %d", ends[0], static_cast<int>(child)) <= 0 ||
-      setenv(StartedDialogVariable, handed, 1) != 0) {
+      setenv(StartedDialogVariable, handed, 1) != 0)
     close(ends[0]);  // a child started ends on the socket's end; the game has no use for it
-    return;
-  }
 }
 
 }  // namespace
