@@ -37,6 +37,7 @@ install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZANDIVAR_INSTALL_GAMEDIR}/zandivar\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/libexec/zandivar/zandivar-game\"
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/libexec/zandivar/zandivar-dialog\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()

@@ -1,53 +1,49 @@
 #include "app/app_path.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "app/program_folders.h"
 #include "platform/folder_path.h"
 
 namespace zandivar {
+namespace {
+
+// One of program_folders.h's answers as a string; fallback when the path is
+// too long for it.
+template <typename Find>
+std::string Found(Find find, const std::string& fallback) {
+  char path[ProgramPathCapacity];
+  return find(path, sizeof path) ? std::string(path) : fallback;
+}
+
+}  // namespace
 
 std::string AppPathFromFolder(const std::string& folder) {
   return folder.empty() ? "/" : WithSlash(folder);
 }
 
 std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || !exe.has_parent_path()) {
-    std::filesystem::path here = std::filesystem::current_path(error);
-    return AppPathFromFolder(error ? std::string(".") : here.string());
-  }
-  return AppPathFromFolder(exe.parent_path().string());
+  return Found([](char* out, std::size_t size) { return FindProgramFolder(out, size); }, "./");
 }
 
 std::string DataFolderFor(const std::string& programFolder, const std::string& archiveName) {
-  const std::string own = AppPathFromFolder(programFolder);
-  std::error_code error;
-  if (std::filesystem::exists(own + archiveName, error)) return own;
-  const std::string installed = own + "../share/zandivar/";
-  if (std::filesystem::exists(installed + archiveName, error))
-    return AppPathFromFolder(std::filesystem::path(installed).lexically_normal().string());
-  return own;
+  return Found(
+      [&](char* out, std::size_t size) {
+        return FindDataFolder(programFolder.c_str(), archiveName.c_str(), out, size);
+      },
+      AppPathFromFolder(programFolder));
 }
 
 std::string DialogProgramFor(const std::string& programFolder) {
-  const std::string own = AppPathFromFolder(programFolder) + DialogProgramName;
-  std::error_code error;
-  if (std::filesystem::exists(own, error)) return own;
-  const std::filesystem::path installed =
-      std::filesystem::path(AppPathFromFolder(programFolder) + "../libexec/zandivar/") /
-      DialogProgramName;
-  if (std::filesystem::exists(installed, error)) return installed.lexically_normal().string();
-  return own;
+  return Found(
+      [&](char* out, std::size_t size) {
+        return FindProgram(programFolder.c_str(), DialogProgramName, out, size);
+      },
+      AppPathFromFolder(programFolder) + DialogProgramName);
 }
 
 std::string LocaleFolderFor(const std::string& programFolder) {
-  const std::string own = AppPathFromFolder(programFolder);
-  std::error_code error;
-  if (std::filesystem::is_directory(own + "locale", error)) return own + "locale/";
-  return AppPathFromFolder(
-      std::filesystem::path(own + "../share/locale").lexically_normal().string());
+  return Found([&](char* out,
+                   std::size_t size) { return FindLocaleFolder(programFolder.c_str(), out, size); },
+               AppPathFromFolder(programFolder) + "locale/");
 }
 
 }  // namespace zandivar

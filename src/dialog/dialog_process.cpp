@@ -4,39 +4,26 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "dialog/dialog_exec.h"
 #include "dialog/dialog_server.h"
 #include "dialog/dialog_wire.h"
+#include "platform/end_with_parent.h"
 #include "platform/quit_signals.h"
 #include "platform/translation.h"
 
 namespace zandivar {
 namespace {
-
-// The child's socket in the dialog's program.
-constexpr int kProgramSocket = 3;
-
-// Only async-signal-safe calls between fork and exec: the game may have
-// threads by the time a box is shown.
-[[noreturn]] void ExecProgram(int socket, const DialogProgram& program, const char* failure,
-                              size_t failureSize) {
-  if (socket == kProgramSocket)
-    fcntl(socket, F_SETFD, 0);
-  else
-    dup2(socket, kProgramSocket);  // open across exec, unlike the pair's ends
-  const char* const args[] = {program.Path.c_str(), "3", program.DataFolder.c_str(),
-                              program.LocaleFolder.c_str(), nullptr};
-  execv(program.Path.c_str(), const_cast<char* const*>(args));
-  if (write(STDERR_FILENO, failure, failureSize) < 0) {
-  }
-  _exit(127);  // the parent reads the end of the socket
-}
 
 // Waits until the child has something to say (or has gone); false when a
 // quit signal came first.
@@ -48,13 +35,71 @@ bool AwaitPeer(int fd) {
   }
 }
 
+// A positive whole decimal number that fits an int, else -1.
+long PositiveNumber(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  return value > 0 && value <= INT_MAX ? value : -1;
+}
+
 }  // namespace
+
+StartedDialog::~StartedDialog() {
+  if (peer_ >= 0) close(peer_);  // the child ends on the socket's end
+  if (child_ > 0)
+    while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+StartedDialog::StartedDialog(StartedDialog&& other) noexcept
+    : peer_(std::exchange(other.peer_, -1)), child_(std::exchange(other.child_, -1)) {}
+
+StartedDialog& StartedDialog::operator=(StartedDialog&& other) noexcept {
+  if (this != &other) {
+    StartedDialog old(std::move(*this));
+    peer_ = std::exchange(other.peer_, -1);
+    child_ = std::exchange(other.child_, -1);
+  }
+  return *this;
+}
+
+void StartedDialog::Release(int& peer, pid_t& child) {
+  peer = std::exchange(peer_, -1);
+  child = std::exchange(child_, -1);
+}
+
+StartedDialog TakeStartedDialog() {
+  const char* value = std::getenv(StartedDialogVariable);
+  if (!value) return {};
+  const std::string text = value;
+  unsetenv(StartedDialogVariable);  // not for the programs the game starts
+  // Each field stands on its own: a descriptor named is this process's to close.
+  const size_t space = text.find(' ');
+  long fd = PositiveNumber(text.substr(0, space));
+  const long pid = space == std::string::npos ? -1 : PositiveNumber(text.substr(space + 1));
+  if (fd <= STDERR_FILENO) fd = -1;  // standard input, output and error are never taken
+  struct stat info {};
+  const bool socket = fd >= 0 && fstat(static_cast<int>(fd), &info) == 0 && S_ISSOCK(info.st_mode);
+  // 0 only for a child of this process's that runs (one that has ended is reaped).
+  const bool child = pid > 0 && waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) == 0;
+  if (socket && child && fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC) == 0)
+    return StartedDialog(static_cast<int>(fd), static_cast<pid_t>(pid));
+  if (fd >= 0) close(static_cast<int>(fd));
+  if (child) {
+    kill(static_cast<pid_t>(pid), SIGTERM);
+    while (waitpid(static_cast<pid_t>(pid), nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return {};
+}
 
 DialogProcess::DialogProcess(DialogProgram program, std::function<void()> whileShown)
     : while_shown_(std::move(whileShown)) {
   std::string failure = "zandivar: cannot start " + program.Path + "\n";
   run_child_ = [program = std::move(program), failure = std::move(failure)](int socket) {
-    ExecProgram(socket, program, failure.c_str(), failure.size());
+    ExecDialogProgram(socket, program.Path.c_str(), program.DataFolder.c_str(),
+                      program.LocaleFolder.c_str(), failure.c_str(), failure.size());
   };
 }
 
@@ -81,9 +126,7 @@ void DialogProcess::Prepare(const GameSettings& initial, const StartupOffer& off
   prepared_ = true;
 }
 
-bool DialogProcess::StartChild(bool modal) {
-  Close();
-  ReapClosedChild();
+bool DialogProcess::ForkChild() {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   std::fflush(nullptr);  // nothing buffered is written twice
@@ -101,6 +144,16 @@ bool DialogProcess::StartChild(bool modal) {
   }
   close(ends[1]);
   peer_ = ends[0];
+  return true;
+}
+
+bool DialogProcess::StartChild(bool modal) {
+  Close();
+  ReapClosedChild();
+  if (adopted_.Started())
+    adopted_.Release(peer_, child_);
+  else if (!ForkChild())
+    return false;
   const char mode = modal ? 'M' : 'B';
   const char prepared = modal && prepared_ ? 1 : 0;
   if (SendAll(peer_, &mode, 1) && (!modal || SendAll(peer_, &prepared, 1)) &&
@@ -108,6 +161,10 @@ bool DialogProcess::StartChild(bool modal) {
     return true;
   Close();
   return false;
+}
+
+void DialogProcess::Adopt(StartedDialog started) {
+  adopted_ = std::move(started);
 }
 
 std::optional<StartupChoices> DialogProcess::ShowModal() {

@@ -25,6 +25,33 @@ struct DialogProgram {
   std::string LocaleFolder;
 };
 
+// A dialog's program already started for the game, before the game was
+// loaded (launcher/front_main.cpp): the game's end of its socket and the
+// child, both owned. Unused, its socket is closed (the child then ends) and
+// the child waited for.
+class StartedDialog {
+ public:
+  StartedDialog() = default;
+  StartedDialog(int peer, pid_t child) : peer_(peer), child_(child) {}
+  ~StartedDialog();
+  StartedDialog(StartedDialog&& other) noexcept;
+  StartedDialog& operator=(StartedDialog&& other) noexcept;
+
+  bool Started() const { return child_ > 0; }
+  // Hands over the socket and the child (Started is false after).
+  void Release(int& peer, pid_t& child);
+
+ private:
+  int peer_ = -1;
+  pid_t child_ = -1;
+};
+
+// The dialog handed over in StartedDialogVariable (dialog/dialog_exec.h),
+// which is removed from the environment. Taken only when the descriptor is a
+// socket and the process a live child of this one; anything else is ignored
+// (a descriptor named is closed, a child named is ended) and none is returned.
+StartedDialog TakeStartedDialog();
+
 // Runs the options dialog in a short-lived process of its own, so the game's
 // process never loads the dialog's toolkit: its libraries, caches and X
 // connection stay in that process. ShowModal starts the child, which builds
@@ -62,11 +89,15 @@ class DialogProcess final : public StartupDialog {
   void Close() override;
   // Shown by the child, modally: returns once the player has closed the box.
   void ShowError(const std::string& text) override;
+  // The first child this needs (for the dialog or a box) is started instead.
+  void Adopt(StartedDialog started);
 
  private:
-  // Starts the child and tells it what to show; false when it could not be
-  // started.
+  // Starts the child (or takes the adopted one) and tells it what to show;
+  // false when it could not be started.
   bool StartChild(bool modal);
+  // Forks the child with its socket; false when it could not be started.
+  bool ForkChild();
   // Waits for the child's next message; on a quit signal ends the child
   // instead and returns false.
   bool Await();
@@ -82,6 +113,7 @@ class DialogProcess final : public StartupDialog {
   pid_t child_ = -1;
   pid_t closed_child_ = -1;  // told to close, perhaps not yet ended
   int peer_ = -1;            // the socket to the child
+  StartedDialog adopted_;    // not yet asked to show anything
 };
 
 }  // namespace zandivar

@@ -1,12 +1,14 @@
-// Entry point of the game. The start-up order lives in the app library; this
-// joins it to the command line, the options dialog (GTK, in a program of its
-// own) and the SDL platform, and turns the program's end into the exit status.
+// Entry point of the game's program (started by the `zandivar` command,
+// front_main.cpp). The start-up order lives in the app library; this joins it
+// to the command line, the options dialog (GTK, in a program of its own) and
+// the SDL platform, and turns the program's end into the exit status.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_path.h"
@@ -40,6 +42,9 @@ void SayNoDisplay() {
 int main(int argc, char** argv) {
   using namespace zandivar;
   ShareOneHeap();
+  // The dialog's program the command started already, if it did: owned from
+  // here on, so that every way out ends it.
+  StartedDialog started = TakeStartedDialog();
   // The player's language before any text: the catalogues beside the program
   // (a build tree, an unpacked folder) or installed.
   TakeLanguageFromEnvironment();
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
       DialogProgram{DialogProgramFor(ProgramFolder()), dataFolder,
                     LocaleFolderFor(ProgramFolder())},
       [&dataFolder] { SdlPlatform::PrepareDisplay(dataFolder + WindowIconFileName); });
+  dialog.Adopt(std::move(started));
   // The box also says it on standard error.
   auto fatal = [&dialog](const std::string& text) { dialog.ShowError(text); };
   try {

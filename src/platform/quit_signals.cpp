@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,14 +62,6 @@ QuitSignalWatch::~QuitSignalWatch() {
   }
   for (const int fd : stop_)
     if (fd >= 0) ::close(fd);
-}
-
-void EndWithParent(pid_t parent) {
-  ::signal(SIGTERM, SIG_DFL);
-  ::signal(SIGINT, SIG_IGN);
-  ::signal(SIGHUP, SIG_IGN);
-  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != parent) ::_exit(1);  // the parent went before the line above
 }
 
 }  // namespace zandivar

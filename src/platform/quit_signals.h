@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <functional>
 #include <thread>
 
@@ -30,11 +28,5 @@ class QuitSignalWatch {
   int stop_[2] = {-1, -1};
   std::thread thread_;
 };
-
-// The first call in a child process of the game's (the options dialog, a
-// message box): the child never outlives parent, and a quit signal meant for
-// the game (a terminal's Ctrl-C or hang-up reaches the whole process group)
-// is left to the game, which then ends the child itself.
-void EndWithParent(pid_t parent);
 
 }  // namespace zandivar

@@ -463,9 +463,12 @@ TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
 // The real program with no display to show its window on: a message on
 // standard error that says what to do, status 1, nothing written.
 TEST_F(FaultStart, NoDisplayIsSaidClearlyWithStatusOne) {
-  const fs::path program = ZANDIVAR_BINARY_DIR "/zandivar";
-  if (!fs::exists(program)) GTEST_SKIP() << "the game is not built here";
-  fs::copy_file(program, folder_ / "zandivar");
+  // The command the player starts, which starts the game's program.
+  const fs::path command = ZANDIVAR_BINARY_DIR "/zandivar",
+                 program = ZANDIVAR_BINARY_DIR "/zandivar-game";
+  if (!fs::exists(command) || !fs::exists(program)) GTEST_SKIP() << "the game is not built here";
+  fs::copy_file(command, folder_ / "zandivar");
+  fs::copy_file(program, folder_ / "zandivar-game");
   fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
   const std::string log = (folder_.parent_path() / (folder_.filename().string() + ".log")).string();
   const pid_t child = fork();
@@ -490,7 +493,7 @@ TEST_F(FaultStart, NoDisplayIsSaidClearlyWithStatusOne) {
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 1) << said;
   EXPECT_NE(said.find("display"), std::string::npos) << said;
-  EXPECT_EQ(Contents(), (std::vector<std::string>{"res117.pak", "zandivar"}));
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"res117.pak", "zandivar", "zandivar-game"}));
 }
 
 }  // namespace

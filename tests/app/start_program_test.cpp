@@ -330,6 +330,45 @@ TEST(AppPathTest, TheDialogsProgramIsFoundBesideTheGameElseInLibexec) {
   fs::remove_all(root);
 }
 
+// Installed, the game's program lies in libexec/zandivar beside the
+// dialog's, two levels under the prefix; the command in games finds it there.
+TEST(AppPathTest, TheGamesProgramInLibexecFindsTheInstallsFolders) {
+  const fs::path root =
+      fs::temp_directory_path() / ("zandivar-libexec-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path games = root / "games", libexec = root / "libexec" / "zandivar",
+                 data = root / "share" / "zandivar";
+  fs::create_directories(games);
+  fs::create_directories(libexec);
+  fs::create_directories(data);
+  fs::create_directories(root / "share" / "locale");
+  std::ofstream(data / "res117.pak") << "x";
+  std::ofstream(libexec / "zandivar-game") << "x";
+  std::ofstream(libexec / "zandivar-dialog") << "x";
+  const std::string own = libexec.string() + "/";
+  EXPECT_EQ(DataFolderFor(own, "res117.pak"), data.string() + "/");
+  EXPECT_EQ(LocaleFolderFor(own), root.string() + "/share/locale/");
+  EXPECT_EQ(DialogProgramFor(own), own + "zandivar-dialog");
+  char game[ProgramPathCapacity];
+  ASSERT_TRUE(FindProgram(games.c_str(), GameProgramName, game, sizeof game));
+  EXPECT_EQ(std::string(game), own + "zandivar-game");
+  // A folder merely named zandivar is not the install's libexec.
+  EXPECT_EQ(LocaleFolderFor(data.string()), root.string() + "/share/share/locale/");
+  fs::remove_all(root);
+}
+
+// The paths are normalised as std::filesystem does, links untouched.
+TEST(AppPathTest, PathsAreNormalisedLexically) {
+  for (const char* path : {"/a/b/../c/", "/a/./b", "a/../../b/", "/../a", "a/..", "./", "/",
+                           "a//b/.", "../x/../y/z/..", "/a/b/c/../../"}) {
+    char normal[ProgramPathCapacity];
+    ASSERT_TRUE(NormalPath(path, normal, sizeof normal));
+    EXPECT_EQ(std::string(normal), fs::path(path).lexically_normal().string()) << path;
+  }
+  char small[4];
+  EXPECT_FALSE(NormalPath("/abc/def", small, sizeof small));
+}
+
 TEST_F(StartProgramTest, StartRunsTheStartUpInOrderAndCleansUp) {
   for (Ending ending : {Ending::Escape, Ending::CloseBox}) {
     journal_ = Journal{};

@@ -1,17 +1,25 @@
 #include "dialog/dialog_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "dialog/dialog_exec.h"
+#include "dialog/dialog_server.h"
+#include "platform/end_with_parent.h"
 #include "platform/quit_signals.h"
 #include "support/assets_fixture.h"
 #include "support/changed_settings.h"
@@ -39,6 +47,150 @@ class FixedDialog : public StartupDialog {
 std::string Read(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A dialog's process started as the command the player starts does, before
+// the game: the game's end of the socket and the child.
+struct Serving {
+  int Peer;
+  pid_t Child;
+};
+Serving StartServing(const std::function<std::unique_ptr<StartupDialog>()>& makeDialog) {
+  int ends[2];
+  EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child == 0) {
+    EndWithParent(parent);
+    close(ends[0]);
+    ServeDialog(ends[1], makeDialog);
+  }
+  close(ends[1]);
+  return {ends[0], child};
+}
+
+void HandOver(const std::string& text) {
+  setenv(StartedDialogVariable, text.c_str(), 1);
+}
+void HandOver(Serving serving) {
+  HandOver(std::to_string(serving.Peer) + " " + std::to_string(serving.Child));
+}
+
+bool IsOpen(int fd) {
+  return fcntl(fd, F_GETFD) >= 0;
+}
+// Ended and waited for: no longer a child of this process.
+bool Gone(pid_t child) {
+  return waitpid(child, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+// The dialog the command started is the one shown, and the next child is this
+// process's own (whose dialog here says there is no display).
+TEST(DialogProcess, AHandedOverDialogIsAdoptedForTheFirstChild) {
+  StartupChoices picked;
+  picked.Settings.Deck = "Roya2";
+  const Serving serving =
+      StartServing([&] { return std::make_unique<FixedDialog>(picked, "/dev/null"); });
+  HandOver(serving);
+  StartedDialog started = TakeStartedDialog();
+  EXPECT_EQ(getenv(StartedDialogVariable), nullptr);
+  ASSERT_TRUE(started.Started());
+  EXPECT_EQ(fcntl(serving.Peer, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);  // not for later children
+  {
+    DialogProcess dialog([] { return std::unique_ptr<StartupDialog>(); });
+    dialog.Adopt(std::move(started));
+    const std::optional<StartupChoices> got = dialog.ShowModal();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->Settings.Deck, "Roya2");
+    dialog.Close();
+    DialogProcess again([] { return std::unique_ptr<StartupDialog>(); });
+    EXPECT_THROW(again.ShowModal(), DialogUnavailable);
+  }
+  EXPECT_FALSE(IsOpen(serving.Peer));
+  EXPECT_TRUE(Gone(serving.Child));
+
+  // Never asked to show anything, it ends with the game.
+  const Serving unused =
+      StartServing([&] { return std::make_unique<FixedDialog>(picked, "/dev/null"); });
+  HandOver(unused);
+  {
+    DialogProcess dialog([] { return std::unique_ptr<StartupDialog>(); });
+    dialog.Adopt(TakeStartedDialog());
+  }
+  EXPECT_FALSE(IsOpen(unused.Peer));
+  EXPECT_TRUE(Gone(unused.Child));
+}
+
+// Anything but a socket and a live child of this process's is ignored: the
+// descriptor named is closed (never standard input, output or error), a child
+// named is ended, and the game starts its own dialog.
+TEST(DialogProcess, ABadHandOverIsIgnored) {
+  const auto sleeper = [] {
+    const pid_t child = fork();
+    if (child == 0)
+      for (;;) pause();
+    return child;
+  };
+  const auto socketEnd = [] {
+    int ends[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    return ends[0];
+  };
+  const auto pipeEnd = [] {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    close(ends[1]);
+    return ends[0];
+  };
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  siginfo_t info;
+  waitid(P_PID, static_cast<id_t>(ended), &info, WEXITED | WNOWAIT);  // ended, not yet waited for
+  // What is handed over, the descriptor and the live child it names (-1: none),
+  // each to be closed and ended.
+  struct Case {
+    const char* what;
+    std::string text;
+    int fd;
+    pid_t child;
+  };
+  const auto both = [](int fd, pid_t child) {
+    return std::to_string(fd) + " " + std::to_string(child);
+  };
+  const int pipeFd = pipeEnd(), trailing = socketEnd(), alone = socketEnd(), notChild = socketEnd(),
+            self = socketEnd(), late = socketEnd();
+  const pid_t pipeChild = sleeper(), outChild = sleeper(), closedChild = sleeper(),
+              trailingChild = sleeper();
+  const Case cases[] = {
+      {"a pipe", both(pipeFd, pipeChild), pipeFd, pipeChild},
+      {"not a child", both(notChild, getppid()), notChild, -1},
+      {"this process", both(self, getpid()), self, -1},
+      {"a child that ended", both(late, ended), late, -1},
+      {"standard output", both(STDOUT_FILENO, outChild), -1, outChild},
+      {"no descriptor open", both(1000, closedChild), -1, closedChild},
+      {"more after the child", both(trailing, trailingChild) + "x", trailing, -1},
+      {"one number", std::to_string(alone), alone, -1},
+      {"no numbers", "socket child", -1, -1},
+      {"negative and zero", "-4 0", -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ": \"" + c.text + "\"");
+    HandOver(c.text);
+    EXPECT_FALSE(TakeStartedDialog().Started());
+    EXPECT_EQ(getenv(StartedDialogVariable), nullptr);
+    if (c.fd >= 0) {
+      EXPECT_FALSE(IsOpen(c.fd));
+    }
+    if (c.child > 0) {
+      EXPECT_TRUE(Gone(c.child));
+    }
+  }
+  EXPECT_TRUE(IsOpen(STDOUT_FILENO));
+  EXPECT_TRUE(Gone(ended));
+  EXPECT_FALSE(Gone(trailingChild));  // its field was no number: not this process's to end
+  kill(trailingChild, SIGKILL);
+  waitpid(trailingChild, nullptr, 0);
 }
 
 TEST(DialogProcess, TheChoicesAndTheErrorsCrossToTheDialogsOwnProcess) {
@@ -207,9 +359,16 @@ class SignallingDialog : public StartupDialog {
 // In a process of its own (the quit stays pending): the game waits for the
 // dialog, or for a box, when the signal comes. Exits 0 when the wait returned
 // as if the player had left, with the child ended.
-[[noreturn]] void QuitWhileShown(int signal, bool box, const std::string& pidFile) {
+// Adopted: the dialog's process was started before this one's program, and
+// handed over (a dialog of this process's own would not signal).
+[[noreturn]] void QuitWhileShown(int signal, bool box, bool adopted, const std::string& pidFile) {
   InstallQuitSignals();
-  DialogProcess dialog([&] { return std::make_unique<SignallingDialog>(signal, pidFile); });
+  DialogProcess dialog(
+      [&] { return std::make_unique<SignallingDialog>(adopted ? 0 : signal, pidFile); });
+  if (adopted) {
+    HandOver(StartServing([&] { return std::make_unique<SignallingDialog>(signal, pidFile); }));
+    dialog.Adopt(TakeStartedDialog());
+  }
   bool left = true;
   if (box)
     dialog.ShowError("the game could not start");
@@ -222,10 +381,13 @@ class SignallingDialog : public StartupDialog {
 TEST(DialogProcess, AQuitSignalEndsTheDialogOrTheBoxWithItsProcess) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     for (const bool box : {false, true}) {
-      SCOPED_TRACE(std::string(strsignal(signal)) + (box ? ", a box" : ", the dialog"));
-      TempFolder folder;
-      EXPECT_EXIT(QuitWhileShown(signal, box, folder.File("child")), testing::ExitedWithCode(0),
-                  "");
+      for (const bool adopted : {false, true}) {
+        SCOPED_TRACE(std::string(strsignal(signal)) + (box ? ", a box" : ", the dialog") +
+                     (adopted ? ", adopted" : ""));
+        TempFolder folder;
+        EXPECT_EXIT(QuitWhileShown(signal, box, adopted, folder.File("child")),
+                    testing::ExitedWithCode(0), "");
+      }
     }
   }
 }

@@ -37,7 +37,8 @@
 #   two-copies     two copies in one home, each playing a deal from the keyboard: the
 #                  second, started while the first plays, asks nothing at Start; both
 #                  deals are counted and the first copy's saved match is untouched
-#   signals        SIGTERM, SIGINT and SIGHUP with the dialog up end the game (status 0);
+#   signals        SIGTERM, SIGINT and SIGHUP with the dialog up end the game (status 0)
+#                  and the dialog's process;
 #                  SIGHUP in a paused game ends it as Escape does; SIGTERM with a
 #                  failure box up ends it (status 1), and a kill -9 takes the box along
 #   window-place   1920 x 1080 under openbox with OpenGL: the window opens centred;
@@ -70,6 +71,7 @@ esac
 APPDIR="$WORK/app"
 mkdir -p "$APPDIR"
 cp "$GAME" "$APPDIR/zandivar"
+cp "$(dirname "$GAME")/zandivar-game" "$APPDIR/zandivar-game"
 cp "$(dirname "$GAME")/zandivar-dialog" "$APPDIR/zandivar-dialog"
 cp "$PAK" "$APPDIR/res117.pak"
 
@@ -412,6 +414,7 @@ case "$scenario" in
       cat "$WORK/install.log"; fail "cmake --install failed"; }
     # The layout itself and the validators are checked by the install_layout test.
     [ -x "$PREFIX/games/zandivar" ] || fail "no installed program"
+    [ -x "$PREFIX/libexec/zandivar/zandivar-game" ] || fail "no installed game program"
     [ -f "$PREFIX/share/zandivar/res117.pak" ] || fail "no archive in share/zandivar"
     find "$PREFIX" | sort >"$WORK/installed.before"
     chmod -R a-w "$PREFIX"
@@ -715,9 +718,15 @@ case "$scenario" in
     for sig in TERM INT HUP; do
       start_game "$APPDIR/zandivar"
       wait_for_dialog
+      # The command started the dialog's process and became the game's, whose
+      # child it is; the signal ends both.
+      dialog_pid=$(xdotool getwindowpid "$DIALOG") || fail "the dialog window names no process"
+      [ "$(ps -o ppid= -p "$dialog_pid" | tr -d ' ')" = "$GAME_PID" ] ||
+        fail "the dialog's process is not the game's child"
       kill -s "$sig" "$GAME_PID"
       wait_for_exit 10
       [ "$GAME_STATUS" = 0 ] || fail "SIG$sig with the dialog up gave status $GAME_STATUS"
+      ! kill -0 "$dialog_pid" 2>/dev/null || fail "the dialog's process outlived the game"
       if find_window 1 '^Zandivar \(Freeware\)$' >/dev/null; then
         fail "the dialog stayed after SIG$sig"
       fi

@@ -246,10 +246,10 @@ only_files() {
   [ "$have" = "$want" ] || fail "$folder holds '$have', expected '$want'"
 }
 
-# only_program_files NAME...: the program folder holds the game's two programs
+# only_program_files NAME...: the program folder holds the game's three programs
 # and these names (its archives), nothing the game left there.
 only_program_files() {
-  only_files "$APPDIR" zandivar zandivar-dialog "$@"
+  only_files "$APPDIR" zandivar zandivar-game zandivar-dialog "$@"
 }
 
 # wait_for_box NAME WHY: a box of the game's (a message or a question) in BOX,

@@ -11,7 +11,8 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
   cat "$work/install.log"; fail "cmake --install failed"; }
 
-for file in games/zandivar libexec/zandivar/zandivar-dialog share/zandivar/res117.pak share/zandivar/zandivar.png \
+for file in games/zandivar libexec/zandivar/zandivar-game libexec/zandivar/zandivar-dialog \
+  share/zandivar/res117.pak share/zandivar/zandivar.png \
   share/applications/zandivar.desktop share/man/man6/zandivar.6.gz \
   share/doc/zandivar/copyright share/doc/zandivar/changelog.gz \
   share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
@@ -38,8 +39,13 @@ appstreamcli validate --no-net "$prefix/share/metainfo/io.github.zandivar.Zandiv
   fail "invalid metainfo"
 man -l "$prefix/share/man/man6/zandivar.6.gz" 2>&1 >/dev/null | grep . && fail "the man page has errors"
 # The dialog's toolkit is its own program's: the game links no GTK or GDK.
-readelf -d "$prefix/games/zandivar" | grep -E 'NEEDED.*lib(gtk|gdk)' &&
+readelf -d "$prefix/libexec/zandivar/zandivar-game" | grep -E 'NEEDED.*lib(gtk|gdk)' &&
   fail "the game links the dialog's toolkit"
+# The command starts at once: it links the C library alone (and the
+# sanitizers' run-time in a sanitizer build).
+others=$(readelf -d "$prefix/games/zandivar" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
+  grep -v -E '^(libc\.so\.6|libasan\.so\.[0-9]+|libubsan\.so\.[0-9]+)$' || true)
+[ -z "$others" ] || fail "the command links more than the C library: $others"
 # The installed program runs from there (help needs no display).
 env -u DISPLAY "$prefix/games/zandivar" --version | grep -q '^zandivar ' || fail "no version"
 echo "PASS: installed layout"

@@ -14,7 +14,8 @@ deb=$(ls "$work"/out/zandivar_*.deb)
 [ -f "$deb" ] || fail "no package"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
-for file in /usr/games/zandivar /usr/libexec/zandivar/zandivar-dialog /usr/share/zandivar/res117.pak /usr/share/zandivar/zandivar.png \
+for file in /usr/games/zandivar /usr/libexec/zandivar/zandivar-game /usr/libexec/zandivar/zandivar-dialog \
+  /usr/share/zandivar/res117.pak /usr/share/zandivar/zandivar.png \
   /usr/share/applications/zandivar.desktop /usr/share/man/man6/zandivar.6.gz \
   /usr/share/doc/zandivar/copyright /usr/share/doc/zandivar/changelog.gz \
   /usr/share/metainfo/io.github.zandivar.Zandivar.metainfo.xml \
