@@ -40,6 +40,9 @@ man -l "$prefix/share/man/man6/zandivar.6.gz" 2>&1 >/dev/null | grep . && fail "
 # The dialog's toolkit is its own program's: the game links no GTK or GDK.
 readelf -d "$prefix/games/zandivar" | grep -E 'NEEDED.*lib(gtk|gdk)' &&
   fail "the game links the dialog's toolkit"
+# libjpeg and libpng are opened only while pictures are decoded.
+readelf -d "$prefix/games/zandivar" | grep -E 'NEEDED.*lib(jpeg|png)' &&
+  fail "the game links the picture libraries"
 # The installed program runs from there (help needs no display).
 env -u DISPLAY "$prefix/games/zandivar" --version | grep -q '^zandivar ' || fail "no version"
 echo "PASS: installed layout"
