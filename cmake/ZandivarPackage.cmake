@@ -44,9 +44,9 @@ install(CODE "
 ")
 
 # The Debian package: everything `cmake --install` puts under /usr, with the
-# dependencies dpkg-shlibdeps reads from the linked libraries. A native
-# package (no Debian revision): the project packages itself, and its changelog
-# is data/changelog.
+# dependencies dpkg-shlibdeps reads from the linked libraries and those named
+# below. A native package (no Debian revision): the project packages itself,
+# and its changelog is data/changelog.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zandivar)
 set(CPACK_PACKAGE_CONTACT "Zandivar developers <zandivar@users.noreply.github.com>")
@@ -62,5 +62,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game opens libjpeg and libpng with dlopen, which dpkg-shlibdeps cannot
+# see: these are the versions Debian's symbol files give for the functions it
+# calls (picture_libraries.h). CPack adds the ones shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libjpeg62-turbo (>= 1.3.1), libpng16-16 (>= 1.6.2-1)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/decode/picture_decode.h"
+#include "platform/decode/picture_libraries.h"
 #include "platform/surface.h"
 
 namespace {
@@ -107,6 +108,10 @@ void NoteLayout(const uint8_t* d, size_t n, const zandivar::Surface* s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zandivar;
+  // Held for the whole run: each input then shares the open libraries, as the
+  // game's decodes of one start do, instead of opening them anew.
+  static const JpegLibrary jpeg;
+  static const PngLibrary png;
   std::string error;
   std::unique_ptr<Surface> picture = DecodePictureBytes(data, size, error);
   NoteLayout(data, size, picture.get());

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "app/app_path.h"
 #include "app/scaled_unpacking.h"
 #include "app/start_program.h"
+#include "platform/decode/picture_decode.h"
 #include "platform/error_text.h"
 #include "platform/headless/headless_platform.h"
 #include "resources/pak_archive.h"
@@ -458,6 +460,59 @@ TEST_F(FaultStart, TwoCopiesStartedAtOnceKeepOutOfEachOthersWay) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
   for (int fd : {unpacked[0], unpacked[1], go[0], go[1]}) close(fd);
+}
+
+// libjpeg or libpng that cannot be opened (a damaged installation): the start
+// ends as for a picture that cannot be decoded, naming the library and saying
+// to reinstall, and leaves nothing. The libraries are found before anything
+// else on LD_LIBRARY_PATH, which is read only as a program starts: this test
+// runs again in a child whose path holds files of those names that are no
+// libraries.
+TEST_F(FaultStart, APictureLibraryThatCannotBeOpenedIsNamedAndNothingIsWritten) {
+  if (const char* broken = std::getenv("ZANDIVAR_BROKEN_PICTURE_LIBRARIES")) {
+    ASSERT_NE(std::getenv("LD_LIBRARY_PATH"), nullptr);
+    ASSERT_EQ(std::string(std::getenv("LD_LIBRARY_PATH")), broken);
+    fs::copy_file(ZANDIVAR_BINARY_DIR "/res117.pak", Archive());
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("libjpeg.so.62 cannot be opened"), std::string::npos)
+        << messages_[0];
+    EXPECT_NE(messages_[0].find("reinstall the game"), std::string::npos) << messages_[0];
+    EXPECT_EQ(Contents(), std::vector<std::string>{"res117.pak"});
+    // The window icon, which is not worth stopping for, and the tools' frames.
+    RgbaPicture icon;
+    std::string error;
+    EXPECT_FALSE(ReadPngFile(ZANDIVAR_BINARY_DIR "/zandivar.png", icon, error));
+    EXPECT_NE(error.find("libpng16.so.16 cannot be opened"), std::string::npos) << error;
+    EXPECT_FALSE(SaveSurfacePng(Surface(4, 4), (folder_ / "frame.png").string()));
+    return;
+  }
+  TempFolder libraries;
+  for (const char* name : {"libjpeg.so.62", "libpng16.so.16"})
+    pak_test::WriteBytes(libraries.File(name), Text("not a library"));
+  const std::string log = libraries.File("child.log");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("LD_LIBRARY_PATH", libraries.Path().c_str(), 1);
+    setenv("ZANDIVAR_BROKEN_PICTURE_LIBRARIES", libraries.Path().c_str(), 1);
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) _exit(126);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter =
+        std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    execl("/proc/self/exe", "fault_start", filter.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::ifstream in(log);
+  const std::string said((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << said;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+  EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
 }
 
 // The real program with no display to show its window on: a message on

@@ -240,6 +240,14 @@ check_dialog_libraries() {
   [ -z "$heavy" ] || fail "the dialog's process maps $(echo $heavy)"
 }
 
+# libjpeg and libpng are opened only while pictures are decoded: once the
+# table is dealt and waits for the player's card, the game maps neither.
+check_game_libraries() {
+  held=$(awk '{ print $6 }' "/proc/$GAME_PID/maps" | grep -E '/lib(jpeg|png16)\.so[^/]*$' | sort -u) ||
+    true
+  [ -z "$held" ] || fail "the game's process maps $(echo $held) while it waits for a card"
+}
+
 case "$scenario" in
   dialog-exit | dialog-close)
     start_game "$APPDIR/zandivar"
@@ -271,6 +279,7 @@ case "$scenario" in
     wait_for_table
     check_cursor_at_pointer
     wait_for_full_hand $budget
+    check_game_libraries
     check_pause
     play_a_card $budget
     quit_with_escape

@@ -46,6 +46,9 @@ readelf -d "$prefix/libexec/zandivar/zandivar-game" | grep -E 'NEEDED.*lib(gtk|g
 others=$(readelf -d "$prefix/games/zandivar" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
   grep -v -E '^(libc\.so\.6|libasan\.so\.[0-9]+|libubsan\.so\.[0-9]+)$' || true)
 [ -z "$others" ] || fail "the command links more than the C library: $others"
+# libjpeg and libpng are opened only while pictures are decoded.
+readelf -d "$prefix/libexec/zandivar/zandivar-game" | grep -E 'NEEDED.*lib(jpeg|png)' &&
+  fail "the game links the picture libraries"
 # The installed program runs from there (help needs no display).
 env -u DISPLAY "$prefix/games/zandivar" --version | grep -q '^zandivar ' || fail "no version"
 echo "PASS: installed layout"

@@ -1,13 +1,11 @@
 #include "platform/decode/picture_decode.h"
 
 #include <SDL.h>
-#include <jpeglib.h>
-#include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/decode/picture_libraries.h"
 #include "platform/decode/vector_stream.h"
 #include "platform/error_text.h"
 #include "platform/translation.h"
@@ -98,46 +96,51 @@ void Quiet(j_common_ptr) {}
 // The JPEG's pixels into picture, allocated here once the size is known. Only
 // plain data lives between the setjmp and a jump back: the caller owns what
 // picture points to, whatever happens. False with a reason in message.
-bool RunJpeg(const uint8_t* data, size_t size, Surface*& picture, JpegErrors& errors,
-             bool& unusable) {
+bool RunJpeg(const JpegFunctions& jpeg, const uint8_t* data, size_t size, Surface*& picture,
+             JpegErrors& errors, bool& unusable) {
   jpeg_decompress_struct info;
-  info.err = jpeg_std_error(&errors.Manager);
+  info.err = jpeg.StdError(&errors.Manager);
   errors.Manager.error_exit = JumpBack;
   errors.Manager.output_message = Quiet;
   if (setjmp(errors.Back)) {
-    jpeg_destroy_decompress(&info);
+    jpeg.DestroyDecompress(&info);
     return false;
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-  jpeg_read_header(&info, TRUE);
+  jpeg.CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+  jpeg.MemSrc(&info, data, static_cast<unsigned long>(size));
+  jpeg.ReadHeader(&info, TRUE);
   info.out_color_space = JCS_RGB;
   if (!UsableSize(info.image_width, info.image_height)) {
     unusable = true;
-    jpeg_destroy_decompress(&info);
+    jpeg.DestroyDecompress(&info);
     return false;
   }
-  jpeg_start_decompress(&info);
+  jpeg.StartDecompress(&info);
   JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                               info.output_width * info.output_components, 1);
   picture = new Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
   while (info.output_scanline < info.output_height) {
     Pixel* row = picture->MutableRow(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, line, 1);
+    jpeg.ReadScanlines(&info, line, 1);
     const unsigned char* in = line[0];
     for (int x = 0; x < picture->Width(); ++x)
       row[x] = Rgb565(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
   }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  jpeg.FinishDecompress(&info);
+  jpeg.DestroyDecompress(&info);
   return true;
 }
 
 std::unique_ptr<Surface> DecodeJpeg(const std::vector<uint8_t>& bytes, std::string& error) {
+  const JpegLibrary jpeg;
+  if (!jpeg) {
+    error = jpeg.Error();
+    return nullptr;
+  }
   Surface* picture = nullptr;
   JpegErrors errors{};
   bool unusable = false;
-  const bool ok = RunJpeg(bytes.data(), bytes.size(), picture, errors, unusable);
+  const bool ok = RunJpeg(*jpeg, bytes.data(), bytes.size(), picture, errors, unusable);
   std::unique_ptr<Surface> owned(picture);
   if (ok) return owned;
   error = unusable ? Tr("it has an unusable size")
@@ -148,10 +151,11 @@ std::unique_ptr<Surface> DecodeJpeg(const std::vector<uint8_t>& bytes, std::stri
 // The simple interface of libpng reports errors in the image's message and
 // never jumps out of the caller. The whole picture is allocated before a row
 // is read, so its size is bounded by pixels too (a 4x frame has 7.7 million).
-bool DecodePngRgba(png_image& image, RgbaPicture& out, std::string& error) {
+bool DecodePngRgba(const PngFunctions& png, png_image& image, RgbaPicture& out,
+                   std::string& error) {
   constexpr int64_t kMaxPixels = int64_t{1} << 24;
   if (!UsableSize(image.width, image.height) || int64_t{image.width} * image.height > kMaxPixels) {
-    png_image_free(&image);
+    png.Free(&image);
     error = Tr("it has an unusable size");
     return false;
   }
@@ -159,23 +163,28 @@ bool DecodePngRgba(png_image& image, RgbaPicture& out, std::string& error) {
   out.Width = static_cast<int>(image.width);
   out.Height = static_cast<int>(image.height);
   out.Pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.Pixels.data(), 0, nullptr)) {
+  if (!png.FinishRead(&image, nullptr, out.Pixels.data(), 0, nullptr)) {
     error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
-    png_image_free(&image);
+    png.Free(&image);
     return false;
   }
   return true;
 }
 
 std::unique_ptr<Surface> DecodePng(const std::vector<uint8_t>& bytes, std::string& error) {
+  const PngLibrary png;
+  if (!png) {
+    error = png.Error();
+    return nullptr;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   RgbaPicture rgba;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+  if (!png->BeginReadFromMemory(&image, bytes.data(), bytes.size())) {
     error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
     return nullptr;
   }
-  if (!DecodePngRgba(image, rgba, error)) return nullptr;
+  if (!DecodePngRgba(*png, image, rgba, error)) return nullptr;
   // Alpha is dropped, not blended: PNGs here are frames, which have none.
   auto out = std::make_unique<Surface>(rgba.Width, rgba.Height);
   for (int y = 0; y < rgba.Height; ++y) {
@@ -260,24 +269,30 @@ std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::
 }
 
 bool ReadPngFile(const std::string& path, RgbaPicture& out, std::string& error) {
+  const PngLibrary png;
+  if (!png) {
+    error = png.Error();
+    return false;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+  if (!png->BeginReadFromFile(&image, path.c_str())) {
     error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
     return false;
   }
-  return DecodePngRgba(image, out, error);
+  return DecodePngRgba(*png, image, out, error);
 }
 
 bool SaveSurfacePng(const Surface& surface, const std::string& path) {
+  const PngLibrary png;
   SdlSurfacePtr s = ToSdl(surface);
-  if (!s) return false;
+  if (!png || !s) return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(s->w);
   image.height = static_cast<png_uint_32>(s->h);
   image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
+  return png->WriteToFile(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
 }
 
 std::vector<uint8_t> EncodeSurfaceBmp(const Surface& surface) {
