@@ -408,14 +408,14 @@ void SdlPlatform::PresentRows(RowSpan within) {
 }
 
 void SdlPlatform::UseTexture(bool use) {
-  if (use == uses_texture_ && (texture_ || !use)) return;
+  // A GPU renderer's texture stays, made with the window; on the software
+  // renderer one exists only while the frames go through it.
+  if (!software_renderer_ || use == (texture_ != nullptr)) return;
   // The rows last written went elsewhere: the next frame goes whole.
-  uses_texture_ = use;
   upload_cache_.Invalidate();
   frame_shown_ = false;
-  if (!software_renderer_) return;  // its texture stays, made with the window
   if (!use) {
-    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     return;
   }

@@ -79,7 +79,6 @@ void SdlPlatform::ReleaseDisplay() {
   upload_cache_.Invalidate();
   frame_shown_ = false;
   whole_scale_ = false;
-  uses_texture_ = true;
   if (input_watched_) SDL_DelEventWatch(&SdlPlatform::WatchInput, this);
   input_watched_ = false;
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -195,7 +195,6 @@ class SdlPlatform : public Platform {
   int64_t frame_uploads_ = 0;
   int64_t frames_drawn_ = 0;
   bool software_renderer_ = false;
-  bool uses_texture_ = true;  // the frames last went through the texture
   bool whole_scale_ = false;  // the renderer's integer scaling is on
   bool frame_shown_ = false;  // the screen shows the last uploaded frame
   bool repaint_ = false;      // the window lost its picture since the last present
