@@ -148,14 +148,27 @@ std::unique_ptr<Surface> DecodeJpeg(const std::vector<uint8_t>& bytes, std::stri
   return nullptr;
 }
 
-// The simple interface of libpng reports errors in the image's message and
-// never jumps out of the caller. The whole picture is allocated before a row
-// is read, so its size is bounded by pixels too (a 4x frame has 7.7 million).
-bool DecodePngRgba(const PngFunctions& png, png_image& image, RgbaPicture& out,
-                   std::string& error) {
+// A PNG into out, its reading begun by begin(png, image) (from memory or a
+// file). The simple interface of libpng reports errors in the image's message
+// and never jumps out of the caller. The whole picture is allocated before a
+// row is read, so its size is bounded by pixels too (a 4x frame has 7.7
+// million).
+template <typename Begin>
+bool ReadPngRgba(Begin begin, RgbaPicture& out, std::string& error) {
+  const PngLibrary png;
+  if (!png) {
+    error = png.Error();
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!begin(*png, image)) {
+    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
+    return false;
+  }
   constexpr int64_t kMaxPixels = int64_t{1} << 24;
   if (!UsableSize(image.width, image.height) || int64_t{image.width} * image.height > kMaxPixels) {
-    png.Free(&image);
+    png->Free(&image);
     error = Tr("it has an unusable size");
     return false;
   }
@@ -163,28 +176,20 @@ bool DecodePngRgba(const PngFunctions& png, png_image& image, RgbaPicture& out,
   out.Width = static_cast<int>(image.width);
   out.Height = static_cast<int>(image.height);
   out.Pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png.FinishRead(&image, nullptr, out.Pixels.data(), 0, nullptr)) {
+  if (!png->FinishRead(&image, nullptr, out.Pixels.data(), 0, nullptr)) {
     error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
-    png.Free(&image);
+    png->Free(&image);
     return false;
   }
   return true;
 }
 
 std::unique_ptr<Surface> DecodePng(const std::vector<uint8_t>& bytes, std::string& error) {
-  const PngLibrary png;
-  if (!png) {
-    error = png.Error();
-    return nullptr;
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
   RgbaPicture rgba;
-  if (!png->BeginReadFromMemory(&image, bytes.data(), bytes.size())) {
-    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
-    return nullptr;
-  }
-  if (!DecodePngRgba(*png, image, rgba, error)) return nullptr;
+  const auto fromMemory = [&bytes](const PngFunctions& png, png_image& image) {
+    return png.BeginReadFromMemory(&image, bytes.data(), bytes.size()) != 0;
+  };
+  if (!ReadPngRgba(fromMemory, rgba, error)) return nullptr;
   // Alpha is dropped, not blended: PNGs here are frames, which have none.
   auto out = std::make_unique<Surface>(rgba.Width, rgba.Height);
   for (int y = 0; y < rgba.Height; ++y) {
@@ -269,18 +274,10 @@ std::unique_ptr<Surface> DecodePictureBytes(const void* data, size_t size, std::
 }
 
 bool ReadPngFile(const std::string& path, RgbaPicture& out, std::string& error) {
-  const PngLibrary png;
-  if (!png) {
-    error = png.Error();
-    return false;
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png->BeginReadFromFile(&image, path.c_str())) {
-    error = Format(Tr("it cannot be read (%s)"), AsClause(image.message));
-    return false;
-  }
-  return DecodePngRgba(*png, image, out, error);
+  const auto fromFile = [&path](const PngFunctions& png, png_image& image) {
+    return png.BeginReadFromFile(&image, path.c_str()) != 0;
+  };
+  return ReadPngRgba(fromFile, out, error);
 }
 
 bool SaveSurfacePng(const Surface& surface, const std::string& path) {
